@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace numora {
+
+enum class GameFamily { BallGame, DigitGame };
+
+// Which of the two count-sort variants a program uses; see countsort.h.
+enum class SortVariant { RandomPivot, MiddlePivot };
+
+// The five deliverables. Used only as a key into per-program tables of texts,
+// never to branch behaviour.
+enum class ProgramId { Bonusball, Fourdigit, Threedigit, Sixball, Fiveball };
+
+// "Never" shown instead of a last-drawn date when that date is on (or strictly before) the cut-off.
+// The default cut-off is ZeroDate with on-or-before, so only a number that was never drawn shows "Never".
+struct NeverCutoff {
+    QDate Date;
+    bool StrictlyBefore = false;
+
+    bool ShowsNever(const QDate& lastDrawn) const;
+};
+
+// The places that apply a cut-off; each program has its own date for each.
+struct NeverCutoffTable {
+    NeverCutoff HistoryLists;     // ball-game number lists
+    NeverCutoff OverdueList;      // ball-game overdue lists and the Play 3 overdue list
+    NeverCutoff PrintedSummary;   // printed summaries (Play 3: the "Never Picked" page, strictly before)
+    NeverCutoff SimulatorResults; // simulator result lists
+    NeverCutoff Picks;            // Quick Pick / Super Pick lists
+    NeverCutoff CheckNumber;      // digit games' Check #
+};
+
+struct GameDefinition {
+    ProgramId Program;
+    QString ExecutableName; // "bonusball", ...
+    QString GameName;
+    GameFamily Family;
+    qint16 BallCount;
+    qint16 NumberMin;
+    qint16 NumberMax;
+    qint16 BonusMax;              // 0 when the game has no bonus ball
+    QList<int> DrawingWeekdays;   // Sunday = 1 ... Saturday = 7; empty means every day
+    QStringList Instances;        // digit games: the stored values of the two daily drawings
+    QString DatabaseFile;         // name as the game has always used it, e.g. "Powerball.mdb"
+    QString BackupFile;           // empty when the program keeps no backup
+    QString AppTitle;
+    QString MainCaption;
+    QString ResultsCaptionPrefix;
+    SortVariant Sort;
+    NeverCutoffTable NeverCutoffs;
+    int VersionMajor = 2;
+    int VersionMinor = 1;
+
+    bool IsBallGame() const { return Family == GameFamily::BallGame; }
+    bool IsDigitGame() const { return Family == GameFamily::DigitGame; }
+    bool HasBonusBall() const { return BonusMax > 0; }
+    bool HasBackup() const { return !BackupFile.isEmpty(); }
+    // A day on which this game holds drawings (every day when DrawingWeekdays is empty).
+    bool IsDrawingDay(const QDate& date) const;
+    // The SQLite file that holds this game's drawings: the stem of DatabaseFile with ".sqlite".
+    QString StoreFileName() const;
+    // The backup file name with the same treatment of the extension kept as is ("Powerball.bak").
+    QString BackupFileName() const { return BackupFile; }
+};
+
+// Sunday = 1 ... Saturday = 7, the numbering the game tables use.
+int WeekdayNumber(const QDate& date);
+
+} // namespace numora

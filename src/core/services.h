@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+class QWidget;
+
+namespace numora {
+
+// Everything that reaches outside the program goes through these interfaces, so tests can put
+// fakes in their place and never wait on a real dialog, clock, printer, sound or browser.
+
+enum class MessageIcon { None, Information, Warning, Critical, Question };
+
+// Answers as the programs have always numbered them.
+constexpr int AnswerYes = 6;
+constexpr int AnswerNo = 7;
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // An OK message box; the caption is always the program's AppTitle.
+    virtual void Message(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None) = 0;
+    // A Yes/No box; returns AnswerYes or AnswerNo.
+    virtual int YesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question) = 0;
+    // An input box; empty when the user cancels.
+    virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {}) = 0;
+    // A file name to save to; empty when the user cancels.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
+                                                const QString& filter) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a wave file and calls `finished` once it has ended (at once on any failure).
+    // `context` going away cancels the call-back.
+    virtual void Play(const QString& file, QObject* context, std::function<void()> finished) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate Today() const = 0;
+    // Calls `then` after `ms` milliseconds, unless `context` is gone by then.
+    virtual void Pause(int ms, QObject* context, std::function<void()> then) = 0;
+};
+
+// One printed item: text starting at a character column (0-based).
+struct PrintItem {
+    int Column = 0;
+    QString Text;
+    bool operator==(const PrintItem&) const = default;
+};
+using PrintLine = QList<PrintItem>;
+using PrintPage = QList<PrintLine>;
+
+struct PrintDocument {
+    QString Title;
+    QList<PrintPage> Pages;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Whether a printer is installed to print on.
+    virtual bool Available() const = 0;
+    // Prints on the default printer; false with a reason in `error` when it could not.
+    virtual bool Print(const PrintDocument& document, QString* error) = 0;
+    // Writes the same pages to a PDF file.
+    virtual bool SavePdf(const PrintDocument& document, const QString& path, QString* error) = 0;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual bool OpenInBrowser(const QString& address) = 0;
+};
+
+// The set of services a window works with; owned elsewhere, outliving every window.
+struct Services {
+    Prompts* prompts = nullptr;
+    Sound* sound = nullptr;
+    Clock* clock = nullptr;
+    Printer* printer = nullptr;
+    Browser* browser = nullptr;
+};
+
+} // namespace numora

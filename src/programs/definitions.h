@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gamedefinition.h"
+
+namespace numora {
+
+const GameDefinition& BonusballDefinition();
+const GameDefinition& FourdigitDefinition();
+const GameDefinition& ThreedigitDefinition();
+const GameDefinition& SixballDefinition();
+const GameDefinition& FiveballDefinition();
+
+} // namespace numora
