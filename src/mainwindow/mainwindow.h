@@ -1,0 +1,80 @@
+#pragma once
+
+#include "gamedefinition.h"
+#include "historystore.h"
+#include "services.h"
+#include "windowtexts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+namespace numora {
+
+class BallPanel;
+class DigitPanel;
+class StatusPanels;
+
+// The main window shared by the five programs: menus, status bar, the panel of its game family,
+// the read connection to the store, and the other windows it closes when it closes.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(const GameDefinition& game, Services services, QDir dataDir, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const GameDefinition& Game() const { return game_; }
+    const WindowTexts& Texts() const { return texts_; }
+    const Services& Svc() const { return services_; }
+    const QDir& DataDir() const { return dataDir_; }
+    // The window's long-lived store; ReadAll is the only thing done through it.
+    HistoryStore& Store() { return *store_; }
+
+    BallPanel* Ball() const { return ballPanel_; }   // null in the digit games
+    DigitPanel* Digit() const { return digitPanel_; } // null in the ball games
+    StatusPanels* StatusBar1 = nullptr;
+
+    QAction* mnuFPrint = nullptr;
+    QAction* mnuFExit = nullptr;
+    QAction* mnuByDate = nullptr;
+    QAction* mnuHPB = nullptr;
+    QAction* mnuHAbout = nullptr;
+
+    // Windows opened from this one (dialogs, details windows, the splash); closing the main
+    // window closes them, most recent first.
+    void AdoptWindow(QWidget* window);
+
+    // Shows a message box with the program's title.
+    void Tell(const QString& text, MessageIcon icon = MessageIcon::None);
+
+public slots:
+    // Exit: closes every window of the program.
+    void ExitProgram();
+
+signals:
+    // A drawing was appended to the store; the history views rebuild on their next load.
+    void DrawingAppended();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildMenus();
+    void OpenStore();
+
+    const GameDefinition& game_;
+    const WindowTexts& texts_;
+    Services services_;
+    QDir dataDir_;
+    std::unique_ptr<HistoryStore> store_;
+    BallPanel* ballPanel_ = nullptr;
+    DigitPanel* digitPanel_ = nullptr;
+    QList<QPointer<QWidget>> adopted_;
+    bool storeMessageShown_ = false;
+};
+
+} // namespace numora
