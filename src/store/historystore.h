@@ -12,8 +12,7 @@
 namespace numora {
 
 // The outcome of a store operation: a value, or a message the window can show as it stands.
-template <class T>
-struct StoreResult {
+template <class T> struct StoreResult {
     std::optional<T> Value;
     QString Error;
 
@@ -44,6 +43,9 @@ public:
     // The path of the store file in the case it has on disk (or will have once created).
     QString FilePath() const;
     QString BackupPath() const;
+    // How long an operation waits while another program holds the store's lock before it reports
+    // the store as busy; 5000 ms unless set.
+    void SetBusyTimeout(int milliseconds);
 
     // Every drawing in stored order, read afresh from the file.
     StoreResult<QList<Drawing>> ReadAll();
