@@ -50,9 +50,11 @@ int DialogPrompts::YesNo(QWidget* parent, const QString& text, MessageIcon icon)
     return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
 }
 
-std::optional<QString> DialogPrompts::Input(QWidget* parent, const QString& prompt, const QString& initial) {
+std::optional<QString> DialogPrompts::Input(QWidget* parent, const QString& prompt, const QString& initial,
+                                            const QString& title) {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent, appTitle_, prompt, QLineEdit::Normal, initial, &ok);
+    const QString caption = title.isEmpty() ? appTitle_ : title;
+    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
     return text;

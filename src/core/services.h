@@ -29,8 +29,9 @@ public:
     virtual void Message(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None) = 0;
     // A Yes/No box; returns AnswerYes or AnswerNo.
     virtual int YesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question) = 0;
-    // An input box; empty when the user cancels.
-    virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {}) = 0;
+    // An input box; empty when the user cancels. An empty title gives the program's AppTitle.
+    virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
+                                         const QString& title = {}) = 0;
     // A file name to save to; empty when the user cancels.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
                                                 const QString& filter) = 0;

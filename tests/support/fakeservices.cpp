@@ -18,8 +18,9 @@ int FakePrompts::YesNo(QWidget*, const QString& text, MessageIcon icon) {
     return answer;
 }
 
-std::optional<QString> FakePrompts::Input(QWidget*, const QString& prompt, const QString&) {
+std::optional<QString> FakePrompts::Input(QWidget*, const QString& prompt, const QString&, const QString& title) {
     shown.append({QStringLiteral("input"), prompt, MessageIcon::None});
+    inputTitles << title;
     if (inputAnswers.empty())
         return std::nullopt;
     auto answer = inputAnswers.front();

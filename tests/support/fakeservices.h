@@ -20,7 +20,8 @@ public:
     };
     void Message(QWidget* parent, const QString& text, MessageIcon icon) override;
     int YesNo(QWidget* parent, const QString& text, MessageIcon icon) override;
-    std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial) override;
+    std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
+                                 const QString& title = {}) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
                                         const QString& filter) override;
 
@@ -28,6 +29,7 @@ public:
     std::deque<int> yesNoAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    QStringList inputTitles; // the title of each input box shown (empty: the program's title)
 
     QStringList Texts() const;
     QString LastText() const { return shown.isEmpty() ? QString() : shown.last().Text; }
