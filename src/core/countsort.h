@@ -28,8 +28,8 @@ using SortProgressTick = std::function<void()>;
 // which callers see (no secondary key). The smaller part is sorted first; the larger one is then
 // handled by the loop instead of a second recursion, which gives the same order with bounded depth.
 template <class Entry>
-void FrequencySortRandomPivot(std::span<Entry> entries, int first, int last, const SortProgressTick& tick = {},
-                              RandomGenerator& random = UiRandom()) {
+void FrequencySortRandomPivot(std::span<Entry> entries, int first, int last,
+                              const SortProgressTick& tick = {}, RandomGenerator& random = UiRandom()) {
     while (first < last) {
         if (tick)
             tick();
@@ -67,7 +67,8 @@ void FrequencySortRandomPivot(std::span<Entry> entries, int first, int last, con
 // Middle-pivot quicksort, ascending by Count. Deterministic: equal counts end in an order fixed by
 // the input order (equal entries are still exchanged).
 template <class Entry>
-void FrequencySortMiddlePivot(std::span<Entry> entries, int first, int last, const SortProgressTick& tick = {}) {
+void FrequencySortMiddlePivot(std::span<Entry> entries, int first, int last,
+                              const SortProgressTick& tick = {}) {
     if (first >= last)
         return;
     int i = first;

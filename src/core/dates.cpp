@@ -19,9 +19,13 @@ QString DateFormat() {
     return format;
 }
 
-QString DateText(const QDate& date) { return AppLocale().toString(date, DateFormat()); }
+QString DateText(const QDate& date) {
+    return AppLocale().toString(date, DateFormat());
+}
 
-QDate ParseDateText(const QString& text) { return AppLocale().toDate(text.trimmed(), DateFormat()); }
+QDate ParseDateText(const QString& text) {
+    return AppLocale().toDate(text.trimmed(), DateFormat());
+}
 
 QString MonthDayYearText(const QDate& date) {
     if (!date.isValid())

@@ -7,7 +7,9 @@
 namespace numora {
 
 // A date that was never set; it stands for "never drawn" and sorts before every real drawing.
-inline QDate ZeroDate() { return QDate(1899, 12, 30); }
+inline QDate ZeroDate() {
+    return QDate(1899, 12, 30);
+}
 
 // The locale the programs format with: the user's, but US English when the system gives C/POSIX.
 QLocale AppLocale();

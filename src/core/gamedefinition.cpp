@@ -11,7 +11,9 @@ bool NeverCutoff::ShowsNever(const QDate& lastDrawn) const {
     return StrictlyBefore ? lastDrawn < cutoff : lastDrawn <= cutoff;
 }
 
-int WeekdayNumber(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+int WeekdayNumber(const QDate& date) {
+    return date.dayOfWeek() % 7 + 1;
+}
 
 bool GameDefinition::IsDrawingDay(const QDate& date) const {
     return DrawingWeekdays.isEmpty() || DrawingWeekdays.contains(WeekdayNumber(date));

@@ -43,11 +43,11 @@ struct GameDefinition {
     qint16 BallCount;
     qint16 NumberMin;
     qint16 NumberMax;
-    qint16 BonusMax;              // 0 when the game has no bonus ball
-    QList<int> DrawingWeekdays;   // Sunday = 1 ... Saturday = 7; empty means every day
-    QStringList Instances;        // digit games: the stored values of the two daily drawings
-    QString DatabaseFile;         // name as the game has always used it, e.g. "Powerball.mdb"
-    QString BackupFile;           // empty when the program keeps no backup
+    qint16 BonusMax;            // 0 when the game has no bonus ball
+    QList<int> DrawingWeekdays; // Sunday = 1 ... Saturday = 7; empty means every day
+    QStringList Instances;      // digit games: the stored values of the two daily drawings
+    QString DatabaseFile;       // name as the game has always used it, e.g. "Powerball.mdb"
+    QString BackupFile;         // empty when the program keeps no backup
     QString AppTitle;
     QString MainCaption;
     QString ResultsCaptionPrefix;

@@ -15,7 +15,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void RandomGenerator::Seed(std::uint64_t seed) {
@@ -41,7 +43,8 @@ RandomGenerator& UiRandom() {
 }
 
 void SeedRandom() {
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const auto now = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
     UiRandom().Seed(now * 0x100000001B3ull ^ ticks);
 }

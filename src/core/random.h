@@ -35,6 +35,8 @@ RandomGenerator& UiRandom();
 void SeedRandom();
 
 // A whole number in lo..hi, each value equally likely.
-inline qint16 RandomInRange(int lo, int hi) { return UiRandom().InRange(lo, hi); }
+inline qint16 RandomInRange(int lo, int hi) {
+    return UiRandom().InRange(lo, hi);
+}
 
 } // namespace numora

@@ -21,26 +21,26 @@ class BallPanel : public QWidget {
 public:
     BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent = nullptr);
 
-    QLabel* Label7 = nullptr;          // headline
-    QList<BallLabel*> Label1;          // Label1(0).. : the top numbers; bonusball's Label1(5) is the PowerBall
-    QLabel* Label2 = nullptr;          // bonusball: "PB" under the PowerBall
-    QLabel* Label8 = nullptr;          // instruction line
-    QTreeWidget* ListView1 = nullptr;  // number list (report view)
-    QTreeWidget* ListView2 = nullptr;  // bonusball: PowerBall list
-    QLabel* Games = nullptr;           // drawing counter
+    QLabel* Label7 = nullptr;         // headline
+    QList<BallLabel*> Label1;         // Label1(0).. : the top numbers; bonusball's Label1(5) is the PowerBall
+    QLabel* Label2 = nullptr;         // bonusball: "PB" under the PowerBall
+    QLabel* Label8 = nullptr;         // instruction line
+    QTreeWidget* ListView1 = nullptr; // number list (report view)
+    QTreeWidget* ListView2 = nullptr; // bonusball: PowerBall list
+    QLabel* Games = nullptr;          // drawing counter
     QPushButton* History = nullptr;
     QPushButton* Overdue = nullptr;
-    QPushButton* Command1 = nullptr;   // Start
-    QPushButton* Quit = nullptr;       // Stop
+    QPushButton* Command1 = nullptr; // Start
+    QPushButton* Quit = nullptr;     // Stop
     QPushButton* Continue = nullptr;
     QPushButton* QuickPick = nullptr;
     QPushButton* SuperPick = nullptr;
     QPushButton* EnterResults = nullptr;
-    QPushButton* Command2 = nullptr;   // Exit
-    QGroupBox* Frame1 = nullptr;       // simulator
-    QGroupBox* Frame2 = nullptr;       // picks
-    QGroupBox* Frame3 = nullptr;       // entry
-    ClickableImage* Image1 = nullptr;  // lottery logo
+    QPushButton* Command2 = nullptr;  // Exit
+    QGroupBox* Frame1 = nullptr;      // simulator
+    QGroupBox* Frame2 = nullptr;      // picks
+    QGroupBox* Frame3 = nullptr;      // entry
+    ClickableImage* Image1 = nullptr; // lottery logo
 
     // Column widths from ListView1's width, as both lists use.
     void ApplyListColumns();

@@ -21,32 +21,32 @@ class DigitPanel : public QWidget {
 public:
     DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent = nullptr);
 
-    QLabel* Label7 = nullptr;           // headline
-    BallLabel* Label1 = nullptr;        // digit boxes: Label1, Label2, Label3(0) and in Play 4 Label3(1)
+    QLabel* Label7 = nullptr;    // headline
+    BallLabel* Label1 = nullptr; // digit boxes: Label1, Label2, Label3(0) and in Play 4 Label3(1)
     BallLabel* Label2 = nullptr;
     QList<BallLabel*> Label3;
-    QLabel* Label8 = nullptr;           // instruction line
-    QListWidget* List1 = nullptr;       // list of text lines, fixed-pitch font
-    QList<QLabel*> Label5;              // column header labels: Label5(0)
-    QList<QLabel*> Label6;              // Play 4: Label6(0)
-    QList<QLabel*> DateLbl;             // Play 4: DateLbl(1) at index 1 (index 0 unused, null)
+    QLabel* Label8 = nullptr;     // instruction line
+    QListWidget* List1 = nullptr; // list of text lines, fixed-pitch font
+    QList<QLabel*> Label5;        // column header labels: Label5(0)
+    QList<QLabel*> Label6;        // Play 4: Label6(0)
+    QList<QLabel*> DateLbl;       // Play 4: DateLbl(1) at index 1 (index 0 unused, null)
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Games = nullptr;
     QPushButton* History = nullptr;
     QPushButton* CheckEntry = nullptr;
-    QPushButton* Pastyear = nullptr;    // Play 4 only
-    QPushButton* Overdue = nullptr;     // Play 3 only
-    QPushButton* Command1 = nullptr;    // Start
-    QPushButton* Quit = nullptr;        // Stop
+    QPushButton* Pastyear = nullptr; // Play 4 only
+    QPushButton* Overdue = nullptr;  // Play 3 only
+    QPushButton* Command1 = nullptr; // Start
+    QPushButton* Quit = nullptr;     // Stop
     QPushButton* Continue = nullptr;
     QPushButton* QuickPick = nullptr;
     QPushButton* EnterResults = nullptr; // objectName "Command3" in Play 3
-    QPushButton* Command2 = nullptr;    // Exit
-    QGroupBox* Frame1 = nullptr;        // simulator
-    QGroupBox* Frame2 = nullptr;        // Play 4: logo frame
+    QPushButton* Command2 = nullptr;     // Exit
+    QGroupBox* Frame1 = nullptr;         // simulator
+    QGroupBox* Frame2 = nullptr;         // Play 4: logo frame
     ClickableImage* Image1 = nullptr;
     ClickableImage* Image2 = nullptr;
-    QLabel* Label9 = nullptr;           // Play 4: copyright notice
+    QLabel* Label9 = nullptr; // Play 4: copyright notice
 };
 
 } // namespace numora

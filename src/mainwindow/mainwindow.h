@@ -33,7 +33,7 @@ public:
     // The window's long-lived store; ReadAll is the only thing done through it.
     HistoryStore& Store() { return *store_; }
 
-    BallPanel* Ball() const { return ballPanel_; }   // null in the digit games
+    BallPanel* Ball() const { return ballPanel_; }    // null in the digit games
     DigitPanel* Digit() const { return digitPanel_; } // null in the ball games
     StatusPanels* StatusBar1 = nullptr;
 

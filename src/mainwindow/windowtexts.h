@@ -9,6 +9,7 @@ namespace numora {
 // The captions, tooltips and menu texts of one program's main window. An empty tooltip means none;
 // an empty caption for an optional control means the program does not have it.
 struct WindowTexts {
+    QString FormName; // the main window's name: PBForm, CTP4Main, P3Form1, CTLOTTO, CTCash5
     QString History, HistoryTip;
     QString StartTip, QuitTip, ContinueTip;
     QString QuickPickTip;
@@ -33,6 +34,8 @@ struct WindowTexts {
 const WindowTexts& WindowTextsFor(ProgramId program);
 
 // Converts 1/1440-inch units to pixels at the 96 dpi the layouts were drawn for.
-inline int UnitsToPixels(int units) { return units * 96 / 1440; }
+inline int UnitsToPixels(int units) {
+    return units * 96 / 1440;
+}
 
 } // namespace numora

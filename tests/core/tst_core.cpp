@@ -132,12 +132,14 @@ void CoreTests::sortBothVariants_data() {
     QTest::addColumn<int>("variant");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QList<int>>("sorted");
-    for (auto [name, v] : {std::pair{"random", int(SortVariant::RandomPivot)}, {"middle", int(SortVariant::MiddlePivot)}}) {
+    for (auto [name, v] :
+         {std::pair{"random", int(SortVariant::RandomPivot)}, {"middle", int(SortVariant::MiddlePivot)}}) {
         QTest::addRow("%s: 5 1 4 1 9", name) << v << QList<int>{5, 1, 4, 1, 9} << QList<int>{1, 1, 4, 5, 9};
         QTest::addRow("%s: one entry", name) << v << QList<int>{7} << QList<int>{7};
-        QTest::addRow("%s: reversed", name) << v << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
-                                            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        QTest::addRow("%s: already sorted", name) << v << QList<int>{1, 2, 2, 3, 8} << QList<int>{1, 2, 2, 3, 8};
+        QTest::addRow("%s: reversed", name)
+            << v << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::addRow("%s: already sorted", name)
+            << v << QList<int>{1, 2, 2, 3, 8} << QList<int>{1, 2, 2, 3, 8};
         QTest::addRow("%s: negative and large", name)
             << v << QList<int>{2147483647, -5, 0, 300000, -2147483647 - 1}
             << QList<int>{-2147483647 - 1, -5, 0, 300000, 2147483647};
@@ -168,7 +170,8 @@ void CoreTests::sortTwoEntries_data() {
     QTest::newRow("random: equal stay") << int(SortVariant::RandomPivot) << 4 << 4 << QList<int>{1, 2};
     QTest::newRow("middle: 3,1 swapped") << int(SortVariant::MiddlePivot) << 3 << 1 << QList<int>{2, 1};
     QTest::newRow("middle: 1,3 stay") << int(SortVariant::MiddlePivot) << 1 << 3 << QList<int>{1, 2};
-    QTest::newRow("middle: equal change places") << int(SortVariant::MiddlePivot) << 4 << 4 << QList<int>{2, 1};
+    QTest::newRow("middle: equal change places")
+        << int(SortVariant::MiddlePivot) << 4 << 4 << QList<int>{2, 1};
 }
 
 void CoreTests::sortTwoEntries() {
@@ -361,12 +364,15 @@ void CoreTests::fileLookupIgnoresCase() {
     QVERIFY(dir.isValid());
     QDir d(dir.path());
     QCOMPARE(FindFileIgnoringCase(d, QStringLiteral("Powerball.sqlite")), QString());
-    QCOMPARE(PathIgnoringCase(d, QStringLiteral("Powerball.sqlite")), d.filePath(QStringLiteral("Powerball.sqlite")));
+    QCOMPARE(PathIgnoringCase(d, QStringLiteral("Powerball.sqlite")),
+             d.filePath(QStringLiteral("Powerball.sqlite")));
     QFile f(d.filePath(QStringLiteral("POWERBALL.sqlite")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    QCOMPARE(FindFileIgnoringCase(d, QStringLiteral("Powerball.sqlite")), d.filePath(QStringLiteral("POWERBALL.sqlite")));
-    QCOMPARE(PathIgnoringCase(d, QStringLiteral("powerball.SQLITE")), d.filePath(QStringLiteral("POWERBALL.sqlite")));
+    QCOMPARE(FindFileIgnoringCase(d, QStringLiteral("Powerball.sqlite")),
+             d.filePath(QStringLiteral("POWERBALL.sqlite")));
+    QCOMPARE(PathIgnoringCase(d, QStringLiteral("powerball.SQLITE")),
+             d.filePath(QStringLiteral("POWERBALL.sqlite")));
 }
 
 void CoreTests::playSoundMissingFileReturns() {
@@ -388,7 +394,8 @@ void CoreTests::waveDuration() {
     out.writeRawData("RIFF", 4);
     out << quint32(36 + dataSize);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+        << quint16(16);
     out.writeRawData("data", 4);
     out << dataSize;
     wav.append(QByteArray(dataSize, '\0'));

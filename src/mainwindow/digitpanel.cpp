@@ -1,0 +1,159 @@
+#include "digitpanel.h"
+
+#include "clickableimage.h"
+#include "panelparts.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace numora {
+
+DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("DigitPanel"));
+    const bool playFour = game.BallCount == 4;
+
+    Label7 = MakeHeadline(this, QStringLiteral("Label7"), texts.Label7);
+    auto makeBox = [this](const QString& name) {
+        auto* box = new BallLabel(this);
+        box->setObjectName(name);
+        return box;
+    };
+    Label1 = makeBox(QStringLiteral("Label1"));
+    Label2 = makeBox(QStringLiteral("Label2"));
+    Label3 << makeBox(QStringLiteral("Label3(0)"));
+    if (playFour)
+        Label3 << makeBox(QStringLiteral("Label3(1)"));
+    Label8 = MakeLabel(this, QStringLiteral("Label8"), texts.Label8);
+    Label8->setAlignment(Qt::AlignCenter);
+
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (playFour) {
+        Label5 << MakeLabel(this, QStringLiteral("Label5(0)"), QStringLiteral("Number Drawn"));
+        Label6 << MakeLabel(this, QStringLiteral("Label6(0)"), QStringLiteral(" # of times won"));
+        DateLbl << nullptr
+                << MakeLabel(this, QStringLiteral("DateLbl(1)"), QStringLiteral(" Last Date Drawn"));
+    } else {
+        Label5 << MakeLabel(this, QStringLiteral("Label5(0)"),
+                            QStringLiteral("Number Drawn          times won           Last Date"));
+        Label5[0]->setFont(fixed);
+    }
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(fixed);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetTip(List1, texts.ListTip);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, playFour ? 9999 : 999);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+
+    Games = MakeLabel(this, QStringLiteral("Games"), texts.Games);
+    History = MakeButton(this, QStringLiteral("History"), texts.History, texts.HistoryTip);
+    CheckEntry =
+        MakeButton(this, QStringLiteral("CheckEntry"), QStringLiteral("Check #"), texts.CheckEntryTip, false);
+    if (playFour)
+        Pastyear = MakeButton(this, QStringLiteral("Pastyear"), QStringLiteral("Past Year"), {}, false);
+    if (!texts.Overdue.isEmpty())
+        Overdue = MakeButton(this, QStringLiteral("Overdue"), texts.Overdue, texts.OverdueTip, false);
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
+
+    Frame1 = MakeFrame(this, QStringLiteral("Frame1"), texts.Frame1);
+    Command1 = MakeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Start"), texts.StartTip, false);
+    Quit = MakeButton(Frame1, QStringLiteral("Quit"), QStringLiteral("Stop"), texts.QuitTip, false);
+    Continue =
+        MakeButton(Frame1, QStringLiteral("Continue"), QStringLiteral("Continue"), texts.ContinueTip, false);
+    QuickPick = MakeButton(this, QStringLiteral("QuickPick"), QStringLiteral("Quick Pick"),
+                           texts.QuickPickTip, false);
+    EnterResults = MakeButton(
+        this, texts.EnterResultsIsCommand3 ? QStringLiteral("Command3") : QStringLiteral("EnterResults"),
+        texts.EnterResults, texts.EnterResultsTip);
+
+    auto makeImage = [&](const QString& name, const QString& picture) {
+        auto* image = new ClickableImage(this);
+        image->setObjectName(name);
+        image->setPixmap(QPixmap(picture).scaledToWidth(playFour ? 120 : 140, Qt::SmoothTransformation));
+        image->setAccessibleName(game.GameName);
+        SetTip(image, texts.ImageTip);
+        return image;
+    };
+    Image1 =
+        makeImage(QStringLiteral("Image1"), QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
+    Image2 =
+        makeImage(QStringLiteral("Image2"), QStringLiteral(":/numora/icons/%1.png").arg(game.ExecutableName));
+    Image2->setPixmap(Image2->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    auto* left = new QVBoxLayout;
+    if (playFour) {
+        // Play 4 keeps its logos in a frame of their own.
+        Frame2 = MakeFrame(this, QStringLiteral("Frame2"), {});
+        auto* logos = new QVBoxLayout(Frame2);
+        logos->addWidget(Image1);
+        logos->addWidget(Image2);
+        left->addWidget(Frame2);
+    } else {
+        left->addWidget(Image1);
+        left->addWidget(Image2);
+    }
+    auto* sim = new QVBoxLayout(Frame1);
+    sim->addWidget(Command1);
+    sim->addWidget(Quit);
+    sim->addWidget(Continue);
+    left->addWidget(Frame1);
+    left->addWidget(QuickPick);
+    left->addWidget(EnterResults);
+    left->addStretch();
+
+    auto* boxes = new QHBoxLayout;
+    boxes->addStretch();
+    boxes->addWidget(Label1);
+    boxes->addWidget(Label2);
+    for (BallLabel* box : Label3)
+        boxes->addWidget(box);
+    boxes->addStretch();
+
+    auto* headers = new QHBoxLayout;
+    headers->addWidget(Label5[0]);
+    if (playFour) {
+        headers->addWidget(Label6[0]);
+        headers->addWidget(DateLbl[1]);
+    }
+    headers->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Games);
+    buttons->addStretch();
+    buttons->addWidget(History);
+    buttons->addWidget(CheckEntry);
+    if (Pastyear)
+        buttons->addWidget(Pastyear);
+    if (Overdue)
+        buttons->addWidget(Overdue);
+    buttons->addWidget(Command2);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(Label7);
+    right->addLayout(boxes);
+    right->addWidget(Label8);
+    right->addLayout(headers);
+    right->addWidget(List1, 1);
+    right->addWidget(ProgressBar1);
+    right->addLayout(buttons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    if (playFour) {
+        Label9 = MakeLabel(this, QStringLiteral("Label9"),
+                           QStringLiteral("Copyright \u00a9 2026 Numora Software"));
+        Label9->setAlignment(Qt::AlignCenter);
+    }
+}
+
+} // namespace numora

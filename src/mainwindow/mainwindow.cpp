@@ -1,0 +1,169 @@
+#include "mainwindow.h"
+
+#include "ballpanel.h"
+#include "digitpanel.h"
+#include "random.h"
+#include "statuspanels.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace numora {
+
+MainWindow::MainWindow(const GameDefinition& game, Services services, QDir dataDir, QWidget* parent)
+    : QMainWindow(parent), game_(game), texts_(WindowTextsFor(game.Program)), services_(services),
+      dataDir_(std::move(dataDir)) {
+    setObjectName(texts_.FormName);
+    setWindowTitle(game_.MainCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/numora/icons/%1.png").arg(game_.ExecutableName)));
+
+    // Every program's random sequences differ from run to run; nothing else seeds the generator.
+    SeedRandom();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Central"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 0);
+    QPushButton* exitButton = nullptr;
+    if (game_.IsBallGame()) {
+        ballPanel_ = new BallPanel(game_, texts_, central);
+        layout->addWidget(ballPanel_, 1);
+        exitButton = ballPanel_->Command2;
+    } else {
+        digitPanel_ = new DigitPanel(game_, texts_, central);
+        layout->addWidget(digitPanel_, 1);
+        if (digitPanel_->Label9)
+            layout->addWidget(digitPanel_->Label9);
+        exitButton = digitPanel_->Command2;
+    }
+    StatusBar1 = new StatusPanels(central);
+    layout->addWidget(StatusBar1);
+    setCentralWidget(central);
+
+    BuildMenus();
+    connect(exitButton, &QPushButton::clicked, this, &MainWindow::ExitProgram);
+
+    // Esc clicks the window's cancel button, but only while that button is enabled.
+    if (!texts_.CancelButton.isEmpty()) {
+        const QString cancelName =
+            texts_.CancelButton == QStringLiteral("EnterResults") && texts_.EnterResultsIsCommand3
+                ? QStringLiteral("Command3")
+                : texts_.CancelButton;
+        if (auto* cancel = central->findChild<QPushButton*>(cancelName)) {
+            auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+            esc->setObjectName(QStringLiteral("CancelShortcut"));
+            connect(esc, &QShortcut::activated, cancel, [cancel]() {
+                if (cancel->isEnabled() && cancel->isVisible())
+                    cancel->click();
+            });
+        }
+    }
+
+    OpenStore();
+
+    // The commands of this window.
+
+    const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
+    setFixedSize(designed.expandedTo(sizeHint()));
+    if (texts_.CentreWindow) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    if (texts_.FocusHistoryAtLoad) {
+        QPushButton* history = ballPanel_ ? ballPanel_->History : digitPanel_->History;
+        history->setFocus();
+    }
+    if (ballPanel_)
+        ballPanel_->ApplyListColumns();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenus() {
+    auto addEntry = [this](QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuFPrint = addEntry(file, QStringLiteral("mnuFPrint"), texts_.PrintMenuEntry,
+                         QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFPrint->setEnabled(false);
+    mnuFExit = addEntry(file, QStringLiteral("mnuFExit"), QStringLiteral("Exit"),
+                        QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuFExit, &QAction::triggered, this, &MainWindow::ExitProgram);
+
+    QMenu* search = menuBar()->addMenu(texts_.SearchMenu);
+    search->setObjectName(QStringLiteral("mnuSearch"));
+    mnuByDate = addEntry(search, QStringLiteral("mnuByDate"), texts_.SearchMenuEntry,
+                         QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHPB = addEntry(help, QStringLiteral("mnuHPB"), QStringLiteral("CT Lottery Numora Help"),
+                      QKeySequence(Qt::Key_F1));
+    mnuHAbout = addEntry(help, QStringLiteral("mnuHAbout"), QStringLiteral("About the CT Lottery Numora"),
+                         QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void MainWindow::OpenStore() {
+    store_ = std::make_unique<HistoryStore>(game_, dataDir_);
+    const StoreOpening opening = store_->Open();
+    const QString message = store_->OpenMessage();
+    if (opening == StoreOpening::Created) {
+        StatusBar1->SetPanelText(2, message);
+    } else if (opening == StoreOpening::Failed) {
+        StatusBar1->SetPanelText(2, tr("History file not available"));
+        storeMessageShown_ = false;
+        // Shown once the window is up, so the user sees which window it belongs to.
+        QTimer::singleShot(0, this, [this, message]() {
+            if (!storeMessageShown_) {
+                storeMessageShown_ = true;
+                Tell(message, MessageIcon::Warning);
+            }
+        });
+    }
+}
+
+void MainWindow::AdoptWindow(QWidget* window) {
+    adopted_.removeAll(nullptr);
+    if (window && !adopted_.contains(window))
+        adopted_.append(window);
+}
+
+void MainWindow::Tell(const QString& text, MessageIcon icon) {
+    if (services_.prompts)
+        services_.prompts->Message(this, text, icon);
+}
+
+void MainWindow::ExitProgram() {
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Every other window of the program goes with the main window, the most recent first.
+    for (auto it = adopted_.rbegin(); it != adopted_.rend(); ++it) {
+        // Windows meant to be discarded set Qt::WA_DeleteOnClose themselves.
+        if (QWidget* window = *it)
+            window->close();
+    }
+    adopted_.clear();
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    StatusBar1->UpdatePanelWidths();
+}
+
+} // namespace numora

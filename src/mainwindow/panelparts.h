@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+namespace numora {
+
+// Small builders shared by the two panels: every control gets its name, caption and tooltip,
+// and the tooltip doubles as the accessible description.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {},
+                        bool enabled = true);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption);
+void SetTip(QWidget* widget, const QString& tip);
+// A bold headline label.
+QLabel* MakeHeadline(QWidget* parent, const QString& name, const QString& text);
+
+} // namespace numora

@@ -1,0 +1,32 @@
+#include "programmain.h"
+
+#include "mainwindow.h"
+#include "realservices.h"
+#include "splashwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+namespace numora {
+
+int RunProgram(const GameDefinition& game, int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(game.ExecutableName);
+    QApplication::setApplicationDisplayName(game.AppTitle);
+    QApplication::setWindowIcon(QIcon(ProgramIconPath(game)));
+
+    RealServices services(game.AppTitle);
+    SplashWindow splash(game);
+    MainWindow* window = nullptr;
+    QObject::connect(&splash, &SplashWindow::MainWindowWanted, &app, [&]() {
+        window = new MainWindow(game, services.All(), QDir::current());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->AdoptWindow(&splash);
+        window->show();
+    });
+    splash.Start();
+    return app.exec();
+}
+
+} // namespace numora
