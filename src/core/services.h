@@ -33,8 +33,8 @@ public:
     virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
                                          const QString& title = {}) = 0;
     // A file name to save to; empty when the user cancels.
-    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
-                                                const QString& filter) = 0;
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt,
+                                                const QString& suggested, const QString& filter) = 0;
 };
 
 class Sound {
