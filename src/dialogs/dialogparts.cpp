@@ -1,0 +1,102 @@
+#include "dialogparts.h"
+
+#include "dates.h"
+#include "dialogtexts.h"
+
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace numora::dialogparts {
+
+void MakeFixedDialog(QWidget* dialog, const QString& name, const QString& caption) {
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    // A window of its own over the main window: no task bar entry, no minimise or maximise box.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QLabel* Heading(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QCalendarWidget* Calendar(const QDate& today, QWidget* parent) {
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setObjectName(QStringLiteral("MonthView1"));
+    calendar->setLocale(AppLocale());
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setGridVisible(true);
+    calendar->setSelectedDate(today);
+    return calendar;
+}
+
+QWidget* DateRow(QLabel** label7, QLabel** label6, const QString& initial, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    *label7 = new QLabel(dialogtext::DrawingDateCaption, row);
+    (*label7)->setObjectName(QStringLiteral("Label7"));
+    (*label7)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    *label6 = new QLabel(initial, row);
+    (*label6)->setObjectName(QStringLiteral("Label6"));
+    (*label6)->setAlignment(Qt::AlignCenter);
+    (*label6)->setFrameShape(QFrame::Box);
+    (*label6)->setMinimumWidth(110);
+    (*label6)->setMinimumHeight(24);
+    (*label7)->setBuddy(*label6);
+    layout->addStretch();
+    layout->addWidget(*label7);
+    layout->addWidget(*label6);
+    layout->addStretch();
+    return row;
+}
+
+QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Enter on a focused button presses it, as on every button of these programs.
+    button->setAutoDefault(true);
+    button->setMinimumWidth(100);
+    return button;
+}
+
+QLabel* Logo(const GameDefinition& game, const QString& name, QWidget* parent) {
+    const QPixmap picture(QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
+    if (picture.isNull())
+        return nullptr;
+    auto* logo = new QLabel(parent);
+    logo->setObjectName(name);
+    logo->setPixmap(picture);
+    logo->setAccessibleName(game.GameName);
+    return logo;
+}
+
+QWidget* DrawingChoices(const GameDefinition& game, const QString& middayCaption,
+                        const QString& eveningCaption, QRadioButton** midday, QRadioButton** evening,
+                        QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto column = [&](QRadioButton** button, const QString& name, const QString& caption,
+                            const QString& logoName) {
+        auto* part = new QVBoxLayout;
+        if (QLabel* logo = Logo(game, logoName, box))
+            part->addWidget(logo, 0, Qt::AlignHCenter);
+        *button = new QRadioButton(caption, box);
+        (*button)->setObjectName(name);
+        part->addWidget(*button, 0, Qt::AlignHCenter);
+        layout->addLayout(part);
+    };
+    column(midday, QStringLiteral("midday"), middayCaption, QStringLiteral("Image1"));
+    column(evening, QStringLiteral("Evening"), eveningCaption, QStringLiteral("Image2"));
+    return box;
+}
+
+} // namespace numora::dialogparts

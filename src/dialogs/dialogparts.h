@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gamedefinition.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace numora {
+
+class BallBox;
+
+// Pieces both date dialogs are built from, so they look alike.
+namespace dialogparts {
+
+// A fixed-size tool window with a close box only, discarded when closed.
+void MakeFixedDialog(QWidget* dialog, const QString& name, const QString& caption);
+QLabel* Heading(const QString& name, const QString& text, QWidget* parent);
+QCalendarWidget* Calendar(const QDate& today, QWidget* parent);
+// "Drawing Date: " and the bordered display of the accepted date beside it.
+QWidget* DateRow(QLabel** label7, QLabel** label6, const QString& initial, QWidget* parent);
+QPushButton* Button(const QString& name, const QString& text, QWidget* parent);
+// The game's logo, or null when the program has none built in.
+QLabel* Logo(const GameDefinition& game, const QString& name, QWidget* parent);
+// The two drawing choices of the digit games, each under the game's logo with its caption beside it.
+QWidget* DrawingChoices(const GameDefinition& game, const QString& middayCaption,
+                        const QString& eveningCaption, QRadioButton** midday, QRadioButton** evening,
+                        QWidget* parent);
+
+} // namespace dialogparts
+} // namespace numora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "gamedefinition.h"
+#include "services.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace numora {
+
+// The texts and looks of one program's Enter Results dialog.
+struct EntryDialogTexts {
+    QString Caption;
+    QString Label1;          // over the calendar
+    QString Label2;          // over the number boxes
+    QString Label6AtOpening; // the date display before a date is accepted
+    QStringList BoxCaptions; // one per box, the PowerBall's last
+    QString MiddayCaption, EveningCaption;
+    // The message that refuses a day without a drawing; empty when the game draws every day.
+    QString WrongWeekdayMessage;
+    QStringList BoxMessages; // one per main box
+    QString BonusMessage;    // the PowerBall box
+    // The confirmation sentence with the fields {numbers}, {bonus}, {instance} and {date};
+    // {numbers} are the box texts joined by NumberSeparator.
+    QString ConfirmSentence;
+    QString NumberSeparator;
+    QString BoxFontFamily;
+    qreal BoxFontPoints = 18;
+    bool BoxFontBold = true;
+    // Whether an append enables the main window's History button.
+    bool EnablesHistory = true;
+};
+
+// The texts of one program's search by date dialog.
+struct SearchDialogTexts {
+    QString Caption;
+    QString Label1;            // over the calendar
+    QString Label2AtOpening;   // over the result boxes
+    QString Label2FoundPrefix; // followed by the date once a drawing is found
+    QString Label6AtOpening;
+    QString CalendarNote;     // the drawing days, under the calendar
+    QString CalendarNoteName; // its control's name
+    QStringList BoxCaptions;  // one per box; empty texts show no caption
+    QString MiddayCaption, EveningCaption;
+    MessageIcon FutureDateIcon = MessageIcon::None;
+    MessageIcon WrongWeekdayIcon = MessageIcon::None;
+    MessageIcon NoChoiceIcon = MessageIcon::None;
+    // Whether an accepted date empties the result boxes before the search.
+    bool EmptiesBoxesOnDateClick = false;
+};
+
+const EntryDialogTexts& EntryTextsFor(ProgramId program);
+const SearchDialogTexts& SearchTextsFor(ProgramId program);
+
+// Texts shared by every program.
+namespace dialogtext {
+inline const QString FutureDate = QStringLiteral("Drawing Date must be today or earlier!");
+inline const QString Duplicate = QStringLiteral("You entered a duplicate number - please correct the error");
+inline const QString NoDrawingChosen = QStringLiteral("Please choose either Mid-Day or Evening Drawing");
+inline const QString AnotherDrawing = QStringLiteral("Would you like to enter another drawing result?");
+inline const QString ChooseAnotherDate = QStringLiteral("Please choose another date");
+inline const QString DrawingDateCaption = QStringLiteral("Drawing Date: ");
+inline const QString EnterResultsButton = QStringLiteral("Enter Results");
+inline const QString CancelButton = QStringLiteral("Cancel");
+inline const QString GetDrawingButton = QStringLiteral("Get Drawing");
+inline const QString SearchHeading = QStringLiteral("Search for Winning Numbers by Date");
+inline const QString Placeholder = QStringLiteral("?");
+} // namespace dialogtext
+
+} // namespace numora
