@@ -1,0 +1,41 @@
+#pragma once
+
+#include "digitgamestate.h"
+#include "digitlayout.h"
+#include "gamedefinition.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace numora {
+
+enum class CheckVerdict {
+    Cancelled,  // empty answer or a cancelled box
+    NotANumber, // "Only valid numbers can be checked!"
+    OutOfRange, // the range message; also an answer shorter than the game's digits
+    Accepted,
+};
+
+struct CheckAnswer {
+    CheckVerdict Verdict = CheckVerdict::Cancelled;
+    int Value = 0; // the answer's value rounded to the nearest whole number, ties to even
+};
+
+CheckAnswer JudgeCheckAnswer(const DigitLayout& layout, const std::optional<QString>& answer);
+
+QString NotANumberMessage();
+
+// What the window shows for an accepted answer.
+struct CheckResult {
+    QStringList Boxes; // the answer's characters as typed, one per digit box
+    QString Label7;
+    QString Label8;
+    QStringList Lines;
+};
+
+CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game, const QString& answer,
+                              int value);
+
+} // namespace numora

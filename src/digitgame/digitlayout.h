@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gamedefinition.h"
+
+#include <QString>
+
+namespace numora {
+
+// What differs between Play 3 and Play 4 in the digit-game views: sizes, column gaps, texts.
+// Gaps and leads are counts of spaces.
+struct DigitLayout {
+    int Digits = 4;    // digits per drawing
+    int Straights = 0; // straight numbers 0..Straights-1
+    int ProgressMaximum = 0;
+
+    // Every list line that names a straight number starts with this many spaces.
+    int Lead = 1;
+
+    // History list, straight lines: gaps for a count up to 999 and for a larger one.
+    int StraightGap1 = 0, StraightGap2 = 0;
+    int StraightGap1Wide = 0, StraightGap2Wide = 0;
+    QString DigitHeading;
+    int DigitGap1 = 0;
+    int DigitGap2 = 0; // only when DigitLineHasDate
+    bool DigitLineHasDate = false;
+    QString HistoryLabel8;
+    // Play 3 sets the Games label and the caption on every History press; Play 4 only when it loads.
+    bool CaptionOnEveryShow = false;
+    // Play 4 keeps Start disabled while a simulation runs.
+    bool StartWaitsForSimulator = false;
+    bool HasPastYear = false;
+    bool HasOverdue = false;
+    // Play 4 can print as soon as the history is loaded; Play 3 once its overdue table exists.
+    bool PrintWithHistory = false;
+
+    QString NeverWonMessage;
+
+    QString CheckPrompt;
+    QString CheckTitle;
+    QString CheckRangeMessage;
+    int CheckMaximum = 0;
+    int CheckGap = 0;
+
+    // Printout: print columns counted from 1.
+    QString PrintHeading;
+    QString PrintHeadingUnderline;
+    int TimesColumn = 0;
+    int LastDateColumn = 0;
+    int CountColumn = 0;
+    int DateColumn = 0;
+    bool PrintsNeverWonPage = false;
+    QString NeverWonPageTitle;
+};
+
+// The layout of a digit game; a ball game has none (asserted).
+const DigitLayout& DigitLayoutFor(const GameDefinition& game);
+
+} // namespace numora

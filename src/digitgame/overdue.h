@@ -1,0 +1,21 @@
+#pragma once
+
+#include "digitgamestate.h"
+#include "gamedefinition.h"
+#include "pastyear.h"
+
+#include <QStringList>
+
+namespace numora {
+
+// Fills OverdueTable with every straight number in ascending order, and OverdueDateTexts.
+void BuildOverdueTable(DigitGameState& state, const GameDefinition& game);
+
+// Oldest last drawing first (never drawn at the very front) by this exchange procedure, which also
+// fixes the order of equal dates: for each position i, every later record with an older date is
+// swapped into i. The progress sees the outer index 0, 1, ...
+void SortOverdueTable(std::vector<OverdueEntry>& table, const ExchangeProgress& progress = {});
+
+QStringList OverdueLines(const DigitGameState& state, const GameDefinition& game);
+
+} // namespace numora

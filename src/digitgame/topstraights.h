@@ -1,0 +1,17 @@
+#pragma once
+
+#include "digitgamestate.h"
+#include "gamedefinition.h"
+#include "services.h"
+
+#include <QString>
+
+namespace numora {
+
+QString PrintQuestion();
+
+// Page 1: the 50 most drawn straight numbers (fewer when the history has fewer positions). Play 3
+// adds page 2 from the overdue table: the first 67 records last drawn before the printed cut-off.
+PrintDocument TopStraightsDocument(const DigitGameState& state, const GameDefinition& game);
+
+} // namespace numora
