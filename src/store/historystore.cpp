@@ -339,6 +339,19 @@ StoreResult<StoreDone> HistoryStore::Append(const Drawing& drawing) {
         if (!lock.exec(QStringLiteral("BEGIN IMMEDIATE")))
             return Result::Failure(notAdded.arg(Quoted(path), Reason(lock.lastError())));
     }
+    const QStringList columns = GameColumns(impl_->Game);
+    QSqlQuery insert(db);
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    // Prepared before the backup, so that a file that cannot take the row keeps its old backup.
+    if (!insert.prepare(QStringLiteral("INSERT INTO GameData (%1) VALUES (%2)")
+                            .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
+        const QSqlError prepareError = insert.lastError();
+        insert.finish();
+        RollBack(db);
+        return Result::Failure(notAdded.arg(Quoted(path), Reason(prepareError)));
+    }
     if (impl_->Game.HasBackup()) {
         // Read through a second connection: SQLite will not back up from the one holding the lock.
         QString backupError;
@@ -355,27 +368,17 @@ StoreResult<StoreDone> HistoryStore::Append(const Drawing& drawing) {
         }
     }
 
-    const QStringList columns = GameColumns(impl_->Game);
-    QSqlQuery insert(db);
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    bool ok = insert.prepare(QStringLiteral("INSERT INTO GameData (%1) VALUES (%2)")
-                                 .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    if (ok) {
-        insert.addBindValue(drawing.GameDate.isValid() ? QVariant(drawing.GameDate.toString(Qt::ISODate))
-                                                       : QVariant());
-        for (int i = 0; i < impl_->Game.BallCount && i < int(drawing.Ball.size()); ++i)
-            insert.addBindValue(drawing.Ball[i] ? QVariant(*drawing.Ball[i]) : QVariant());
-        if (impl_->Game.HasBonusBall())
-            insert.addBindValue(drawing.PowerBall ? QVariant(*drawing.PowerBall) : QVariant());
-        if (impl_->Game.IsDigitGame()) {
-            insert.addBindValue(drawing.StrNum);
-            insert.addBindValue(drawing.Instance);
-        }
-        ok = insert.exec();
+    insert.addBindValue(drawing.GameDate.isValid() ? QVariant(drawing.GameDate.toString(Qt::ISODate))
+                                                   : QVariant());
+    for (int i = 0; i < impl_->Game.BallCount && i < int(drawing.Ball.size()); ++i)
+        insert.addBindValue(drawing.Ball[i] ? QVariant(*drawing.Ball[i]) : QVariant());
+    if (impl_->Game.HasBonusBall())
+        insert.addBindValue(drawing.PowerBall ? QVariant(*drawing.PowerBall) : QVariant());
+    if (impl_->Game.IsDigitGame()) {
+        insert.addBindValue(drawing.StrNum);
+        insert.addBindValue(drawing.Instance);
     }
-    if (!ok) {
+    if (!insert.exec()) {
         const QSqlError insertError = insert.lastError();
         insert.finish();
         RollBack(db);
