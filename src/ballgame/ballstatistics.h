@@ -1,0 +1,49 @@
+#pragma once
+
+#include "countsort.h"
+#include "drawing.h"
+#include "gamedefinition.h"
+#include "random.h"
+
+#include <QDate>
+#include <QList>
+
+namespace numora {
+
+struct OverdueEntry {
+    qint16 Number = 0;
+    qint32 Count = 0;
+    QDate LastDrawn = ZeroDate();
+    bool operator==(const OverdueEntry&) const = default;
+};
+
+// The history statistics of a ball game, built from every stored drawing. Pool numbers run
+// from 1; NumberStats[n - 1] belongs to number n (likewise BonusStats for the PowerBall).
+struct BallStatistics {
+    qint32 HistoryDrawings = 0; // drawings counted
+    qint32 SkippedDrawings = 0; // stored drawings left out: no date, a missing number or one outside its pool
+    QDate FirstGameDate;        // today when nothing was counted
+    QDate LastGameDate = ZeroDate();
+    QList<NumberStat> NumberStats;
+    QList<NumberStat> BonusStats;      // empty when the game has no bonus ball
+    QList<NumberCount> FrequencyOrder; // ascending by Count: the most drawn number is last
+    QList<NumberCount> BonusFrequencyOrder;
+    QList<OverdueEntry> OverdueOrder; // ascending by LastDrawn: the longest undrawn first
+    QList<OverdueEntry> BonusOverdueOrder;
+
+    const NumberStat& Stat(int number) const { return NumberStats[number - 1]; }
+    const NumberStat& BonusStat(int number) const { return BonusStats[number - 1]; }
+};
+
+// Whether every value the game reads from a drawing is there and inside its pool.
+bool IsCountableDrawing(const GameDefinition& game, const Drawing& drawing);
+
+// Counts the drawings (in any order) into per-number statistics and the two orders.
+BallStatistics BuildBallStatistics(const GameDefinition& game, const QList<Drawing>& drawings,
+                                   const QDate& today, RandomGenerator& random = UiRandom());
+
+// Orders the entries by last drawn date with the plain exchange sort the overdue views have always
+// shown: among equal dates the order it leaves is part of what the user sees, so it is kept as is.
+void ExchangeSortByLastDrawn(QList<OverdueEntry>& entries);
+
+} // namespace numora

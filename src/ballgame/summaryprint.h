@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ballstatistics.h"
+#include "gamedefinition.h"
+#include "services.h"
+
+#include <QString>
+
+namespace numora {
+
+inline QString PrintSummaryQuestion() {
+    return QStringLiteral("Do you want to print a Winning Number Summary?");
+}
+
+// The winning number summary of the history statistics: one page for the main numbers and, with a
+// bonus ball, a second page for the PowerBall. Items stand at 0-based character columns.
+PrintDocument WinningNumberSummary(const GameDefinition& game, const BallStatistics& stats);
+
+} // namespace numora
