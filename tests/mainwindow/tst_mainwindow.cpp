@@ -1,0 +1,440 @@
+#include "ballpanel.h"
+#include "definitions.h"
+#include "digitpanel.h"
+#include "fakeservices.h"
+#include "mainwindow.h"
+#include "statuspanels.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace numora;
+using numora::testing::FakeServices;
+
+namespace {
+
+struct Control {
+    QString Name;
+    QString Caption; // empty: not checked
+    QString Tip;     // "-" : none
+    bool Enabled;
+};
+
+const GameDefinition& Game(const QString& name) {
+    if (name == QLatin1String("bonusball"))
+        return BonusballDefinition();
+    if (name == QLatin1String("fourdigit"))
+        return FourdigitDefinition();
+    if (name == QLatin1String("threedigit"))
+        return ThreedigitDefinition();
+    if (name == QLatin1String("sixball"))
+        return SixballDefinition();
+    return FiveballDefinition();
+}
+
+} // namespace
+
+class MainWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState_data();
+    void startState();
+    void menus_data();
+    void menus();
+    void escapeClicksCancelButtonOnlyWhenEnabled_data();
+    void escapeClicksCancelButtonOnlyWhenEnabled();
+    void powerballListColumnsComeFromFirstList();
+    void createsStoreAndSaysSo_data();
+    void createsStoreAndSaysSo();
+    void damagedStoreIsReportedAndKept();
+    void exitClosesAdoptedWindows();
+    void ballLabelsExposeTheirNumbers();
+};
+
+void MainWindowTests::startState_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QList<Control>>("controls");
+    QTest::addColumn<QStringList>("labels"); // name=text pairs
+
+    QTest::newRow("bonusball")
+        << "bonusball"
+        << "PBForm"
+        << "PowerBall"
+        << QList<Control>{{"History", "Load History", "Load Previous Winners", true},
+                          {"Command1", "Start", "Start New Drawing Simulations", false},
+                          {"Quit", "Stop", "Stop PowerBall Drawing Simulations", false},
+                          {"Continue", "Continue", "Pick up where you left off", false},
+                          {"QuickPick", "Quick Pick", "Generate a QuickPick", false},
+                          {"SuperPick", "Super Picks", "Generate a SuperPick", false},
+                          {"Overdue", "Overdue", "View Numbers that haven't been picked in a while", false},
+                          {"EnterResults", "Enter Results", "Enter new drawing Results", true},
+                          {"Command2", "Exit", "-", true}}
+        << QStringList{"Label7=Top PowerBall Numbers Picked",
+                       "Label8=Click Load History to get started",
+                       "Games=History Games:",
+                       "Label2=PB",
+                       "Frame1=PB Simulator",
+                       "Frame2=Generate Pick",
+                       "Frame3=Add New Data"};
+    QTest::newRow("fourdigit")
+        << "fourdigit"
+        << "CTP4Main"
+        << "CT Play 4 / Mid-Day 4"
+        << QList<Control>{{"History", "History", "Load past winning numbers", true},
+                          {"Command1", "Start", "Start Drawing Simulations", false},
+                          {"Quit", "Stop", "-", false},
+                          {"Continue", "Continue", "Pick up where you left off", false},
+                          {"QuickPick", "Quick Pick", "Generate your own Quick Pick", false},
+                          {"CheckEntry", "Check #", "Check to see if a number has won", false},
+                          {"Pastyear", "Past Year", "-", false},
+                          {"EnterResults", "Enter Results", "Enter New Drawing Results", true},
+                          {"Command2", "Exit", "-", true}}
+        << QStringList{"Label7=Top Winning Numbers", "Label8=Click History button to get started",
+                       "Games=Total Games:",         "Label5(0)=Number Drawn",
+                       "Label6(0)= # of times won",  "DateLbl(1)= Last Date Drawn",
+                       "Frame1=Simulate Games"};
+    QTest::newRow("threedigit")
+        << "threedigit"
+        << "P3Form1"
+        << "CT Pick 3 Lottery"
+        << QList<Control>{{"History", "History", "-", true},
+                          {"Command1", "Start", "Start New Drawings", false},
+                          {"Quit", "Stop", "-", false},
+                          {"Continue", "Continue", "Pick up where you left off", false},
+                          {"QuickPick", "Quick Pick", "-", false},
+                          {"CheckEntry", "Check #", "-", false},
+                          {"Overdue", "Overdue", "-", false},
+                          {"Command3", "Enter Results", "-", true},
+                          {"Command2", "Exit", "-", true}}
+        << QStringList{"Label7=Top Winning Numbers", "Label8=Click History button to get started",
+                       "Games=Game #:", "Label5(0)=Number Drawn          times won           Last Date",
+                       "Frame1=Simulate Games"};
+    QTest::newRow("sixball")
+        << "sixball"
+        << "CTLOTTO"
+        << "CT Classic Lotto"
+        << QList<Control>{{"History", "Lotto History", "Get or show Previous winning history", true},
+                          {"Command1", "Start", "Start the Lotto Games Simulator", false},
+                          {"Quit", "Stop", "Stop Simulator and show results", false},
+                          {"Continue", "Continue", "Pick up simulation where you left off", false},
+                          {"QuickPick", "Quick Pick", "Generate your own QuickPick", false},
+                          {"SuperPick", "Super Picks", "Get a SuperPick", false},
+                          {"Overdue", "Overdue", "See numbers that haven't won in a while", false},
+                          {"EnterResults", " Enter Results", "Add new drawing results to the database", true},
+                          {"Command2", "Exit", "-", true}}
+        << QStringList{"Label7=Top 6 CT Lotto Numbers Picked",
+                       "Label8=Click History button to get started",
+                       "Games=History Drawings:",
+                       "Frame1=Simulate Games",
+                       "Frame2= Generate Picks",
+                       "Frame3=Update database"};
+    QTest::newRow("fiveball")
+        << "fiveball"
+        << "CTCash5"
+        << "CT Cash 5 Lottery"
+        << QList<Control>{{"History", "Load History", "Load Past Winning history", true},
+                          {"Command1", "Start", "Begin Game Simulations", false},
+                          {"Quit", "Stop", "-", false},
+                          {"Continue", "Continue", "Pick up where you left off", false},
+                          {"QuickPick", "Quick Pick", "Generate your own Quick Pick", false},
+                          {"SuperPick", "Super Picks", "Generate a Super Pick", false},
+                          {"Overdue", "Overdue #'s", "Show Numbers that are overdue", false},
+                          {"EnterResults", "Enter Results", "Enter new drawing Results", true},
+                          {"Command2", "Exit", "-", true}}
+        << QStringList{"Label7=Top Cash 5 Numbers Picked",
+                       "Label8=Click Load History button to get started",
+                       "Games=Total Games:",
+                       "Frame1=Cash5 Simulator",
+                       "Frame2=Generate a Pick",
+                       "Frame3=Update database"};
+}
+
+void MainWindowTests::startState() {
+    QFETCH(QString, program);
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(QList<Control>, controls);
+    QFETCH(QStringList, labels);
+
+    QTemporaryDir dir;
+    FakeServices services;
+    MainWindow window(Game(program), services.All(), QDir(dir.path()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.objectName(), form);
+    QCOMPARE(window.windowTitle(), caption);
+    for (const Control& c : controls) {
+        auto* button = window.findChild<QPushButton*>(c.Name);
+        QVERIFY2(button, qPrintable(c.Name));
+        QCOMPARE(button->text(), c.Caption);
+        QCOMPARE(button->toolTip(), c.Tip == QLatin1String("-") ? QString() : c.Tip);
+        QVERIFY2(button->isEnabled() == c.Enabled, qPrintable(c.Name));
+    }
+    for (const QString& pair : labels) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const QString text = pair.section(QLatin1Char('='), 1);
+        if (auto* frame = window.findChild<QGroupBox*>(name)) {
+            QCOMPARE(frame->title(), text);
+            continue;
+        }
+        auto* label = window.findChild<QLabel*>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), text);
+    }
+    // Controls of the other family, or of other programs, are not there.
+    const bool ball = Game(program).IsBallGame();
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("SuperPick")) != nullptr, ball);
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("CheckEntry")) != nullptr, !ball);
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Pastyear")) != nullptr, program == "fourdigit");
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Overdue")) != nullptr, program != "fourdigit");
+
+    // History has the focus at start, but in sixball.
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("History"))->hasFocus(), program != "sixball");
+
+    QCOMPARE(window.StatusBar1->PanelText(1), QStringLiteral("First Game in History:"));
+    QCOMPARE(window.StatusBar1->PanelText(3), QStringLiteral("Last Game in History:"));
+    // Panel 2 takes the rest of the bar and panel 3 stays inside it.
+    QVERIFY(window.StatusBar1->Panel(3)->geometry().right() <= window.StatusBar1->width());
+    QVERIFY(window.StatusBar1->Panel(2)->width() > 0);
+
+    if (auto* progress = window.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))) {
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(progress->maximum(), program == "fourdigit" ? 9999 : 999);
+        QCOMPARE(progress->minimum(), 0);
+    } else {
+        QVERIFY(ball);
+    }
+    // The window is never smaller than its design.
+    const QSize designed(UnitsToPixels(window.Texts().WindowWidth),
+                         UnitsToPixels(window.Texts().WindowHeight));
+    QVERIFY(window.width() >= designed.width() && window.height() >= designed.height());
+}
+
+void MainWindowTests::menus_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("printText");
+    QTest::addColumn<QString>("searchMenu");
+    QTest::addColumn<QString>("searchText");
+    QTest::newRow("bonusball") << "bonusball"
+                               << "Print Winning Number Summary"
+                               << "Search"
+                               << "Get results for a specific date";
+    QTest::newRow("fourdigit") << "fourdigit"
+                               << "Print Top 50 Straight Winners"
+                               << "Search"
+                               << "Get results for a specific date";
+    QTest::newRow("threedigit") << "threedigit"
+                                << "Print Winning Number Summary"
+                                << "Search"
+                                << "Get Results for a specific date";
+    QTest::newRow("sixball") << "sixball"
+                             << "Print Winning Number Summary"
+                             << "Search"
+                             << "Get results for a specific date";
+    QTest::newRow("fiveball") << "fiveball"
+                              << "Print Winning Number Summary"
+                              << "Search "
+                              << "Get Results for a specific date";
+}
+
+void MainWindowTests::menus() {
+    QFETCH(QString, program);
+    QFETCH(QString, printText);
+    QFETCH(QString, searchMenu);
+    QFETCH(QString, searchText);
+    QTemporaryDir dir;
+    FakeServices services;
+    MainWindow window(Game(program), services.All(), QDir(dir.path()));
+
+    QStringList titles;
+    for (QAction* menu : window.menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"File", searchMenu, "Help"}));
+
+    struct Entry {
+        QAction* action;
+        QString text;
+        QKeySequence keys;
+        bool enabled;
+    };
+    const QList<Entry> entries{
+        {window.mnuFPrint, printText, QKeySequence(Qt::CTRL | Qt::Key_P), false},
+        {window.mnuFExit, "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), true},
+        {window.mnuByDate, searchText, QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {window.mnuHPB, "CT Lottery Numora Help", QKeySequence(Qt::Key_F1), true},
+        {window.mnuHAbout, "About the CT Lottery Numora", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+    };
+    for (const Entry& e : entries) {
+        QVERIFY(e.action);
+        QCOMPARE(e.action->text(), e.text);
+        QCOMPARE(e.action->shortcut(), e.keys);
+        QCOMPARE(e.action->isEnabled(), e.enabled);
+    }
+    QCOMPARE(window.mnuFPrint->objectName(), QStringLiteral("mnuFPrint"));
+    QCOMPARE(window.mnuByDate->objectName(), QStringLiteral("mnuByDate"));
+}
+
+void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("bonusball") << "bonusball"
+                               << "SuperPick";
+    QTest::newRow("fourdigit") << "fourdigit"
+                               << "EnterResults";
+    QTest::newRow("threedigit") << "threedigit"
+                                << "Quit";
+    QTest::newRow("sixball") << "sixball"
+                             << "SuperPick";
+    QTest::newRow("fiveball") << "fiveball"
+                              << "EnterResults";
+}
+
+void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled() {
+    QFETCH(QString, program);
+    QFETCH(QString, button);
+    QTemporaryDir dir;
+    FakeServices services;
+    MainWindow window(Game(program), services.All(), QDir(dir.path()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+
+    auto* cancel = window.findChild<QPushButton*>(button);
+    QVERIFY(cancel);
+    QSignalSpy clicks(cancel, &QPushButton::clicked);
+    cancel->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(clicks.count(), 0);
+    cancel->setEnabled(true);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void MainWindowTests::powerballListColumnsComeFromFirstList() {
+    QTemporaryDir dir;
+    FakeServices services;
+    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    auto* first = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    auto* second = window.findChild<QTreeWidget*>(QStringLiteral("ListView2"));
+    QVERIFY(first && second);
+    const int w = UnitsToPixels(2955);
+    QCOMPARE(first->headerItem()->text(0), QStringLiteral("Number"));
+    QCOMPARE(second->headerItem()->text(0), QStringLiteral("Powerball"));
+    QCOMPARE(second->columnWidth(0), int(w / 3.3));
+    QCOMPARE(second->columnWidth(1), int(w / 4.3));
+    QCOMPARE(second->columnWidth(2), int(w / 2.7));
+    QCOMPARE(first->columnWidth(2), int(w / 2.8));
+    // Widening the second list alone does not change its columns: they follow the first list.
+    second->setFixedWidth(w * 2);
+    window.Ball()->ApplyListColumns();
+    QCOMPARE(second->columnWidth(0), int(w / 3.3));
+}
+
+void MainWindowTests::createsStoreAndSaysSo_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("bonusball") << "bonusball"
+                               << "Powerball.sqlite";
+    QTest::newRow("fourdigit") << "fourdigit"
+                               << "CTP4-combined.sqlite";
+    QTest::newRow("threedigit") << "threedigit"
+                                << "CtP3-combined.sqlite";
+    QTest::newRow("sixball") << "sixball"
+                             << "CTLotto.sqlite";
+    QTest::newRow("fiveball") << "fiveball"
+                              << "CTcash5.sqlite";
+}
+
+void MainWindowTests::createsStoreAndSaysSo() {
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    FakeServices services;
+    {
+        MainWindow window(Game(program), services.All(), QDir(dir.path()));
+        QVERIFY(QFile::exists(dir.filePath(file)));
+        QVERIFY(!window.StatusBar1->PanelText(2).isEmpty());
+        auto history = window.Store().ReadAll();
+        QVERIFY(history.Ok());
+        QVERIFY(history.Value->isEmpty());
+    }
+    // A second start finds the store it made and creates nothing beside it.
+    MainWindow again(Game(program), services.All(), QDir(dir.path()));
+    QCOMPARE(again.StatusBar1->PanelText(2), QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
+    QVERIFY(services.prompts.shown.isEmpty());
+}
+
+void MainWindowTests::damagedStoreIsReportedAndKept() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Powerball.sqlite"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray garbage("This is not a database, just some text the user had in the folder.\n");
+    f.write(garbage);
+    f.close();
+
+    FakeServices services;
+    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(services.prompts.shown.size(), 1);
+    QVERIFY2(services.prompts.LastText().contains(QStringLiteral("Powerball.sqlite")),
+             qPrintable(services.prompts.LastText()));
+    QVERIFY(!window.Store().ReadAll().Ok());
+
+    // The file is untouched and the window still works for what needs no store.
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), garbage);
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
+    QVERIFY(window.mnuByDate->isEnabled());
+}
+
+void MainWindowTests::exitClosesAdoptedWindows() {
+    QTemporaryDir dir;
+    FakeServices services;
+    auto* window = new MainWindow(FiveballDefinition(), services.All(), QDir(dir.path()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget other;
+    other.show();
+    auto* dialog = new QDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QDialog> watch(dialog);
+    dialog->show();
+    window->AdoptWindow(&other);
+    window->AdoptWindow(dialog);
+
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!other.isVisible());
+    QTRY_VERIFY(watch.isNull());
+    delete window;
+}
+
+void MainWindowTests::ballLabelsExposeTheirNumbers() {
+    QTemporaryDir dir;
+    FakeServices services;
+    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    QCOMPARE(window.Ball()->Label1.size(), 6);
+    QCOMPARE(window.Ball()->Label1[5]->objectName(), QStringLiteral("Label1(5)"));
+    window.Ball()->Label1[5]->SetNumber(QStringLiteral("42"));
+    QCOMPARE(window.Ball()->Label1[5]->accessibleName(), QStringLiteral("42"));
+    QCOMPARE(window.Ball()->ListView1->accessibleDescription(),
+             QStringLiteral("DoubleClick a number for more details"));
+}
+
+QTEST_MAIN(MainWindowTests)
+#include "tst_mainwindow.moc"
