@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Draws the program icons and game logos into icons/ and logos/ with ImageMagick.
+# The PNGs are committed, so the build never needs ImageMagick; run this again only to change them.
+# Everything here is our own drawing: glossy balls and the game's name in DejaVu Sans.
+set -euo pipefail
+cd "$(dirname "$0")"
+command -v convert >/dev/null || { echo "ImageMagick's convert is needed to redraw the artwork" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p icons logos
+
+font=DejaVu-Sans-Bold
+
+# ball <size> <light colour> <dark colour> <label or ""> <label colour> <out.png>
+# A sphere lit from the upper left; a numbered ball gets the white disc that lottery balls carry.
+ball() {
+    local s=$1 light=$2 dark=$3 label=$4 ink=$5 out=$6
+    # Drawn at four times the size and scaled down, which smooths the round edges.
+    local b=$((s * 4))
+    local c=$((b / 2)) r=$((b / 2 - 2))
+    convert -size "${b}x${b}" \
+        -define gradient:center=$((b * 36 / 100)),$((b * 30 / 100)) \
+        -define gradient:radii=$((b * 78 / 100)),$((b * 78 / 100)) \
+        radial-gradient:"$light"-"$dark" \
+        \( -size "${b}x${b}" xc:black -fill white -draw "circle $c,$c $c,$((c - r))" \) \
+        -alpha off -compose CopyOpacity -composite "$work/sphere.png"
+    if [[ -n "$label" ]]; then
+        local d=$((r * 58 / 100))
+        local points=$((b * 30 / 100))
+        ((${#label} > 1)) && points=$((b * 22 / 100))
+        convert "$work/sphere.png" \
+            -fill "#fdfdfd" -stroke "#00000022" -strokewidth $((b / 64 + 1)) \
+            -draw "circle $c,$c $c,$((c - d))" -stroke none \
+            -font "$font" -pointsize "$points" -fill "$ink" -gravity center \
+            -annotate +0+$((b / 48)) "$label" "$work/sphere.png"
+    fi
+    # A soft highlight near the top left gives the gloss.
+    convert "$work/sphere.png" \
+        \( -size "${b}x${b}" xc:none -fill "#ffffff55" \
+        -draw "ellipse $((b * 36 / 100)),$((b * 26 / 100)) $((b * 18 / 100)),$((b * 10 / 100)) 0,360" \
+        -blur 0x$((b / 40 + 1)) \) -compose Over -composite \
+        -resize "${s}x${s}" -depth 8 -strip "$out"
+}
+
+# exe  light  dark  icon-label  logo-name  logo-balls (a list of colour pairs, "bonus" for the extra ball)
+games=(
+    "bonusball #ff8a80 #b71c1c PB Powerball 5+1"
+    "fourdigit #82b1ff #0d47a1 4 Play%4 4"
+    "threedigit #d1a3e0 #6a1b9a 3 Play%3 3"
+    "sixball #a5d6a7 #1b5e20 6 Lotto%Classic 6"
+    "fiveball #ffcc80 #e65100 5 Cash%5 5"
+)
+
+for row in "${games[@]}"; do
+    read -r exe light dark iconLabel name balls <<<"$row"
+    name=${name//%/ }
+
+    # Icon: one 64-pixel ball carrying the game's number count (Powerball: its initials).
+    ball 64 "$light" "$dark" "$iconLabel" "$dark" "icons/$exe.png"
+
+    # Logo: one small ball per number drawn above the game's name, 150 x 90.
+    count=${balls%%+*}
+    bonus=0
+    [[ "$balls" == *+* ]] && bonus=${balls##*+}
+    total=$((count + bonus))
+    size=30
+    ((total > 4)) && size=22
+    ((total > 5)) && size=20
+    gap=3
+    args=()
+    for ((i = 0; i < total; i++)); do
+        if ((i < count && bonus > 0)); then
+            # Beside a bonus ball the main balls are white, as they are in the drawing machine.
+            ball "$size" "#ffffff" "#9aa7b0" "" "" "$work/b$i.png"
+        else
+            ball "$size" "$light" "$dark" "" "" "$work/b$i.png"
+        fi
+        args+=("$work/b$i.png")
+        ((i < total - 1)) && args+=(-size "${gap}x${size}" xc:none)
+    done
+    convert -background none "${args[@]}" +append "$work/row.png"
+    convert -size 150x90 xc:none \
+        \( "$work/row.png" \( +clone -background "#00000050" -shadow 60x2+1+2 \) \
+        +swap -background none -layers merge +repage \) \
+        -gravity north -geometry +0+$((size > 22 ? 13 : 18)) -compose Over -composite \
+        \( -background none -font "$font" -pointsize 19 -fill "$dark" label:"$name" -trim +repage \) \
+        -gravity south -geometry +0+16 -compose Over -composite \
+        -depth 8 -strip "logos/$exe.png"
+done
+
+echo "icons and logos written"
