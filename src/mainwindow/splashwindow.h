@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gamedefinition.h"
+
+#include <QSize>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace numora {
+
+// The built-in artwork of a program: its icon and the picture of its game.
+QString ProgramIconPath(const GameDefinition& game);
+QString GameLogoPath(const GameDefinition& game);
+
+// The window shown while a program starts: the suite's name, the program's title, version and
+// artwork. It asks for the main window after five seconds, or at once on a key press or a click,
+// and then stays hidden until the program ends.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SplashWindow(const GameDefinition& game, QWidget* parent = nullptr);
+
+    // Centres and shows the window and starts the five-second wait.
+    void Start();
+
+    // Size of the splash in 1/1440 inch, which differs a little between the programs.
+    static QSize SizeInUnits(ProgramId program);
+
+    QFrame* Frame1 = nullptr;
+    QLabel* imgLogo = nullptr;
+    QLabel* lblWarning = nullptr;
+    QLabel* lblAppName = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblCopyright = nullptr;
+    QLabel* lblCompany = nullptr;
+    QLabel* Image1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+signals:
+    // Time to show the main window; emitted once per Start().
+    void MainWindowWanted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Finish();
+
+    bool waiting_ = false;
+    bool framePressed_ = false;
+};
+
+} // namespace numora
