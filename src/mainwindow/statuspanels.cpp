@@ -31,6 +31,8 @@ void StatusPanels::SetPanelText(int number, const QString& text) {
     QLabel* panel = Panel(number);
     panel->setText(text);
     panel->setAccessibleName(text);
+    // A long note in a narrow panel can still be read in full.
+    panel->setToolTip(text);
     if (number != 2)
         UpdatePanelWidths();
 }
