@@ -1,0 +1,86 @@
+#include "dialogfixture.h"
+
+#include "definitions.h"
+#include "historystore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTableView>
+#include <QTest>
+
+namespace numora::testing {
+
+const GameDefinition& Game(ProgramId program) {
+    switch (program) {
+    case ProgramId::Bonusball:
+        return BonusballDefinition();
+    case ProgramId::Fourdigit:
+        return FourdigitDefinition();
+    case ProgramId::Threedigit:
+        return ThreedigitDefinition();
+    case ProgramId::Sixball:
+        return SixballDefinition();
+    case ProgramId::Fiveball:
+        break;
+    }
+    return FiveballDefinition();
+}
+
+StoreFolder::StoreFolder(const GameDefinition& game) : game_(game) {
+    HistoryStore store(game_, Dir());
+    if (store.Open() == StoreOpening::Failed)
+        qFatal("The test store could not be created: %s", qPrintable(store.OpenMessage()));
+}
+
+QString StoreFolder::StorePath() const {
+    return Dir().filePath(game_.StoreFileName());
+}
+
+bool StoreFolder::HasBackup() const {
+    return !Dir().entryList({QStringLiteral("*.bak"), QStringLiteral("*.BAK")}, QDir::Files).isEmpty();
+}
+
+void StoreFolder::Add(const Drawing& drawing) {
+    HistoryStore store(game_, Dir());
+    const StoreResult<StoreDone> done = store.Append(drawing);
+    if (!done.Ok())
+        qFatal("The test drawing could not be stored: %s", qPrintable(done.Error));
+}
+
+QList<Drawing> StoreFolder::Rows() {
+    HistoryStore store(game_, Dir());
+    if (store.Open() == StoreOpening::Failed)
+        return {};
+    return store.ReadAll().Value.value_or(QList<Drawing>());
+}
+
+void StoreFolder::MakeReadOnly() {
+    QFile file(StorePath());
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(18) || file.write("\x03", 1) != 1)
+        qFatal("The test store could not be marked read-only");
+}
+
+void ShowActive(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+}
+
+void ClickDate(QCalendarWidget* calendar, const QDate& date) {
+    calendar->setSelectedDate(date);
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(view);
+    const QModelIndex cell = view->currentIndex();
+    QVERIFY(cell.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+void TypeInto(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, text);
+}
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace numora::testing

@@ -1,0 +1,443 @@
+#include "dates.h"
+#include "dialogfixture.h"
+#include "enterresultsdialog.h"
+#include "fakeservices.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace numora;
+using namespace numora::testing;
+
+Q_DECLARE_METATYPE(numora::ProgramId)
+
+namespace {
+const QDate Today(2005, 8, 31); // a Wednesday
+const QString Future = QStringLiteral("Drawing Date must be today or earlier!");
+const QString PowerballWeekday = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
+                                                "      Please Click on the correct date in the calendar");
+const QString LottoWeekday = QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
+                                            "  Please Click on the correct date in the Calendar");
+const QString Another = QStringLiteral("\r\rWould you like to enter another drawing result?");
+
+// One open dialog over a fresh, empty store, with fake prompts and a fake clock.
+struct Setup {
+    explicit Setup(ProgramId program) : game(Game(program)), folder(game) {
+        services.clock.today = Today;
+        dialog = new EnterResultsDialog(game, services.All(), folder.Dir());
+        appended = std::make_unique<QSignalSpy>(dialog.data(), &EnterResultsDialog::DrawingAppended);
+        ShowActive(dialog);
+    }
+    ~Setup() { delete dialog.data(); }
+
+    QStringList Boxes() const {
+        QStringList texts;
+        for (QLineEdit* box : dialog->Text)
+            texts << box->text();
+        return texts;
+    }
+    void TypeAll(const QStringList& values) {
+        for (int i = 0; i < values.size(); ++i)
+            TypeInto(dialog->Text[i], values[i]);
+    }
+    void Press() { QTest::mouseClick(dialog->UpdateDB, Qt::LeftButton); }
+    // The latest day up to today on which the game holds a drawing.
+    QDate DrawingDay() const {
+        QDate day = Today;
+        while (!game.IsDrawingDay(day))
+            day = day.addDays(-1);
+        return day;
+    }
+    QLineEdit* Focused() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+    FakeServices services;
+    const GameDefinition& game;
+    StoreFolder folder;
+    QPointer<EnterResultsDialog> dialog;
+    std::unique_ptr<QSignalSpy> appended;
+};
+} // namespace
+
+class EnterResultsTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<int>("boxLength");
+        QTest::newRow("bonusball") << ProgramId::Bonusball << "Enter Drawing Results - PowerBall"
+                                   << "" << 2;
+        QTest::newRow("fourdigit") << ProgramId::Fourdigit << "Enter Drawing Results"
+                                   << "Click date above" << 1;
+        QTest::newRow("threedigit") << ProgramId::Threedigit << "Enter Drawing Results"
+                                    << "Click Date Above" << 1;
+        QTest::newRow("sixball") << ProgramId::Sixball << "Enter Drawing Results"
+                                 << "" << 2;
+        QTest::newRow("fiveball") << ProgramId::Fiveball << "Enter Drawing Results"
+                                  << "" << 2;
+    }
+    void opening() {
+        QFETCH(ProgramId, program);
+        QFETCH(QString, caption);
+        QFETCH(QString, dateText);
+        QFETCH(int, boxLength);
+        Setup s(program);
+        QCOMPARE(s.dialog->objectName(), QStringLiteral("frmEnterResults"));
+        QCOMPARE(s.dialog->windowTitle(), caption);
+        QVERIFY(!s.dialog->UpdateDB->isEnabled());
+        QVERIFY(s.dialog->quitform->hasFocus());
+        QCOMPARE(s.dialog->MonthView1->selectedDate(), Today);
+        QCOMPARE(s.dialog->Label6->text(), dateText);
+        QCOMPARE(s.dialog->Text.size(), s.game.BallCount + (s.game.HasBonusBall() ? 1 : 0));
+        for (QLineEdit* box : s.dialog->Text) {
+            QCOMPARE(box->text(), QStringLiteral("?"));
+            QCOMPARE(box->maxLength(), boxLength);
+        }
+        QCOMPARE(s.dialog->findChild<QLineEdit*>("Text1"), s.dialog->Text.first());
+        if (s.game.IsDigitGame()) {
+            QVERIFY(!s.dialog->midday->isChecked());
+            QVERIFY(!s.dialog->Evening->isChecked());
+        }
+    }
+
+    void dateClick_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        const QDate tomorrow = Today.addDays(1); // a Thursday
+        QTest::newRow("bonusball today, a Wednesday") << ProgramId::Bonusball << Today << "";
+        QTest::newRow("bonusball Saturday") << ProgramId::Bonusball << QDate(2005, 8, 27) << "";
+        QTest::newRow("bonusball Thursday") << ProgramId::Bonusball << QDate(2005, 8, 25) << PowerballWeekday;
+        QTest::newRow("bonusball tomorrow") << ProgramId::Bonusball << tomorrow << Future;
+        QTest::newRow("sixball today, a Wednesday") << ProgramId::Sixball << Today << LottoWeekday;
+        QTest::newRow("sixball Friday") << ProgramId::Sixball << QDate(2005, 8, 26) << "";
+        QTest::newRow("sixball tomorrow") << ProgramId::Sixball << tomorrow << Future;
+        QTest::newRow("fourdigit today") << ProgramId::Fourdigit << Today << "";
+        QTest::newRow("fourdigit tomorrow") << ProgramId::Fourdigit << tomorrow << Future;
+        QTest::newRow("threedigit today") << ProgramId::Threedigit << Today << "";
+        QTest::newRow("threedigit tomorrow") << ProgramId::Threedigit << tomorrow << Future;
+        QTest::newRow("fiveball today") << ProgramId::Fiveball << Today << "";
+        QTest::newRow("fiveball a Sunday") << ProgramId::Fiveball << QDate(2005, 8, 28) << "";
+        QTest::newRow("fiveball tomorrow") << ProgramId::Fiveball << tomorrow << Future;
+    }
+    void dateClick() {
+        QFETCH(ProgramId, program);
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        Setup s(program);
+        const QString before = s.dialog->Label6->text();
+        ClickDate(s.dialog->MonthView1, date);
+        if (refusal.isEmpty()) {
+            QVERIFY(s.services.prompts.shown.isEmpty());
+            QCOMPARE(s.dialog->Label6->text(), DateText(date));
+            QVERIFY(s.dialog->UpdateDB->isEnabled());
+            QCOMPARE(s.Focused(), s.dialog->Text.first());
+            QCOMPARE(s.dialog->Text.first()->text(), QString());
+        } else {
+            QCOMPARE(s.services.prompts.Texts(), QStringList{refusal});
+            QCOMPARE(s.services.prompts.shown.first().Icon, MessageIcon::None);
+            QCOMPARE(s.dialog->Label6->text(), before);
+            QVERIFY(!s.dialog->UpdateDB->isEnabled());
+            QVERIFY(s.dialog->quitform->hasFocus());
+            QCOMPARE(s.dialog->Text.first()->text(), QStringLiteral("?"));
+        }
+    }
+
+    // Box 2 on empty themselves on every visit, box 1 only on a click; Enter walks the boxes.
+    void boxFocusAndEnter() {
+        Setup s(ProgramId::Bonusball);
+        ClickDate(s.dialog->MonthView1, Today);
+        QList<QLineEdit*>& box = s.dialog->Text;
+        QTest::keyClicks(box[0], "5");
+        QTest::keyClick(box[0], Qt::Key_Return);
+        QCOMPARE(s.Focused(), box[1]);
+        QCOMPARE(box[1]->text(), QString());
+        QTest::keyClicks(box[1], "12");
+        QTest::keyClick(box[1], Qt::Key_Tab);
+        QCOMPARE(s.Focused(), box[2]);
+        QCOMPARE(box[2]->text(), QString());
+        QTest::keyClicks(box[2], "23");
+        // Back to box 1 by Shift+Tab twice: box 2 empties on the way, box 1 keeps its text.
+        QTest::keyClick(box[2], Qt::Key_Backtab);
+        QCOMPARE(box[1]->text(), QString());
+        QTest::keyClick(box[1], Qt::Key_Backtab);
+        QCOMPARE(s.Focused(), box[0]);
+        QCOMPARE(box[0]->text(), QStringLiteral("5"));
+        QTest::mouseClick(box[0], Qt::LeftButton);
+        QCOMPARE(box[0]->text(), QString());
+        QCOMPARE(box[2]->text(), QStringLiteral("23"));
+        // The boxes only limit the length.
+        QTest::keyClicks(box[0], "a+7");
+        QCOMPARE(box[0]->text(), QStringLiteral("a+"));
+
+        // Enter in the last box goes to "Enter Results" once it is enabled.
+        TypeInto(box[5], "6");
+        QTest::keyClick(box[5], Qt::Key_Return);
+        QVERIFY(s.dialog->UpdateDB->hasFocus());
+        QVERIFY(s.services.prompts.shown.isEmpty());
+    }
+
+    void returningToTheWindowKeepsTheBox() {
+        Setup s(ProgramId::Fiveball);
+        ClickDate(s.dialog->MonthView1, Today);
+        TypeInto(s.dialog->Text[3], "17");
+        QWidget other;
+        ShowActive(&other);
+        ShowActive(s.dialog);
+        QCOMPARE(s.Focused(), s.dialog->Text[3]);
+        QCOMPARE(s.dialog->Text[3]->text(), QStringLiteral("17"));
+    }
+
+    void enterInLastBoxBeforeADate() {
+        Setup s(ProgramId::Fourdigit);
+        QLineEdit* last = s.dialog->Text.last();
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(s.Focused(), last);
+        QVERIFY(s.dialog->isVisible());
+        QVERIFY(s.services.prompts.shown.isEmpty());
+    }
+
+    void refusedEntries_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("choice"); // objectName of the drawing choice to click, or empty
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus"); // -1: the focus stays on "Enter Results"
+        QTest::addColumn<QString>("focusedText");
+        QTest::newRow("bonusball box 3 empty")
+            << ProgramId::Bonusball << QStringList{"5", "12", "", "34", "45", "6"} << ""
+            << "Ball # 3:  Only Numbers from 1 - 53 are allowed!" << 2 << "";
+        QTest::newRow("bonusball 54 in box 1 stays")
+            << ProgramId::Bonusball << QStringList{"54", "12", "23", "34", "45", "6"} << ""
+            << "Ball # 1:  Only Numbers from 1 - 53 are allowed!" << 0 << "54";
+        QTest::newRow("bonusball 0 in box 5")
+            << ProgramId::Bonusball << QStringList{"5", "12", "23", "34", "0", "6"} << ""
+            << "Ball # 5: Only Numbers from 1 - 53 are allowed!" << 4 << "";
+        QTest::newRow("bonusball PowerBall 43")
+            << ProgramId::Bonusball << QStringList{"5", "12", "23", "34", "53", "43"} << ""
+            << "PowerBall: Only PowerBall Numbers from 1 - 42 are allowed!" << 5 << "";
+        QTest::newRow("bonusball 7 and 07")
+            << ProgramId::Bonusball << QStringList{"1", "7", "23", "07", "45", "6"} << ""
+            << "You entered a duplicate number - please correct the error" << -1 << "";
+        QTest::newRow("bonusball plus sign")
+            << ProgramId::Bonusball << QStringList{"5", "+1", "23", "34", "45", "6"} << ""
+            << "Ball # 2:  Only Numbers from 1 - 53 are allowed!" << 1 << "";
+        QTest::newRow("sixball 45") << ProgramId::Sixball << QStringList{"1", "2", "3", "4", "5", "45"} << ""
+                                    << "Only Numbers from 1 - 44 are allowed!" << 5 << "";
+        QTest::newRow("fiveball 36") << ProgramId::Fiveball << QStringList{"1", "2", "36", "4", "5"} << ""
+                                     << "Ball 3 Error: Only Numbers from 1 - 35 are allowed!" << 2 << "";
+        QTest::newRow("fourdigit letter in box 2")
+            << ProgramId::Fourdigit << QStringList{"1", "x", "3", "4"} << "Evening"
+            << "Only Numbers from 0 - 9 are allowed!" << 1 << "";
+        QTest::newRow("fourdigit no drawing chosen")
+            << ProgramId::Fourdigit << QStringList{"1", "2", "3", "4"} << ""
+            << "Please choose either Mid-Day or Evening Drawing" << -1 << "";
+        QTest::newRow("threedigit no drawing chosen")
+            << ProgramId::Threedigit << QStringList{"1", "2", "3"} << ""
+            << "Please choose either Mid-Day or Evening Drawing" << -1 << "";
+    }
+    void refusedEntries() {
+        QFETCH(ProgramId, program);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, choice);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QFETCH(QString, focusedText);
+        Setup s(program);
+        ClickDate(s.dialog->MonthView1, s.DrawingDay());
+        s.TypeAll(typed);
+        if (!choice.isEmpty())
+            QTest::mouseClick(s.dialog->findChild<QRadioButton*>(choice), Qt::LeftButton);
+        s.Press();
+        QCOMPARE(s.services.prompts.Texts(), QStringList{message});
+        QCOMPARE(s.services.prompts.shown.first().Icon, MessageIcon::None);
+        if (focus < 0) {
+            QVERIFY(s.dialog->UpdateDB->hasFocus());
+        } else {
+            QCOMPARE(s.Focused(), s.dialog->Text[focus]);
+            QCOMPARE(s.dialog->Text[focus]->text(), focusedText);
+        }
+        QVERIFY(s.folder.Rows().isEmpty());
+        QCOMPARE(s.appended->count(), 0);
+        QVERIFY(s.dialog->isVisible());
+    }
+
+    void append_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QList<int>>("balls");
+        QTest::addColumn<int>("powerBall"); // -1: none
+        QTest::addColumn<QString>("strNum");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("backup");
+        const QDate saturday(2005, 8, 27), friday(2005, 8, 26), sunday(2005, 8, 28);
+        QTest::newRow("bonusball") << ProgramId::Bonusball << saturday
+                                   << QStringList{"05", "12", "23", "34", "53", "42"} << ""
+                                   << "The drawing of 05-12-23-34-53 PB-42  for 8/27/2005 has been added"
+                                   << QList<int>{5, 12, 23, 34, 53} << 42 << ""
+                                   << "" << true;
+        QTest::newRow("bonusball PowerBall equal to box 1")
+            << ProgramId::Bonusball << Today << QStringList{"6", "12", "23", "34", "45", "6"} << ""
+            << "The drawing of 6-12-23-34-45 PB-6  for 8/31/2005 has been added"
+            << QList<int>{6, 12, 23, 34, 45} << 6 << ""
+            << "" << true;
+        QTest::newRow("sixball") << ProgramId::Sixball << friday << QStringList{"1", "2", "3", "4", "5", "44"}
+                                 << ""
+                                 << "The drawing of 1-2-3-4-5-44 for 8/26/2005 has been added"
+                                 << QList<int>{1, 2, 3, 4, 5, 44} << -1 << ""
+                                 << "" << true;
+        QTest::newRow("fiveball") << ProgramId::Fiveball << sunday << QStringList{"35", "1", "7", "20", "3"}
+                                  << ""
+                                  << "The drawing of: 35-1-7-20-3 for 8/28/2005 has been added"
+                                  << QList<int>{35, 1, 7, 20, 3} << -1 << ""
+                                  << "" << false;
+        QTest::newRow("fourdigit Evening")
+            << ProgramId::Fourdigit << Today << QStringList{"0", "0", "0", "7"} << "Evening"
+            << "The Evening drawing of 0007 for 8/31/2005 has been added" << QList<int>{0, 0, 0, 7} << -1
+            << "0007"
+            << "Evening" << false;
+        QTest::newRow("threedigit Mid-Day")
+            << ProgramId::Threedigit << sunday << QStringList{"0", "4", "7"} << "midday"
+            << "The MidDay drawing of 047 for 8/28/2005 has been added" << QList<int>{0, 4, 7} << -1 << "047"
+            << "MidDay" << false;
+    }
+    void append() {
+        QFETCH(ProgramId, program);
+        QFETCH(QDate, date);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, choice);
+        QFETCH(QString, sentence);
+        QFETCH(QList<int>, balls);
+        QFETCH(int, powerBall);
+        QFETCH(QString, strNum);
+        QFETCH(QString, instance);
+        QFETCH(bool, backup);
+        Setup s(program);
+        s.services.prompts.yesNoAnswers = {AnswerYes, AnswerNo};
+        ClickDate(s.dialog->MonthView1, date);
+        s.TypeAll(typed);
+        if (!choice.isEmpty())
+            QTest::mouseClick(s.dialog->findChild<QRadioButton*>(choice), Qt::LeftButton);
+        s.Press();
+
+        QCOMPARE(s.services.prompts.shown.size(), 1);
+        QCOMPARE(s.services.prompts.shown[0].Kind, QStringLiteral("yesno"));
+        QCOMPARE(s.services.prompts.shown[0].Text, sentence + Another);
+        QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::None);
+        QCOMPARE(s.appended->count(), 1);
+        QCOMPARE(s.folder.HasBackup(), backup);
+        QList<Drawing> rows = s.folder.Rows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].GameDate, date);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(rows[0].Ball[i], i < balls.size() ? std::optional<int>(balls[i]) : std::nullopt);
+        QCOMPARE(rows[0].PowerBall, powerBall < 0 ? std::nullopt : std::optional<int>(powerBall));
+        QCOMPARE(rows[0].StrNum, strNum);
+        QCOMPARE(rows[0].Instance, instance);
+
+        // Yes: fresh boxes, the date and the choice stay for the next drawing.
+        QStringList fresh(typed.size(), QStringLiteral("?"));
+        fresh[0] = QString();
+        QCOMPARE(s.Boxes(), fresh);
+        QCOMPARE(s.Focused(), s.dialog->Text.first());
+        QCOMPARE(s.dialog->Label6->text(), DateText(date));
+        QVERIFY(s.dialog->UpdateDB->isEnabled());
+        if (!choice.isEmpty())
+            QVERIFY(s.dialog->findChild<QRadioButton*>(choice)->isChecked());
+
+        // The same drawing again is a second row; No closes the dialog.
+        s.TypeAll(typed);
+        s.Press();
+        QCOMPARE(s.appended->count(), 2);
+        rows = s.folder.Rows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1], rows[0]);
+        FlushDeletes();
+        QVERIFY(s.dialog.isNull());
+    }
+
+    // The date stored is the accepted one, not where a refused click or the keyboard left the calendar.
+    void storesTheAcceptedDate() {
+        Setup s(ProgramId::Bonusball);
+        const QDate wednesday(2005, 8, 24);
+        ClickDate(s.dialog->MonthView1, wednesday);
+        s.TypeAll({"1", "2", "3", "4", "5", "6"});
+        ClickDate(s.dialog->MonthView1, QDate(2005, 8, 25));       // a Thursday: refused
+        s.dialog->MonthView1->setSelectedDate(QDate(2005, 8, 20)); // moved by keyboard: no click
+        QCOMPARE(s.dialog->Label6->text(), DateText(wednesday));
+        QVERIFY(s.dialog->UpdateDB->isEnabled());
+        s.Press();
+        QCOMPARE(s.services.prompts.Texts().first(), PowerballWeekday);
+        QVERIFY(s.services.prompts.LastText().contains(QStringLiteral(" for 8/24/2005 has been added")));
+        const QList<Drawing> rows = s.folder.Rows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].GameDate, wednesday);
+    }
+
+    void storeThatCannotBeWritten_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("bonusball read-only") << ProgramId::Bonusball << false;
+        QTest::newRow("fourdigit read-only") << ProgramId::Fourdigit << false;
+        QTest::newRow("sixball missing") << ProgramId::Sixball << true;
+    }
+    void storeThatCannotBeWritten() {
+        QFETCH(ProgramId, program);
+        QFETCH(bool, missing);
+        Setup s(program);
+        if (missing)
+            QVERIFY(QFile::remove(s.folder.StorePath()));
+        else
+            s.folder.MakeReadOnly();
+        const QStringList typed = s.game.IsDigitGame() ? QStringList{"1", "2", "3", "4"}
+                                                       : QStringList{"1", "2", "3", "4", "5", "6"};
+        ClickDate(s.dialog->MonthView1, s.DrawingDay());
+        s.TypeAll(typed);
+        if (s.game.IsDigitGame())
+            QTest::mouseClick(s.dialog->Evening, Qt::LeftButton);
+        s.Press();
+
+        QCOMPARE(s.services.prompts.shown.size(), 1);
+        QCOMPARE(s.services.prompts.shown[0].Kind, QStringLiteral("message"));
+        // The store words the reason; it names the file so the player knows which one to look at.
+        QVERIFY2(s.services.prompts.shown[0].Text.contains(s.game.StoreFileName()),
+                 qPrintable(s.services.prompts.shown[0].Text));
+        QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Warning);
+        QCOMPARE(s.appended->count(), 0);
+        QVERIFY(s.dialog->isVisible());
+        QCOMPARE(s.Boxes(), typed);
+        QVERIFY(s.dialog->UpdateDB->isEnabled());
+        if (!missing)
+            QVERIFY(s.folder.Rows().isEmpty());
+        else
+            QVERIFY(!QFile::exists(s.folder.StorePath()));
+    }
+
+    void cancelAndCloseBoxStoreNothing() {
+        for (bool closeBox : {false, true}) {
+            Setup s(ProgramId::Fiveball);
+            ClickDate(s.dialog->MonthView1, Today);
+            s.TypeAll({"1", "2", "3", "4", "5"});
+            if (closeBox)
+                QVERIFY(s.dialog->close());
+            else
+                QTest::mouseClick(s.dialog->quitform, Qt::LeftButton);
+            FlushDeletes();
+            QVERIFY(s.dialog.isNull());
+            QVERIFY(s.folder.Rows().isEmpty());
+            QVERIFY(s.services.prompts.shown.isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(EnterResultsTests)
+#include "tst_enterresults.moc"
