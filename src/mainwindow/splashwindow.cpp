@@ -125,6 +125,11 @@ SplashWindow::SplashWindow(const GameDefinition& game, QWidget* parent)
     inner->setContentsMargins(10, 8, 12, 6);
     inner->setSpacing(0);
     inner->addLayout(top, 1);
+    auto* rule = new QFrame(Frame1);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background: #d3dae1; border: none;"));
+    inner->addWidget(rule);
+    inner->addSpacing(3);
     inner->addLayout(notice);
 
     Timer1 = new QTimer(this);
