@@ -1,0 +1,339 @@
+#include "dates.h"
+#include "dialogfixture.h"
+#include "enterresultsdialog.h"
+#include "fakeservices.h"
+#include "searchresultsdialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+using namespace numora;
+using namespace numora::testing;
+
+Q_DECLARE_METATYPE(numora::ProgramId)
+Q_DECLARE_METATYPE(numora::MessageIcon)
+
+namespace {
+const QDate Today(2005, 8, 31); // a Wednesday
+const QDate Wednesday(2005, 8, 24), Friday(2005, 8, 26), Saturday(2005, 8, 27), Sunday(2005, 8, 28);
+const QString Future = QStringLiteral("Drawing Date must be today or earlier!");
+const QString Choose = QStringLiteral("Please choose either Mid-Day or Evening Drawing");
+
+Drawing Balls(const QDate& date, QList<int> balls, std::optional<int> powerBall = {}) {
+    Drawing d;
+    d.GameDate = date;
+    for (int i = 0; i < balls.size(); ++i)
+        d.Ball[i] = balls[i];
+    d.PowerBall = powerBall;
+    return d;
+}
+
+Drawing Digits(const QDate& date, const QString& strNum, const QString& instance) {
+    Drawing d;
+    d.GameDate = date;
+    for (int i = 0; i < strNum.size(); ++i)
+        d.Ball[i] = strNum[i].digitValue();
+    d.StrNum = strNum;
+    d.Instance = instance;
+    return d;
+}
+
+struct Setup {
+    explicit Setup(ProgramId program) : game(Game(program)), folder(game) {
+        services.clock.today = Today;
+        dialog = new SearchResultsDialog(game, services.All(), folder.Dir());
+        ShowActive(dialog);
+    }
+    ~Setup() { delete dialog.data(); }
+
+    QStringList Boxes() const {
+        QStringList texts;
+        for (QLineEdit* box : dialog->Text)
+            texts << box->text();
+        return texts;
+    }
+    void Search(const QDate& date) {
+        ClickDate(dialog->MonthView1, date);
+        Get();
+    }
+    void Get() { QTest::mouseClick(dialog->SearchDB, Qt::LeftButton); }
+    void Click(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    FakeServices services;
+    const GameDefinition& game;
+    StoreFolder folder;
+    QPointer<SearchResultsDialog> dialog;
+};
+} // namespace
+
+class SearchResultsTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("noteName");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("bonusball") << ProgramId::Bonusball << "Search History for Winners by Date"
+                                   << "Here are the Winning PowerBall Numbers"
+                                   << ""
+                                   << "Label9"
+                                   << "Drawings held on Wed and Sat";
+        QTest::newRow("fourdigit") << ProgramId::Fourdigit << "Search for winning results by date"
+                                   << "Winning Numbers below"
+                                   << "Click Date Above"
+                                   << "Label10"
+                                   << "Drawings Held Daily";
+        QTest::newRow("threedigit") << ProgramId::Threedigit << "Search for winning results by date"
+                                    << "Winning Numbers below"
+                                    << "Click Date Above"
+                                    << "Label10"
+                                    << "Drawings Held Daily";
+        QTest::newRow("sixball") << ProgramId::Sixball << "Search History for Winners by Date"
+                                 << "Here are the Winning Lotto Numbers below"
+                                 << ""
+                                 << "Label9"
+                                 << "Drawings held on Tues and Fri";
+        QTest::newRow("fiveball") << ProgramId::Fiveball << "Search History for Winners by Date"
+                                  << "Here are the Winning Cash 5 Numbers below"
+                                  << ""
+                                  << "Label9"
+                                  << "Drawings held Daily";
+    }
+    void opening() {
+        QFETCH(ProgramId, program);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        QFETCH(QString, dateText);
+        QFETCH(QString, noteName);
+        QFETCH(QString, note);
+        Setup s(program);
+        QCOMPARE(s.dialog->objectName(), QStringLiteral("frmSearchResults"));
+        QCOMPARE(s.dialog->windowTitle(), caption);
+        QCOMPARE(s.dialog->Label12->text(), QStringLiteral("Search for Winning Numbers by Date"));
+        QCOMPARE(s.dialog->Label2->text(), heading);
+        QCOMPARE(s.dialog->Label6->text(), dateText);
+        QCOMPARE(s.dialog->findChild<QLabel*>(noteName)->text(), note);
+        QCOMPARE(s.dialog->MonthView1->selectedDate(), Today);
+        QVERIFY(!s.dialog->SearchDB->isEnabled());
+        QVERIFY(s.dialog->quitform->hasFocus());
+        QVERIFY(!s.dialog->DrawingShown);
+        QCOMPARE(s.Boxes(),
+                 QStringList(s.game.BallCount + (s.game.HasBonusBall() ? 1 : 0), QStringLiteral("?")));
+        for (QLineEdit* box : s.dialog->Text)
+            QVERIFY(box->isReadOnly());
+    }
+
+    void dateRule_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<MessageIcon>("icon");
+        const QDate tomorrow = Today.addDays(1);
+        const QString pbWeekday = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
+                                                 "      Please Click on the correct date in the calendar");
+        const QString lottoWeekday = QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
+                                                    "  Please Click on the correct date in the Calendar");
+        QTest::newRow("bonusball past Wednesday")
+            << ProgramId::Bonusball << Wednesday << "" << MessageIcon::None;
+        QTest::newRow("bonusball Thursday")
+            << ProgramId::Bonusball << QDate(2005, 8, 25) << pbWeekday << MessageIcon::None;
+        QTest::newRow("bonusball tomorrow")
+            << ProgramId::Bonusball << tomorrow << Future << MessageIcon::None;
+        QTest::newRow("sixball Friday") << ProgramId::Sixball << Friday << "" << MessageIcon::None;
+        QTest::newRow("sixball Saturday")
+            << ProgramId::Sixball << Saturday << lottoWeekday << MessageIcon::Information;
+        QTest::newRow("sixball tomorrow") << ProgramId::Sixball << tomorrow << Future << MessageIcon::None;
+        QTest::newRow("fourdigit tomorrow")
+            << ProgramId::Fourdigit << tomorrow << Future << MessageIcon::Warning;
+        QTest::newRow("threedigit tomorrow")
+            << ProgramId::Threedigit << tomorrow << Future << MessageIcon::None;
+        QTest::newRow("fiveball tomorrow")
+            << ProgramId::Fiveball << tomorrow << Future << MessageIcon::Information;
+        QTest::newRow("fiveball a Sunday") << ProgramId::Fiveball << Sunday << "" << MessageIcon::None;
+    }
+    void dateRule() {
+        QFETCH(ProgramId, program);
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        QFETCH(MessageIcon, icon);
+        Setup s(program);
+        const QString before = s.dialog->Label6->text();
+        ClickDate(s.dialog->MonthView1, date);
+        if (refusal.isEmpty()) {
+            QVERIFY(s.services.prompts.shown.isEmpty());
+            QCOMPARE(s.dialog->Label6->text(), DateText(date));
+            QVERIFY(s.dialog->SearchDB->isEnabled());
+            QVERIFY(s.dialog->SearchDB->hasFocus());
+        } else {
+            QCOMPARE(s.services.prompts.Texts(), QStringList{refusal});
+            QCOMPARE(s.services.prompts.shown[0].Icon, icon);
+            QCOMPARE(s.dialog->Label6->text(), before);
+            QVERIFY(!s.dialog->SearchDB->isEnabled());
+            QVERIFY(s.dialog->quitform->hasFocus());
+        }
+    }
+
+    void ballGameFoundAndNotFound() {
+        Setup s(ProgramId::Bonusball);
+        s.folder.Add(Balls(Wednesday, {5, 12, 23, 34, 45}, 6));
+        s.folder.Add(Balls(Wednesday, {1, 2, 3, 4, 5}, 7)); // a second row of the date: the first one counts
+        s.Search(Wednesday);
+        QVERIFY(s.services.prompts.shown.isEmpty());
+        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
+        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
+        QVERIFY(!s.dialog->SearchDB->isEnabled());
+
+        // Another date keeps the results on show until its search; finding nothing keeps them too.
+        ClickDate(s.dialog->MonthView1, Saturday);
+        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
+        s.Get();
+        QCOMPARE(s.services.prompts.Texts(),
+                 QStringList{"There are no drawing results for 8/27/2005\r\nPlease choose another date"});
+        QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Information);
+        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
+        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
+        QVERIFY(!s.dialog->SearchDB->isEnabled());
+    }
+
+    void fiveballEmptiesBoxesOnDateClick() {
+        Setup s(ProgramId::Fiveball);
+        Drawing gap = Balls(Sunday, {1, 2, 3, 4, 35});
+        gap.Ball[2].reset(); // a row with an empty field shows an empty box
+        s.folder.Add(gap);
+        s.Search(Sunday);
+        QCOMPARE(s.Boxes(), (QStringList{"1", "2", "", "4", "35"}));
+        ClickDate(s.dialog->MonthView1, Friday);
+        QCOMPARE(s.Boxes(), QStringList(5, QString()));
+        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/28/2005"));
+    }
+
+    void digitGameSwitchesDrawingWithoutNewDate() {
+        Setup s(ProgramId::Fourdigit);
+        s.folder.Add(Digits(Friday, "0427", "MidDay"));
+        s.folder.Add(Digits(Friday, "9001", "Evening"));
+        ClickDate(s.dialog->MonthView1, Friday);
+        s.Click(s.dialog->midday);
+        s.Get();
+        QCOMPARE(s.Boxes(), (QStringList{"0", "4", "2", "7"}));
+        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Winning Numbers for:  8/26/2005"));
+        QVERIFY(s.dialog->DrawingShown);
+        QVERIFY(!s.dialog->SearchDB->isEnabled());
+
+        s.Click(s.dialog->Evening);
+        QVERIFY(s.dialog->SearchDB->isEnabled());
+        QVERIFY(s.dialog->SearchDB->hasFocus());
+        s.Get();
+        QCOMPARE(s.Boxes(), (QStringList{"9", "0", "0", "1"}));
+        QVERIFY(s.services.prompts.shown.isEmpty());
+    }
+
+    void digitGameWeekendHasNoMidday() {
+        Setup s(ProgramId::Fourdigit);
+        s.folder.Add(Digits(Sunday, "1234", "Evening"));
+        ClickDate(s.dialog->MonthView1, Friday);
+        s.Click(s.dialog->midday);
+        ClickDate(s.dialog->MonthView1, Sunday);
+        QVERIFY(!s.dialog->midday->isEnabled());
+        QVERIFY(s.dialog->midday->isChecked()); // the earlier choice stays
+        s.Get();
+        QCOMPARE(
+            s.services.prompts.Texts(),
+            QStringList{"There are no MidDay drawing results for 8/28/2005\r\nPlease choose another date"});
+        QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Information);
+        QCOMPARE(s.Boxes(), QStringList(4, QStringLiteral("?")));
+        QVERIFY(!s.dialog->DrawingShown);
+
+        ClickDate(s.dialog->MonthView1, Sunday);
+        s.Click(s.dialog->Evening);
+        s.Get();
+        QCOMPARE(s.Boxes(), (QStringList{"1", "2", "3", "4"}));
+        ClickDate(s.dialog->MonthView1, QDate(2005, 8, 29)); // a Monday
+        QVERIFY(s.dialog->midday->isEnabled());
+    }
+
+    void digitGameNeedsADrawingChoice_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::newRow("fourdigit") << ProgramId::Fourdigit << MessageIcon::Information;
+        QTest::newRow("threedigit") << ProgramId::Threedigit << MessageIcon::None;
+    }
+    void digitGameNeedsADrawingChoice() {
+        QFETCH(ProgramId, program);
+        QFETCH(MessageIcon, icon);
+        Setup s(program);
+        // Right after opening a choice enables nothing: no drawing has been shown yet.
+        s.Click(s.dialog->Evening);
+        QVERIFY(!s.dialog->SearchDB->isEnabled());
+        s.Click(s.dialog->midday);
+        ClickDate(s.dialog->MonthView1, Today);
+        QVERIFY(s.dialog->SearchDB->isEnabled());
+
+        Setup fresh(program);
+        ClickDate(fresh.dialog->MonthView1, Today);
+        fresh.Get();
+        QCOMPARE(fresh.services.prompts.Texts(), QStringList{Choose});
+        QCOMPARE(fresh.services.prompts.shown[0].Icon, icon);
+        QVERIFY(fresh.dialog->SearchDB->isEnabled());
+        fresh.Click(fresh.dialog->Evening);
+        fresh.Get();
+        QCOMPARE(fresh.services.prompts.LastText(),
+                 QStringLiteral(
+                     "There are no Evening drawing results for 8/31/2005\r\nPlease choose another date"));
+        QVERIFY(!fresh.dialog->SearchDB->isEnabled());
+    }
+
+    // A drawing entered while the search is open is found by its next search.
+    void findsADrawingAppendedWhileOpen() {
+        Setup s(ProgramId::Threedigit);
+        ClickDate(s.dialog->MonthView1, Sunday);
+        s.Click(s.dialog->Evening);
+        s.Get();
+        QCOMPARE(s.services.prompts.shown.size(), 1);
+
+        EnterResultsDialog entry(s.game, s.services.All(), s.folder.Dir());
+        ShowActive(&entry);
+        ClickDate(entry.MonthView1, Sunday);
+        TypeInto(entry.Text[0], "0");
+        TypeInto(entry.Text[1], "4");
+        TypeInto(entry.Text[2], "7");
+        QTest::mouseClick(entry.Evening, Qt::LeftButton);
+        s.services.prompts.yesNoAnswers = {AnswerYes};
+        QTest::mouseClick(entry.UpdateDB, Qt::LeftButton);
+        QCOMPARE(s.services.prompts.shown.last().Kind, QStringLiteral("yesno"));
+
+        ShowActive(s.dialog);
+        ClickDate(s.dialog->MonthView1, Sunday);
+        s.Get();
+        QCOMPARE(s.services.prompts.shown.size(), 2);
+        QCOMPARE(s.Boxes(), (QStringList{"0", "4", "7"}));
+    }
+
+    void storeThatCannotBeRead() {
+        Setup s(ProgramId::Sixball);
+        QVERIFY(QFile::remove(s.folder.StorePath()));
+        s.Search(Friday);
+        QCOMPARE(s.services.prompts.shown.size(), 1);
+        QVERIFY2(s.services.prompts.LastText().contains(s.game.StoreFileName()),
+                 qPrintable(s.services.prompts.LastText()));
+        QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Warning);
+        QVERIFY(s.dialog->isVisible());
+        QVERIFY(s.dialog->SearchDB->isEnabled()); // so the player can try again
+        QVERIFY(!QFile::exists(s.folder.StorePath()));
+    }
+
+    void cancelCloses() {
+        Setup s(ProgramId::Bonusball);
+        QTest::mouseClick(s.dialog->quitform, Qt::LeftButton);
+        FlushDeletes();
+        QVERIFY(s.dialog.isNull());
+    }
+};
+
+QTEST_MAIN(SearchResultsTests)
+#include "tst_searchresults.moc"
