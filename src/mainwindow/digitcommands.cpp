@@ -1,0 +1,332 @@
+#include "digitcommands.h"
+
+#include "checknumber.h"
+#include "digithistory.h"
+#include "digitpanel.h"
+#include "historystore.h"
+#include "mainwindow.h"
+#include "overdue.h"
+#include "pastyear.h"
+#include "printflow.h"
+#include "statuspanels.h"
+#include "straightdetails.h"
+#include "topstraights.h"
+#include "viewdetails.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+
+namespace numora {
+
+namespace {
+
+// A command that is already running is not started a second time from inside a prompt it shows.
+class BusyGuard {
+public:
+    explicit BusyGuard(bool& busy) : busy_(busy), entered_(!busy) { busy_ = true; }
+    ~BusyGuard() {
+        if (entered_)
+            busy_ = false;
+    }
+    bool Entered() const { return entered_; }
+
+private:
+    bool& busy_;
+    bool entered_;
+};
+
+} // namespace
+
+DigitCommands::DigitCommands(MainWindow* window)
+    : QObject(window), window_(window), panel_(window->Digit()), layout_(DigitLayoutFor(window->Game())) {
+    setObjectName(QStringLiteral("DigitCommands"));
+    Q_ASSERT(panel_);
+    connect(panel_->History, &QPushButton::clicked, this, &DigitCommands::LoadDigitHistory);
+    connect(panel_->CheckEntry, &QPushButton::clicked, this, &DigitCommands::CheckNumber);
+    if (panel_->Pastyear)
+        connect(panel_->Pastyear, &QPushButton::clicked, this, &DigitCommands::ShowPastYear);
+    if (panel_->Overdue)
+        connect(panel_->Overdue, &QPushButton::clicked, this, &DigitCommands::ShowOverdue);
+    connect(panel_->List1, &QListWidget::itemDoubleClicked, this, &DigitCommands::ShowStraightDetails);
+    panel_->List1->installEventFilter(this);
+    connect(window_->mnuFPrint, &QAction::triggered, this, &DigitCommands::PrintTopStraights);
+    connect(window_, &MainWindow::DrawingAppended, this, &DigitCommands::OnDrawingAppended);
+}
+
+bool DigitCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panel_->List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowStraightDetails();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DigitCommands::OnDrawingAppended() {
+    state_.HistoryStale = true;
+    if (layout_.HasPastYear)
+        state_.PastYearStale = true;
+    panel_->History->setEnabled(true);
+}
+
+void DigitCommands::LoadDigitHistory() {
+    BusyGuard guard(busy_);
+    if (!guard.Entered())
+        return;
+    const GameDefinition& game = window_->Game();
+    DigitReadOutcome outcome;
+    const bool reading = !state_.HistoryLoaded || state_.HistoryStale;
+    if (reading) {
+        StoreResult<QList<Drawing>> read = window_->Store().ReadAll();
+        if (!read.Ok()) {
+            window_->Tell(read.Error, MessageIcon::Warning);
+            return;
+        }
+        // Read into a copy, so a history with nothing to count leaves the current figures alone.
+        DigitGameState fresh = state_;
+        outcome = ReadDigitHistory(fresh, game, *read.Value, window_->Svc().clock->Today(),
+                                   [this] { SortProgressTick(); });
+        if (outcome.Counted == 0) {
+            const QString skipped = SkippedDrawingsMessage(outcome.Skipped);
+            window_->Tell(skipped.isEmpty() ? EmptyHistoryMessage()
+                                            : skipped + QStringLiteral("\n\n") + EmptyHistoryMessage(),
+                          MessageIcon::Information);
+            panel_->ProgressBar1->hide();
+            return;
+        }
+        state_ = std::move(fresh);
+        if (!layout_.CaptionOnEveryShow) {
+            panel_->Games->setText(HistoryGamesText(state_.HistoryDrawings));
+            window_->setWindowTitle(ResultsCaption(game, state_.LastGameDate));
+        }
+        SetDigitBoxes(DigitBoxTexts(state_, layout_));
+        ShowPleaseWait();
+        state_.SortProgressOn = true;
+        state_.SortProgressCount = 0;
+        progressPainted_ = 0;
+        SortStraightFrequencyOrder(state_, game, [this] { SortProgressTick(); });
+        window_->StatusBar1->SetPanelText(1, FirstGameStatusText(state_.FirstGameDate));
+        window_->StatusBar1->SetPanelText(3, LastGameStatusText(state_.LastGameDate));
+        window_->StatusBar1->UpdatePanelWidths();
+    } else {
+        SetDigitBoxes(DigitBoxTexts(state_, layout_));
+    }
+
+    panel_->ProgressBar1->hide();
+    panel_->Label7->setText(QStringLiteral("Top Past Individual Numbers"));
+    panel_->Label8->setText(layout_.HistoryLabel8);
+    if (layout_.CaptionOnEveryShow) {
+        panel_->Games->setText(HistoryGamesText(state_.HistoryDrawings));
+        window_->setWindowTitle(ResultsCaption(game, state_.LastGameDate));
+    }
+    FillHistoryList();
+
+    state_.HistoryLoaded = true;
+    if (state_.HistoryStale) {
+        if (layout_.HasOverdue)
+            state_.OverdueStale = true;
+        if (layout_.HasPastYear)
+            state_.PastYearStale = true;
+    }
+    state_.HistoryStale = false;
+
+    if (!layout_.StartWaitsForSimulator || !state_.SimRunning)
+        panel_->Command1->setEnabled(true);
+    panel_->QuickPick->setEnabled(true);
+    panel_->CheckEntry->setEnabled(true);
+    panel_->History->setEnabled(false);
+    if (panel_->Pastyear)
+        panel_->Pastyear->setEnabled(true);
+    if (panel_->Overdue)
+        panel_->Overdue->setEnabled(true);
+    if (layout_.PrintWithHistory)
+        window_->mnuFPrint->setEnabled(true);
+
+    if (outcome.Skipped > 0)
+        window_->Tell(SkippedDrawingsMessage(outcome.Skipped), MessageIcon::Warning);
+}
+
+void DigitCommands::FillHistoryList() {
+    ShowLines(HistoryListLines(state_, window_->Game()));
+}
+
+void DigitCommands::ShowStraightDetails() {
+    BusyGuard guard(busy_);
+    if (!guard.Entered())
+        return;
+    const QListWidgetItem* item = panel_->List1->currentItem();
+    const QString line = item && item->isSelected() ? item->text() : QString();
+    const DetailsRequest request = StraightDetailsRequest(layout_, line);
+    if (request.Action == DetailsAction::NeverWon) {
+        window_->Tell(layout_.NeverWonMessage, MessageIcon::Information);
+        return;
+    }
+    if (request.Action != DetailsAction::Lookup)
+        return;
+
+    HistoryStore store(window_->Game(), window_->DataDir());
+    const StoreResult<QList<Drawing>> found = store.FindByStrNum(request.SelectedStraight);
+    if (!found.Ok()) {
+        window_->Tell(found.Error, MessageIcon::Warning);
+        return;
+    }
+    const bool opening = details_.isNull();
+    if (opening) {
+        details_ = new ViewDetails(window_);
+        window_->AdoptWindow(details_);
+    }
+    details_->SetDetails(DetailsTitle(request.SelectedStraight), DetailsRows(*found.Value));
+    if (opening) {
+        details_->adjustSize();
+        details_->move(window_->frameGeometry().center() - details_->rect().center());
+    }
+    details_->show();
+    details_->raise();
+}
+
+void DigitCommands::CheckNumber() {
+    BusyGuard guard(busy_);
+    if (!guard.Entered())
+        return;
+    Prompts* prompts = window_->Svc().prompts;
+    for (;;) {
+        const std::optional<QString> answer =
+            prompts->Input(window_, layout_.CheckPrompt, QString(), layout_.CheckTitle);
+        const CheckAnswer judged = JudgeCheckAnswer(layout_, answer);
+        switch (judged.Verdict) {
+        case CheckVerdict::Cancelled:
+            panel_->History->setEnabled(true);
+            return;
+        case CheckVerdict::NotANumber:
+            window_->Tell(NotANumberMessage());
+            continue;
+        case CheckVerdict::OutOfRange:
+            window_->Tell(layout_.CheckRangeMessage);
+            continue;
+        case CheckVerdict::Accepted: {
+            const CheckResult result = CheckNumberResult(state_, window_->Game(), *answer, judged.Value);
+            SetDigitBoxes(result.Boxes);
+            panel_->Label7->setText(result.Label7);
+            panel_->Label8->setText(result.Label8);
+            ShowLines(result.Lines);
+            panel_->History->setEnabled(true);
+            return;
+        }
+        }
+    }
+}
+
+void DigitCommands::ShowPastYear() {
+    BusyGuard guard(busy_);
+    if (!guard.Entered())
+        return;
+    if (!state_.PastYearBuilt || state_.PastYearStale) {
+        panel_->History->setEnabled(true);
+        SetProgress(0);
+        ShowPleaseWait();
+        panel_->ProgressBar1->show();
+        progressPainted_ = 0;
+        SortPastYear(state_.PastYearDrawings, [this](int i) { SetProgress(i); });
+        panel_->ProgressBar1->hide();
+    }
+    panel_->Label7->setText(QStringLiteral("See Past Year Info Below"));
+    panel_->Label8->setText(QStringLiteral("Winning Numbers for Past Year"));
+    ClearDigitBoxes();
+    ShowLines(PastYearLines(state_.PastYearDrawings));
+    state_.PastYearBuilt = true;
+    state_.PastYearStale = false;
+    panel_->Games->setText(PastYearGamesText(state_.PastYearCount));
+    panel_->History->setEnabled(true);
+}
+
+void DigitCommands::BuildOverdue() {
+    BuildOverdueTable(state_, window_->Game());
+    SortOverdueTable(state_.OverdueTable, [this](int i) { SetProgress(i); });
+    state_.OverdueBuilt = true;
+    state_.OverdueStale = false;
+}
+
+void DigitCommands::ShowOverdue() {
+    BusyGuard guard(busy_);
+    if (!guard.Entered())
+        return;
+    if (!state_.OverdueBuilt || state_.OverdueStale) {
+        panel_->History->setEnabled(true);
+        SetProgress(0);
+        ShowPleaseWait();
+        panel_->ProgressBar1->show();
+        progressPainted_ = 0;
+        BuildOverdue();
+        panel_->ProgressBar1->hide();
+    }
+    panel_->Label8->setText(QStringLiteral("Most Overdue Straight Picks"));
+    ShowLines(OverdueLines(state_, window_->Game()));
+    panel_->Label7->setText(QStringLiteral("See Overdue Numbers below"));
+    ClearDigitBoxes();
+    state_.OverdueBuilt = true;
+    state_.OverdueStale = false;
+    panel_->History->setEnabled(true);
+    window_->mnuFPrint->setEnabled(true);
+}
+
+void DigitCommands::PrintTopStraights() {
+    BusyGuard guard(busy_);
+    if (!guard.Entered())
+        return;
+    const Services& services = window_->Svc();
+    if (services.prompts->YesNo(window_, PrintQuestion(), MessageIcon::None) != AnswerYes)
+        return;
+    // The second page must come from the same history as the first.
+    if (layout_.PrintsNeverWonPage && (!state_.OverdueBuilt || state_.OverdueStale))
+        BuildOverdue();
+    PrintOrSavePdf(window_, services, TopStraightsDocument(state_, window_->Game()), window_->DataDir());
+}
+
+void DigitCommands::SetDigitBoxes(const QStringList& texts) {
+    QList<BallLabel*> boxes{panel_->Label1, panel_->Label2};
+    boxes += panel_->Label3;
+    for (int k = 0; k < boxes.size(); ++k)
+        boxes[k]->SetNumber(texts.value(k));
+}
+
+void DigitCommands::ClearDigitBoxes() {
+    SetDigitBoxes({});
+}
+
+void DigitCommands::ShowLines(const QStringList& lines) {
+    panel_->List1->clear();
+    panel_->List1->addItems(lines);
+}
+
+void DigitCommands::ShowPleaseWait() {
+    ShowLines(PleaseWaitLines());
+    // Paint only: processing events here could start another command inside this one.
+    window_->repaint();
+}
+
+void DigitCommands::SortProgressTick() {
+    if (!state_.SortProgressOn)
+        return;
+    QProgressBar* bar = panel_->ProgressBar1;
+    if (!bar->isVisible()) {
+        bar->show();
+        if (QLayout* layout = panel_->layout())
+            layout->activate();
+    }
+    state_.SortProgressCount = std::min(state_.SortProgressCount + 1, bar->maximum());
+    SetProgress(state_.SortProgressCount);
+}
+
+void DigitCommands::SetProgress(int value) {
+    QProgressBar* bar = panel_->ProgressBar1;
+    bar->setValue(std::min(value, bar->maximum()));
+    // A repaint costs tens of microseconds; one per hundredth of the bar keeps sorts fast.
+    if (bar->isVisible() && (value == 0 || value - progressPainted_ >= std::max(1, bar->maximum() / 100))) {
+        progressPainted_ = value;
+        bar->repaint();
+    }
+}
+
+} // namespace numora
