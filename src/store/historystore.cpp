@@ -174,6 +174,7 @@ struct HistoryStore::Impl {
     int BusyTimeoutMs = DefaultBusyTimeoutMs;
     std::unique_ptr<StoreConnection> Reader; // the main window's read connection
     QString Message;
+    bool OpenFailed = false;
 
     // A connection to the existing store for one operation; never creates the file.
     std::unique_ptr<StoreConnection> OpenExisting(QString* error, QString* foundPath = nullptr) const {
@@ -197,12 +198,13 @@ struct HistoryStore::Impl {
     StoreOpening Fail(const QString& message) {
         Reader.reset();
         Message = message;
+        OpenFailed = true;
         return StoreOpening::Failed;
     }
 };
 
 HistoryStore::HistoryStore(const GameDefinition& game, QDir directory)
-    : impl_(new Impl{game, std::move(directory), DefaultBusyTimeoutMs, nullptr, {}}) {}
+    : impl_(new Impl{game, std::move(directory), DefaultBusyTimeoutMs, nullptr, {}, false}) {}
 
 HistoryStore::~HistoryStore() {
     delete impl_;
@@ -211,6 +213,7 @@ HistoryStore::~HistoryStore() {
 StoreOpening HistoryStore::Open() {
     impl_->Reader.reset();
     impl_->Message.clear();
+    impl_->OpenFailed = false;
     const QString name = impl_->Game.StoreFileName();
     QString path = FindFileIgnoringCase(impl_->Directory, name);
     const bool existed = !path.isEmpty();
@@ -265,6 +268,10 @@ void HistoryStore::SetBusyTimeout(int milliseconds) {
 }
 
 StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
+    // A store that was locked or damaged at start may have been freed or replaced since; the
+    // player's next History press should not need a restart to find out.
+    if (!impl_->Reader && impl_->OpenFailed)
+        Open();
     if (!impl_->Reader) {
         return StoreResult<QList<Drawing>>::Failure(
             impl_->Message.isEmpty() ? QStringLiteral("The drawing history has not been opened.")

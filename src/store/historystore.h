@@ -47,7 +47,8 @@ public:
     // the store as busy; 5000 ms unless set.
     void SetBusyTimeout(int milliseconds);
 
-    // Every drawing in stored order, read afresh from the file.
+    // Every drawing in stored order, read afresh from the file. After a failed Open it tries to
+    // open the store again first.
     StoreResult<QList<Drawing>> ReadAll();
     // The first drawing in stored order of that date (and, when given, that instance).
     StoreResult<std::optional<Drawing>> FindByDate(const QDate& date, const QString& instance = {});

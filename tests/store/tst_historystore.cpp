@@ -37,6 +37,7 @@ private slots:
     void readsOddCellsAsNoValue_data();
     void readsOddCellsAsNoValue();
 
+    void lockedStoreIsReportedThenRead();
     void missingStoreIsReportedNotCreated();
     void folderNameWithUriCharacters();
 };
@@ -320,6 +321,32 @@ void HistoryStoreTests::readsOddCellsAsNoValue() {
     QCOMPARE(drawing.Ball[0], value);
     QCOMPARE(drawing.Ball[1], std::optional<int>());
     QCOMPARE(drawing.Ball[4], std::optional<int>(1));
+}
+
+void HistoryStoreTests::lockedStoreIsReportedThenRead() {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("CtP3-combined.sqlite"));
+    QVERIFY(RawExec(path, FullTable).isEmpty());
+    QVERIFY(RawExec(path, "INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, StrNum, Instance) "
+                          "VALUES ('2004-06-01', 1, 2, 3, '123', 'MidDay')")
+                .isEmpty());
+    HistoryStore store(ThreedigitDefinition(), QDir(dir.path()));
+    store.SetBusyTimeout(0);
+    {
+        RawConnection other(path);
+        QVERIFY(other.Exec("BEGIN EXCLUSIVE").isEmpty());
+        QCOMPARE(store.Open(), StoreOpening::Failed);
+        QVERIFY2(store.OpenMessage().contains("in use"), qPrintable(store.OpenMessage()));
+        QVERIFY(!store.ReadAll().Ok());
+        QVERIFY(!store.FindByStrNum("123").Ok());
+        QVERIFY(other.Exec("COMMIT").isEmpty());
+    }
+    // Once the other program lets go, the next read opens the store without a restart.
+    const auto all = store.ReadAll();
+    QVERIFY2(all.Ok(), qPrintable(all.Error));
+    QCOMPARE(all.Value->size(), 1);
+    QVERIFY(store.OpenMessage().isEmpty());
+    QCOMPARE(store.FindByStrNum("123").Value->size(), 1);
 }
 
 void HistoryStoreTests::missingStoreIsReportedNotCreated() {
