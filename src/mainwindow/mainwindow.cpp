@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "ballpanel.h"
+#include "digitcommands.h"
 #include "digitpanel.h"
 #include "random.h"
 #include "statuspanels.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(const GameDefinition& game, Services services, QDir dataD
     OpenStore();
 
     // The commands of this window.
+    if (digitPanel_)
+        new DigitCommands(this);
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
     setFixedSize(designed.expandedTo(sizeHint()));
