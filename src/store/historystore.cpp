@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 #include <cmath>

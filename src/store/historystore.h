@@ -48,13 +48,16 @@ public:
     void SetBusyTimeout(int milliseconds);
 
     // Every drawing in stored order, read afresh from the file. After a failed Open it tries to
-    // open the store again first.
+    // open the store again first. A ball cell that is not a whole number within 16 bits reads as
+    // no value.
     StoreResult<QList<Drawing>> ReadAll();
-    // The first drawing in stored order of that date (and, when given, that instance).
+    // The first drawing in stored order of that date (and, when given, that instance, compared
+    // without regard to letter case as the original engine did). None when there is no such row.
     StoreResult<std::optional<Drawing>> FindByDate(const QDate& date, const QString& instance = {});
     // Every drawing of that straight number by date, same dates in stored order.
     StoreResult<QList<Drawing>> FindByStrNum(const QString& strNum);
-    // Backs the store up (programs with a backup file) and appends the drawing, all or nothing.
+    // Takes the write lock, backs the store up (programs with a backup file) and appends the
+    // drawing, all or nothing; never creates a missing store. Values are written as given.
     StoreResult<StoreDone> Append(const Drawing& drawing);
 
 private:
