@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-namespace numora {
+namespace numora::ballgame {
 
 namespace {
 bool InPool(const std::optional<int>& value, int max) {
@@ -86,4 +86,4 @@ void ExchangeSortByLastDrawn(QList<OverdueEntry>& entries) {
     }
 }
 
-} // namespace numora
+} // namespace numora::ballgame

@@ -1,6 +1,6 @@
 #include "balltexts.h"
 
-namespace numora {
+namespace numora::ballgame {
 
 namespace {
 BallGameTexts Bonusball() {
@@ -69,4 +69,4 @@ const BallGameTexts& BallGameTextsFor(ProgramId program) {
     return none;
 }
 
-} // namespace numora
+} // namespace numora::ballgame

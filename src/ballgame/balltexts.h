@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace numora {
+namespace numora::ballgame {
 
 // What the ball-game analysis views show and do differently per program: texts, pictures and
 // the few button rules that differ. Code reads these fields and never asks which program it is.
@@ -29,4 +29,4 @@ inline QString ShowHistoryCaption() {
     return QStringLiteral("Show History");
 }
 
-} // namespace numora
+} // namespace numora::ballgame

@@ -2,7 +2,7 @@
 
 #include "dates.h"
 
-namespace numora {
+namespace numora::ballgame {
 
 namespace {
 std::span<const NumberCount> Span(const QList<NumberCount>& order) {
@@ -117,4 +117,4 @@ QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped) {
         .arg(drawings, pools);
 }
 
-} // namespace numora
+} // namespace numora::ballgame

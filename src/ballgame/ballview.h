@@ -11,7 +11,7 @@
 
 #include <span>
 
-namespace numora {
+namespace numora::ballgame {
 
 // One row of a number list: the number, the "Won" cell and the "Last Date" cell.
 struct ListRow {
@@ -54,4 +54,4 @@ QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate);
 // Tells the user that some stored drawings could not be counted; empty when none were skipped.
 QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped);
 
-} // namespace numora
+} // namespace numora::ballgame

@@ -3,7 +3,7 @@
 #include "balltexts.h"
 #include "ballview.h"
 
-namespace numora {
+namespace numora::ballgame {
 
 namespace {
 // Columns of the printed page, 0-based (the headings at 1, 20 and 40 counting from 1).
@@ -55,4 +55,4 @@ PrintDocument WinningNumberSummary(const GameDefinition& game, const BallStatist
     return document;
 }
 
-} // namespace numora
+} // namespace numora::ballgame

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace numora {
+namespace numora::ballgame {
 
 inline QString PrintSummaryQuestion() {
     return QStringLiteral("Do you want to print a Winning Number Summary?");
@@ -16,4 +16,4 @@ inline QString PrintSummaryQuestion() {
 // bonus ball, a second page for the PowerBall. Items stand at 0-based character columns.
 PrintDocument WinningNumberSummary(const GameDefinition& game, const BallStatistics& stats);
 
-} // namespace numora
+} // namespace numora::ballgame

@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace numora;
+using namespace numora::ballgame;
 using namespace numora::testing;
 
 Q_DECLARE_METATYPE(numora::Drawing)

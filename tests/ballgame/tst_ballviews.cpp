@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace numora;
+using namespace numora::ballgame;
 using namespace numora::testing;
 
 namespace {

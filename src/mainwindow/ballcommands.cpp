@@ -1,0 +1,165 @@
+#include "ballcommands.h"
+
+#include "ballpanel.h"
+#include "balltexts.h"
+#include "drawingdetails.h"
+#include "historystore.h"
+#include "mainwindow.h"
+#include "printflow.h"
+#include "statuspanels.h"
+#include "summaryprint.h"
+#include "viewgame.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+namespace numora {
+
+using namespace ballgame;
+
+BallCommands::BallCommands(MainWindow* window) : QObject(window), window_(window), panel_(window->Ball()) {
+    setObjectName(QStringLiteral("BallCommands"));
+    connect(panel_->History, &QPushButton::clicked, this, &BallCommands::LoadHistory);
+    connect(panel_->Overdue, &QPushButton::clicked, this, &BallCommands::ShowOverdue);
+    connect(window_->mnuFPrint, &QAction::triggered, this, &BallCommands::PrintSummary);
+    connect(window_, &MainWindow::DrawingAppended, this, [this]() { state_.HistoryStale = true; });
+    WatchList(panel_->ListView1);
+    if (panel_->ListView2)
+        WatchList(panel_->ListView2);
+}
+
+void BallCommands::WatchList(QTreeWidget* list) {
+    // One remembered date for every list: a click in either one replaces it.
+    connect(list, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { state_.SelectedDate = item->text(2); });
+    // A double-click anywhere in the list counts, also below the last row.
+    list->viewport()->installEventFilter(this);
+    list->installEventFilter(this);
+}
+
+bool BallCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        ShowDrawingOfSelectedDate();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == panel_->ListView1 &&
+        BallGameTextsFor(window_->Game().Program).EnterShowsDrawing) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowDrawingOfSelectedDate();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BallCommands::LoadHistory() {
+    const GameDefinition& game = window_->Game();
+    qint32 skipped = 0;
+    if (!state_.HistoryLoaded || state_.HistoryStale) {
+        const StoreResult<QList<Drawing>> read = window_->Store().ReadAll();
+        if (!read.Ok()) {
+            window_->Tell(read.Error, MessageIcon::Warning);
+            return;
+        }
+        state_.Stats = BuildBallStatistics(game, *read.Value, window_->Svc().clock->Today());
+        skipped = state_.Stats.SkippedDrawings;
+        window_->StatusBar1->SetPanelText(1, FirstGameText(state_.Stats.FirstGameDate));
+        window_->StatusBar1->SetPanelText(3, LastGameText(state_.Stats.LastGameDate));
+        window_->StatusBar1->UpdatePanelWidths();
+    }
+    const BallStatistics& stats = state_.Stats;
+    panel_->Games->setText(GamesText(BallGameTextsFor(game.Program), stats.HistoryDrawings));
+    const BallView view = HistoryView(game, stats);
+    ShowView(view);
+    state_.LastDrawnTexts = LastDrawnTextsOf(view.List1);
+    state_.BonusLastDrawnTexts = LastDrawnTextsOf(view.List2);
+
+    for (QPushButton* button : {panel_->Command1, panel_->QuickPick, panel_->Overdue, panel_->SuperPick})
+        button->setEnabled(true);
+    window_->mnuFPrint->setEnabled(true);
+    window_->setWindowTitle(ResultsCaption(game, stats.LastGameDate));
+    panel_->History->setText(ShowHistoryCaption());
+    panel_->History->setEnabled(false);
+    state_.HistoryStale = false;
+    state_.HistoryLoaded = true;
+
+    if (skipped > 0)
+        window_->Tell(SkippedDrawingsText(game, skipped), MessageIcon::Warning);
+}
+
+void BallCommands::ShowOverdue() {
+    if (!state_.HistoryLoaded)
+        return;
+    ShowView(OverdueView(window_->Game(), state_.Stats));
+    panel_->History->setEnabled(true);
+    if (BallGameTextsFor(window_->Game().Program).OverdueDisablesItself)
+        panel_->Overdue->setEnabled(false);
+}
+
+void BallCommands::ShowView(const BallView& view) {
+    panel_->Label7->setText(view.Label7);
+    panel_->Label8->setText(view.Label8);
+    for (int k = 0; k < panel_->Label1.size() && k < view.TopLabels.size(); ++k)
+        panel_->Label1[k]->SetNumber(view.TopLabels[k]);
+    FillList(panel_->ListView1, view.List1);
+    if (panel_->ListView2)
+        FillList(panel_->ListView2, view.List2);
+}
+
+void BallCommands::FillList(QTreeWidget* list, const QList<ListRow>& rows) {
+    list->setUpdatesEnabled(false);
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    const QTreeWidgetItem* header = list->headerItem();
+    for (const ListRow& row : rows) {
+        auto* item = new QTreeWidgetItem(QStringList{row.Number, row.Won, row.LastDate});
+        // Cells line up under their headings: a centred column is centred in every row.
+        for (int c = 0; c < 3; ++c)
+            item->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
+        items << item;
+    }
+    list->addTopLevelItems(items);
+    list->setUpdatesEnabled(true);
+}
+
+void BallCommands::ShowDrawingOfSelectedDate() {
+    const GameDefinition& game = window_->Game();
+    const std::optional<QDate> date = SelectedGameDate(state_.SelectedDate);
+    if (!date) {
+        window_->Tell(GameDateNotFoundText());
+        return;
+    }
+    HistoryStore store(game, window_->DataDir());
+    const StoreResult<std::optional<Drawing>> found = store.FindByDate(*date);
+    if (!found.Ok()) {
+        window_->Tell(found.Error, MessageIcon::Warning);
+        return;
+    }
+    if (!found.Value->has_value()) {
+        window_->Tell(GameDateNotFoundText());
+        return;
+    }
+    if (!viewGame_) {
+        viewGame_ = new ViewGame(game, window_);
+        window_->AdoptWindow(viewGame_);
+    }
+    viewGame_->ShowDetails(DetailsOf(game, **found.Value, state_.SelectedDate));
+    viewGame_->show();
+    viewGame_->raise();
+    viewGame_->activateWindow();
+}
+
+void BallCommands::PrintSummary() {
+    if (!state_.HistoryLoaded)
+        return;
+    const Services& services = window_->Svc();
+    if (services.prompts->YesNo(window_, PrintSummaryQuestion()) != AnswerYes)
+        return;
+    PrintOrSavePdf(window_, services, WinningNumberSummary(window_->Game(), state_.Stats),
+                   window_->DataDir());
+}
+
+} // namespace numora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "drawingdetails.h"
+#include "gamedefinition.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+
+namespace numora {
+
+// The small window that shows every number of one drawing: the main balls on white circles and,
+// with a bonus ball, the PowerBall on a red one with "PB" beneath it. Closing it discards it.
+class ViewGame : public QWidget {
+    Q_OBJECT
+public:
+    ViewGame(const GameDefinition& game, QWidget* parent);
+
+    void ShowDetails(const ballgame::DrawingDetails& details);
+
+    QLabel* Label1 = nullptr;        // "Winning Results for: " and the date
+    QList<QLineEdit*> Text;          // Text1.. (index 0 is Text1)
+    QLabel* Label8 = nullptr;        // bonusball: "PB"
+    QPushButton* Command1 = nullptr; // Close
+};
+
+} // namespace numora
