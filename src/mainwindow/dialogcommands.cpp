@@ -1,0 +1,52 @@
+#include "dialogcommands.h"
+
+#include "ballpanel.h"
+#include "dialogtexts.h"
+#include "digitpanel.h"
+#include "enterresultsdialog.h"
+#include "mainwindow.h"
+#include "searchresultsdialog.h"
+
+namespace numora {
+
+namespace {
+void BringToFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+DialogCommands::DialogCommands(MainWindow* window) : QObject(window), window_(window) {
+    QPushButton* entry = window_->Ball() ? window_->Ball()->EnterResults : window_->Digit()->EnterResults;
+    connect(entry, &QPushButton::clicked, this, &DialogCommands::ShowEnterResults);
+    connect(window_->mnuByDate, &QAction::triggered, this, &DialogCommands::ShowSearch);
+}
+
+void DialogCommands::ShowEnterResults() {
+    if (!enterResults_) {
+        enterResults_ = new EnterResultsDialog(window_->Game(), window_->Svc(), window_->DataDir(), window_);
+        connect(enterResults_, &EnterResultsDialog::DrawingAppended, this,
+                &DialogCommands::OnDrawingAppended);
+        window_->AdoptWindow(enterResults_);
+    }
+    BringToFront(enterResults_);
+}
+
+void DialogCommands::ShowSearch() {
+    if (!search_) {
+        search_ = new SearchResultsDialog(window_->Game(), window_->Svc(), window_->DataDir(), window_);
+        window_->AdoptWindow(search_);
+    }
+    BringToFront(search_);
+}
+
+void DialogCommands::OnDrawingAppended() {
+    emit window_->DrawingAppended();
+    if (EntryTextsFor(window_->Game().Program).EnablesHistory) {
+        QPushButton* history = window_->Ball() ? window_->Ball()->History : window_->Digit()->History;
+        history->setEnabled(true);
+    }
+}
+
+} // namespace numora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "enterresultsdialog.h"
+#include "searchresultsdialog.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace numora {
+
+class MainWindow;
+
+// Opens the Enter Results and the search by date dialogs from the main window, one of each at a
+// time: asking again brings the open one to the front as it is.
+class DialogCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogCommands(MainWindow* window);
+
+    EnterResultsDialog* EnterResults() const { return enterResults_; }
+    SearchResultsDialog* Search() const { return search_; }
+
+public slots:
+    void ShowEnterResults();
+    void ShowSearch();
+
+private:
+    void OnDrawingAppended();
+
+    MainWindow* window_;
+    QPointer<EnterResultsDialog> enterResults_;
+    QPointer<SearchResultsDialog> search_;
+};
+
+} // namespace numora
