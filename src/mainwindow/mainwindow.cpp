@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "ballcommands.h"
 #include "ballpanel.h"
 #include "digitcommands.h"
 #include "digitpanel.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(const GameDefinition& game, Services services, QDir dataD
     OpenStore();
 
     // The commands of this window.
+    if (ballPanel_)
+        new BallCommands(this);
     if (digitPanel_)
         new DigitCommands(this);
 
