@@ -2,6 +2,7 @@
 
 #include "ballcommands.h"
 #include "ballpanel.h"
+#include "dialogcommands.h"
 #include "digitcommands.h"
 #include "digitpanel.h"
 #include "random.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(const GameDefinition& game, Services services, QDir dataD
     OpenStore();
 
     // The commands of this window.
+    new DialogCommands(this);
     if (ballPanel_)
         new BallCommands(this);
     if (digitPanel_)
