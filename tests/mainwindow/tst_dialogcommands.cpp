@@ -1,0 +1,190 @@
+#include "ballpanel.h"
+#include "definitions.h"
+#include "dialogcommands.h"
+#include "digitpanel.h"
+#include "enterresultsdialog.h"
+#include "fakeservices.h"
+#include "historystore.h"
+#include "mainwindow.h"
+#include "searchresultsdialog.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace numora;
+using numora::testing::FakeServices;
+
+namespace {
+const GameDefinition& Game(const QString& name) {
+    if (name == QLatin1String("bonusball"))
+        return BonusballDefinition();
+    if (name == QLatin1String("fourdigit"))
+        return FourdigitDefinition();
+    if (name == QLatin1String("threedigit"))
+        return ThreedigitDefinition();
+    if (name == QLatin1String("sixball"))
+        return SixballDefinition();
+    return FiveballDefinition();
+}
+
+// A main window over a fresh store in a temporary folder, today a Wednesday.
+struct Setup {
+    explicit Setup(const QString& program) : game(Game(program)) {
+        services.clock.today = QDate(2005, 8, 31);
+        window = std::make_unique<MainWindow>(game, services.All(), QDir(dir.path()));
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    QPushButton* Button(const QString& name) const { return window->findChild<QPushButton*>(name); }
+    QPushButton* EntryButton() const {
+        return window->Ball() ? window->Ball()->EnterResults : window->Digit()->EnterResults;
+    }
+    QPushButton* History() const {
+        return window->Ball() ? window->Ball()->History : window->Digit()->History;
+    }
+    QLabel* Games() const { return window->Ball() ? window->Ball()->Games : window->Digit()->Games; }
+    QList<EnterResultsDialog*> EntryDialogs() const { return window->findChildren<EnterResultsDialog*>(); }
+    QList<SearchResultsDialog*> SearchDialogs() const { return window->findChildren<SearchResultsDialog*>(); }
+
+    // Enters one drawing of the last drawing day through the dialog, as the player does; answers No.
+    void EnterDrawing(EnterResultsDialog* dialog) {
+        QDate day = services.clock.today;
+        while (!game.IsDrawingDay(day))
+            day = day.addDays(-1);
+        dialog->MonthView1->setSelectedDate(day);
+        auto* view = dialog->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->currentIndex()).center());
+        for (int i = 0; i < dialog->Text.size(); ++i) {
+            QTest::mouseClick(dialog->Text[i], Qt::LeftButton);
+            QTest::keyClicks(dialog->Text[i], QString::number(i + 1));
+        }
+        if (dialog->Evening)
+            QTest::mouseClick(dialog->Evening, Qt::LeftButton);
+        QTest::mouseClick(dialog->UpdateDB, Qt::LeftButton);
+    }
+
+    QTemporaryDir dir;
+    FakeServices services;
+    const GameDefinition& game;
+    std::unique_ptr<MainWindow> window;
+};
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class DialogCommandsTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOneOfEach_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("entryButton");
+        QTest::newRow("bonusball") << "bonusball"
+                                   << "EnterResults";
+        QTest::newRow("threedigit") << "threedigit"
+                                    << "Command3";
+    }
+    void opensOneOfEach() {
+        QFETCH(QString, program);
+        QFETCH(QString, entryButton);
+        Setup s(program);
+        QCOMPARE(s.EntryButton(), s.Button(entryButton));
+        QTest::mouseClick(s.Button(entryButton), Qt::LeftButton);
+        QCOMPARE(s.EntryDialogs().size(), 1);
+        QPointer<EnterResultsDialog> entry = s.EntryDialogs().first();
+        QVERIFY(entry->isVisible());
+        QVERIFY(entry->isWindow());
+        QVERIFY(!entry->isModal());
+        QVERIFY(s.window->isEnabled());
+
+        // Asked again: the same dialog, as it was.
+        entry->Text[1]->setText(QStringLiteral("4"));
+        QTest::mouseClick(s.Button(entryButton), Qt::LeftButton);
+        QCOMPARE(s.EntryDialogs(), QList<EnterResultsDialog*>{entry.data()});
+        QCOMPARE(entry->Text[1]->text(), QStringLiteral("4"));
+
+        s.window->mnuByDate->trigger();
+        s.window->mnuByDate->trigger();
+        QCOMPARE(s.SearchDialogs().size(), 1);
+        QVERIFY(s.SearchDialogs().first()->isVisible());
+
+        // Closed, it is built afresh.
+        QTest::mouseClick(entry->quitform, Qt::LeftButton);
+        FlushDeletes();
+        QVERIFY(entry.isNull());
+        QTest::mouseClick(s.Button(entryButton), Qt::LeftButton);
+        QCOMPARE(s.EntryDialogs().size(), 1);
+        QCOMPARE(s.EntryDialogs().first()->Text[1]->text(), QStringLiteral("?"));
+    }
+
+    void appendReachesTheMainWindow_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("enablesHistory");
+        QTest::newRow("bonusball leaves History alone") << "bonusball" << false;
+        QTest::newRow("fourdigit") << "fourdigit" << true;
+        QTest::newRow("threedigit") << "threedigit" << true;
+        QTest::newRow("sixball") << "sixball" << true;
+        QTest::newRow("fiveball") << "fiveball" << true;
+    }
+    void appendReachesTheMainWindow() {
+        QFETCH(QString, program);
+        QFETCH(bool, enablesHistory);
+        Setup s(program);
+        s.History()->setEnabled(false);
+        QSignalSpy appended(s.window.get(), &MainWindow::DrawingAppended);
+        QTest::mouseClick(s.EntryButton(), Qt::LeftButton);
+        s.EnterDrawing(s.EntryDialogs().first());
+        QCOMPARE(s.services.prompts.shown.last().Kind, QStringLiteral("yesno"));
+        QCOMPARE(appended.count(), 1);
+        QCOMPARE(s.History()->isEnabled(), enablesHistory);
+    }
+
+    // The next History press reads the store again and counts the drawing just entered.
+    void nextHistoryCountsTheAppend_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("sixball") << "sixball";
+        QTest::newRow("fourdigit") << "fourdigit";
+    }
+    void nextHistoryCountsTheAppend() {
+        QFETCH(QString, program);
+        Setup s(program);
+        Drawing first;
+        first.GameDate = QDate(2005, 8, 23);
+        for (int i = 0; i < s.game.BallCount; ++i)
+            first.Ball[i] = s.game.IsDigitGame() ? i : i + 10;
+        if (s.game.IsDigitGame()) {
+            first.StrNum = QStringLiteral("0123");
+            first.Instance = QStringLiteral("MidDay");
+        }
+        QVERIFY(HistoryStore(s.game, QDir(s.dir.path())).Append(first).Ok());
+        QTest::mouseClick(s.History(), Qt::LeftButton);
+        QVERIFY2(s.Games()->text().endsWith(QLatin1Char('1')), qPrintable(s.Games()->text()));
+
+        QTest::mouseClick(s.EntryButton(), Qt::LeftButton);
+        s.EnterDrawing(s.EntryDialogs().first());
+        QTest::mouseClick(s.History(), Qt::LeftButton);
+        QVERIFY2(s.Games()->text().endsWith(QLatin1Char('2')), qPrintable(s.Games()->text()));
+    }
+
+    void closingTheMainWindowClosesTheDialogs() {
+        Setup s(QStringLiteral("fiveball"));
+        QTest::mouseClick(s.EntryButton(), Qt::LeftButton);
+        s.window->mnuByDate->trigger();
+        QPointer<EnterResultsDialog> entry = s.EntryDialogs().first();
+        QPointer<SearchResultsDialog> search = s.SearchDialogs().first();
+        s.window->close();
+        FlushDeletes();
+        QVERIFY(entry.isNull());
+        QVERIFY(search.isNull());
+    }
+};
+
+QTEST_MAIN(DialogCommandsTests)
+#include "tst_dialogcommands.moc"
