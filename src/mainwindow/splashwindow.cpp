@@ -1,5 +1,7 @@
 #include "splashwindow.h"
 
+#include "windowtexts.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,11 +18,6 @@ namespace numora {
 namespace {
 
 constexpr int WaitMs = 5000;
-
-// The layout was drawn in 1/1440 inch for a 96 dpi screen; Qt scales logical pixels on denser ones.
-int UnitsToPixels(int units) {
-    return units * 96 / 1440;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pointSize, bool bold,
                   const char* colour) {
