@@ -1,0 +1,457 @@
+#include "definitions.h"
+#include "digitcommands.h"
+#include "digitpanel.h"
+#include "fakeservices.h"
+#include "historystore.h"
+#include "mainwindow.h"
+#include "statuspanels.h"
+#include "viewdetails.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace numora;
+using numora::testing::FakeServices;
+
+namespace {
+
+// One stored row; an empty optional stays NULL in the table.
+struct Row {
+    QString Date; // yyyy-MM-dd
+    QString Digits;
+    QString Instance = QStringLiteral("MidDay");
+    std::array<std::optional<int>, 4> Balls{}; // set from Digits unless overridden
+};
+
+Row R(const QDate& date, const QString& digits, const QString& instance = QStringLiteral("MidDay")) {
+    Row row{date.toString(Qt::ISODate), digits, instance, {}};
+    for (int p = 0; p < digits.size(); ++p)
+        row.Balls[std::size_t(p)] = digits.at(p).digitValue();
+    return row;
+}
+
+void WriteStore(const QString& path, const QList<Row>& rows) {
+    const QString name = QStringLiteral("fixture-%1").arg(quintptr(&rows));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(
+            query.exec("CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
+                       "Ball4 INTEGER, Ball5 INTEGER, Ball6 INTEGER, PowerBall INTEGER, StrNum TEXT, "
+                       "Instance TEXT)"));
+        QVERIFY(db.transaction());
+        QVERIFY(query.prepare("INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, StrNum, Instance) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        for (const Row& row : rows) {
+            query.addBindValue(row.Date);
+            for (const auto& ball : row.Balls)
+                query.addBindValue(ball ? QVariant(*ball) : QVariant());
+            query.addBindValue(row.Digits);
+            query.addBindValue(row.Instance);
+            QVERIFY(query.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// 120 drawings: 0042 three times (the most), 1234 twice (365 and 366 days before today), the
+// rest once each, 200 to 314 days before the fake today, 31 August 2005. 000 is never drawn.
+QList<Row> History(int digits) {
+    const QDate today(2005, 8, 31);
+    QList<Row> rows;
+    for (int i = 0; i < 115; ++i)
+        rows << R(today.addDays(-200 - i), QString::number((digits == 4 ? 5000 : 100) + i * 7));
+    const QString fortyTwo = digits == 4 ? "0042" : "042";
+    const QString other = digits == 4 ? "1234" : "123";
+    rows << R(QDate(2003, 5, 1), fortyTwo) << R(QDate(2003, 5, 2), fortyTwo, "Evening")
+         << R(today.addDays(-366), other) << R(today.addDays(-365), other, "Evening") << R(today, fortyTwo);
+    return rows;
+}
+
+struct Window {
+    QTemporaryDir dir;
+    FakeServices fakes;
+    std::unique_ptr<MainWindow> window;
+    DigitPanel* panel = nullptr;
+
+    Window(const GameDefinition& game, const QList<Row>& rows) {
+        fakes.clock.today = QDate(2005, 8, 31);
+        WriteStore(dir.filePath(game.StoreFileName()), rows);
+        window = std::make_unique<MainWindow>(game, fakes.All(), QDir(dir.path()));
+        panel = window->Digit();
+        window->show();
+    }
+    QStringList Lines() const {
+        QStringList lines;
+        for (int i = 0; i < panel->List1->count(); ++i)
+            lines << panel->List1->item(i)->text();
+        return lines;
+    }
+    QStringList Boxes() const {
+        QStringList boxes{panel->Label1->text(), panel->Label2->text()};
+        for (const BallLabel* box : panel->Label3)
+            boxes << box->text();
+        return boxes;
+    }
+    void Click(QPushButton* button) {
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void DoubleClickLine(int row) {
+        QListWidget* list = panel->List1;
+        list->setCurrentRow(row);
+        const QRect rect = list->visualItemRect(list->item(row));
+        // An item view takes a double-click only on the item its last press went to.
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    ViewDetails* Details() const { return window->findChild<ViewDetails*>(); }
+};
+
+} // namespace
+
+class DigitWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void historyThenDetails_data();
+    void historyThenDetails();
+    void detailsWindowIsReusedAndEnterOpensItToo();
+    void secondPressShowsWithoutReading();
+    void nothingElseRunsDuringTheLoad();
+    void emptyStoreKeepsCommandsOff();
+    void unusableRowsAreSkippedAndReported();
+    void checkNumberAsksUntilAccepted_data();
+    void checkNumberAsksUntilAccepted();
+    void checkNumberCancelled();
+    void pastYearNewestFirstAndAfterAnAppend();
+    void overdueNeverLinesAndPrintEntry();
+    void printTopFifty_data();
+    void printTopFifty();
+};
+
+void DigitWindowTests::historyThenDetails_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Play 4") << "Play 4";
+    QTest::newRow("Play 3") << "Play 3";
+}
+
+void DigitWindowTests::historyThenDetails() {
+    QFETCH(QString, program);
+    const bool four = program == "Play 4";
+    const GameDefinition& game = four ? FourdigitDefinition() : ThreedigitDefinition();
+    Window w(game, History(game.BallCount));
+    w.Click(w.panel->History);
+
+    const QStringList lines = w.Lines();
+    QCOMPARE(lines.size(), 100 + 3 + 10);
+    QCOMPARE(lines[0], four ? QString(" 0042         3      8/31/2005")
+                            : QString("  042                        3                      8/31/2005"));
+    QCOMPARE(w.panel->Games->text(), QString("History Games: 120"));
+    QCOMPARE(w.window->windowTitle(), four ? QString("Play 4 / Mid-Day 4 - Results thru 8/31/2005")
+                                           : QString("CT Pick 3 - Results thru 8/31/2005"));
+    QCOMPARE(w.window->StatusBar1->PanelText(1), QString("First Game in History: 5/1/2003 "));
+    QCOMPARE(w.window->StatusBar1->PanelText(3), QString("Last Game in History: 8/31/2005 "));
+    QCOMPARE(w.panel->Label7->text(), QString("Top Past Individual Numbers"));
+    QCOMPARE(w.panel->Label8->text(),
+             four ? QString("Sorted list of Top Straight Wins") : QString("Top Previous Straight Wins"));
+    QCOMPARE(w.Boxes().size(), game.BallCount);
+    QVERIFY(!w.Boxes().contains(QString()));
+    QVERIFY(w.panel->ProgressBar1->isHidden());
+    QVERIFY(!w.panel->History->isEnabled());
+    QVERIFY(w.panel->CheckEntry->isEnabled());
+    QVERIFY(w.panel->QuickPick->isEnabled());
+    QVERIFY(w.panel->Command1->isEnabled());
+    QCOMPARE(w.window->mnuFPrint->isEnabled(), four); // Play 3 prints once its overdue list exists
+    if (four)
+        QVERIFY(w.panel->Pastyear->isEnabled());
+    else
+        QVERIFY(w.panel->Overdue->isEnabled());
+
+    w.DoubleClickLine(0);
+    ViewDetails* details = w.Details();
+    QVERIFY(details);
+    QVERIFY(details->isVisible());
+    QCOMPARE(details->windowTitle(), QString("View Details"));
+    const QString number = four ? "0042" : "042";
+    QCOMPARE(details->Label1->text(), "Winning History Details for: " + number);
+    QCOMPARE(details->ListView1->topLevelItemCount(), 3);
+    const QTreeWidgetItem* first = details->ListView1->topLevelItem(0);
+    QCOMPARE((QStringList{first->text(0), first->text(1), first->text(2)}),
+             (QStringList{number, "5/1/2003", "MidDay"}));
+    QCOMPARE(details->ListView1->topLevelItem(1)->text(2), QString("Evening"));
+    QCOMPARE(details->ListView1->topLevelItem(2)->text(1), QString("8/31/2005"));
+
+    // The heading line between the lists asks for nothing.
+    w.DoubleClickLine(101);
+    QCOMPARE(w.fakes.prompts.shown.size(), 0);
+    QCOMPARE(details->Label1->text(), "Winning History Details for: " + number);
+}
+
+void DigitWindowTests::detailsWindowIsReusedAndEnterOpensItToo() {
+    Window w(FourdigitDefinition(), History(4));
+    w.Click(w.panel->History);
+    w.DoubleClickLine(0);
+    QPointer<ViewDetails> details = w.Details();
+    QVERIFY(details);
+    const int line1234 = w.Lines().indexOf(QRegularExpression("^ 1234 .*"));
+    QVERIFY(line1234 > 0);
+    w.panel->List1->setCurrentRow(line1234);
+    w.panel->List1->setFocus();
+    QTest::keyClick(w.panel->List1, Qt::Key_Return);
+    QCOMPARE(w.window->findChildren<ViewDetails*>().size(), 1);
+    QCOMPARE(details->Label1->text(), QString("Winning History Details for: 1234"));
+    QCOMPARE(details->ListView1->topLevelItemCount(), 2);
+    QTest::keyClick(w.panel->List1, Qt::Key_A); // any other key does nothing
+    QCOMPARE(details->ListView1->topLevelItemCount(), 2);
+
+    QTest::mouseClick(details->Command1, Qt::LeftButton);
+    QTRY_VERIFY(details.isNull()); // closing destroys it; the next request builds a new one
+    w.DoubleClickLine(0);
+    QVERIFY(w.Details());
+    QCOMPARE(w.Details()->ListView1->topLevelItemCount(), 3);
+}
+
+void DigitWindowTests::secondPressShowsWithoutReading() {
+    Window w(FourdigitDefinition(), History(4));
+    w.Click(w.panel->History);
+    const QStringList first = w.Lines();
+    // A drawing written behind the window's back is not read until an append is announced.
+    HistoryStore store(FourdigitDefinition(), QDir(w.dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Opened);
+    Drawing extra;
+    extra.GameDate = QDate(2005, 8, 31);
+    extra.Ball = {0, 0, 4, 2};
+    extra.StrNum = "0042";
+    extra.Instance = "Evening";
+    QVERIFY(store.Append(extra).Ok());
+    w.Click(w.panel->CheckEntry); // cancelled: History comes back
+    w.Click(w.panel->History);
+    QCOMPARE(w.Lines(), first);
+
+    emit w.window->DrawingAppended();
+    QVERIFY(w.panel->History->isEnabled());
+    w.Click(w.panel->History);
+    QCOMPARE(w.panel->Games->text(), QString("History Games: 121"));
+    QCOMPARE(w.Lines()[0], QString(" 0042         4      8/31/2005"));
+}
+
+void DigitWindowTests::nothingElseRunsDuringTheLoad() {
+    Window w(FourdigitDefinition(), History(4));
+    DigitCommands* commands = w.window->findChild<DigitCommands*>();
+    QVERIFY(commands);
+    // Anything already waiting in the event queue must find the load complete, not half done.
+    bool ranDuringLoad = false;
+    bool ran = false;
+    QTimer::singleShot(0, w.window.get(), [&] {
+        ran = true;
+        ranDuringLoad = !commands->State().HistoryLoaded;
+    });
+    w.Click(w.panel->History);
+    QVERIFY(!ran);
+    QTRY_VERIFY(ran);
+    QVERIFY(!ranDuringLoad);
+}
+
+void DigitWindowTests::emptyStoreKeepsCommandsOff() {
+    Window w(FourdigitDefinition(), {});
+    w.Click(w.panel->History);
+    QCOMPARE(w.fakes.prompts.LastText(),
+             QString("The drawing history is empty. Use Enter Results to add the drawings first."));
+    QVERIFY(w.panel->History->isEnabled());
+    QVERIFY(!w.panel->CheckEntry->isEnabled());
+    QVERIFY(!w.panel->Pastyear->isEnabled());
+    QVERIFY(!w.window->mnuFPrint->isEnabled());
+    QCOMPARE(w.window->windowTitle(), QString("CT Play 4 / Mid-Day 4"));
+}
+
+void DigitWindowTests::unusableRowsAreSkippedAndReported() {
+    QList<Row> rows = History(3);
+    Row missing = R(QDate(2004, 1, 1), "555");
+    missing.Balls[1].reset();
+    Row tooBig = R(QDate(2004, 1, 2), "555");
+    tooBig.Balls[2] = 12;
+    rows << missing << tooBig;
+    Window w(ThreedigitDefinition(), rows);
+    w.Click(w.panel->History);
+    QCOMPARE(w.panel->Games->text(), QString("History Games: 120"));
+    QCOMPARE(w.fakes.prompts.LastText(),
+             QString("2 stored drawings were left out of the history: their date is missing, or one of their "
+                     "digits is missing or not a digit from 0 to 9."));
+    QVERIFY(w.panel->CheckEntry->isEnabled());
+}
+
+void DigitWindowTests::checkNumberAsksUntilAccepted_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Play 4") << "Play 4" << QStringList{"123", "abc", "-123", "0042"}
+                            << QStringList{"Please enter a number between 0000 and 9999",
+                                           "Only valid numbers can be checked!",
+                                           "Please enter a number between 0000 and 9999"}
+                            << QStringList{"0", "0", "4", "2"} << " 0042         3         8/31/2005";
+    QTest::newRow("Play 3") << "Play 3" << QStringList{"99", "099"}
+                            << QStringList{"Please enter a number between 000 and 999"}
+                            << QStringList{"0", "9", "9"}
+                            << "  099                        0                        Never";
+}
+
+void DigitWindowTests::checkNumberAsksUntilAccepted() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, line);
+    const GameDefinition& game = program == "Play 4" ? FourdigitDefinition() : ThreedigitDefinition();
+    Window w(game, History(game.BallCount));
+    w.Click(w.panel->History);
+    for (const QString& answer : answers)
+        w.fakes.prompts.inputAnswers.push_back(answer);
+    w.Click(w.panel->CheckEntry);
+
+    QStringList shownMessages;
+    for (const auto& shown : w.fakes.prompts.shown) {
+        if (shown.Kind == "message")
+            shownMessages << shown.Text;
+    }
+    QCOMPARE(shownMessages, messages);
+    QCOMPARE(w.fakes.prompts.inputTitles.size(), answers.size());
+    QCOMPARE(w.fakes.prompts.inputTitles.first(), QString("Check to see if Number has won"));
+    QCOMPARE(w.fakes.prompts.shown.first().Text, program == "Play 4"
+                                                     ? QString("Enter the number you'd like to check")
+                                                     : QString("Enter the number you'd like to check?"));
+    QCOMPARE(w.Boxes(), boxes);
+    QCOMPARE(w.panel->Label7->text(), QString("Number You Are Checking"));
+    QCOMPARE(w.panel->Label8->text(), "Winning History Data for " + answers.last());
+    QCOMPARE(w.Lines(), (QStringList{line, " "}));
+    QVERIFY(w.panel->History->isEnabled());
+
+    // The answer line opens the details of its number, or says it never won.
+    w.DoubleClickLine(0);
+    if (line.endsWith("Never"))
+        QCOMPARE(w.fakes.prompts.LastText(), QString("No history info - that number has never won "));
+    else
+        QCOMPARE(w.Details()->Label1->text(), "Winning History Details for: " + answers.last());
+}
+
+void DigitWindowTests::checkNumberCancelled() {
+    Window w(FourdigitDefinition(), History(4));
+    w.Click(w.panel->History);
+    const QStringList before = w.Lines();
+    w.Click(w.panel->CheckEntry); // the empty queue answers as a cancelled box
+    QCOMPARE(w.Lines(), before);
+    QVERIFY(w.panel->History->isEnabled());
+    QCOMPARE(w.fakes.prompts.shown.size(), 1);
+}
+
+void DigitWindowTests::pastYearNewestFirstAndAfterAnAppend() {
+    Window w(FourdigitDefinition(), History(4));
+    w.Click(w.panel->History);
+    w.Click(w.panel->Pastyear);
+    // 365 days before today is in, 366 out; 200..314 days before are the single drawings.
+    const QStringList lines = w.Lines();
+    QCOMPARE(lines.size(), 1 + 115 + 1);
+    QCOMPARE(lines.first(), QString(" 0042 (M)     3      8/31/2005"));
+    QCOMPARE(lines.last(), QString(" 1234 (E)     2      8/31/2004"));
+    QCOMPARE(w.panel->Games->text(), QString("Total Games: 117"));
+    QCOMPARE(w.panel->Label7->text(), QString("See Past Year Info Below"));
+    QCOMPARE(w.panel->Label8->text(), QString("Winning Numbers for Past Year"));
+    QCOMPARE(w.Boxes(), (QStringList{"", "", "", ""}));
+    QVERIFY(w.panel->History->isEnabled());
+    QVERIFY(w.panel->ProgressBar1->isHidden());
+
+    // Double-click: the mark is not part of the number.
+    w.DoubleClickLine(lines.size() - 1);
+    QCOMPARE(w.Details()->Label1->text(), QString("Winning History Details for: 1234"));
+
+    // Enter Results, Past Year, History, Past Year: the new drawing leads the list.
+    HistoryStore store(FourdigitDefinition(), QDir(w.dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Opened);
+    Drawing next;
+    next.GameDate = QDate(2005, 8, 31);
+    next.Ball = {9, 8, 7, 6};
+    next.StrNum = "9876";
+    next.Instance = "Evening";
+    QVERIFY(store.Append(next).Ok());
+    emit w.window->DrawingAppended();
+    w.Click(w.panel->Pastyear);
+    QCOMPARE(w.Lines().size(), 117);
+    w.Click(w.panel->History);
+    w.Click(w.panel->Pastyear);
+    QCOMPARE(w.Lines().size(), 118);
+    QCOMPARE(w.Lines().mid(0, 2),
+             (QStringList{" 0042 (M)     3      8/31/2005", " 9876 (E)     1      8/31/2005"}));
+    QCOMPARE(w.panel->Games->text(), QString("Total Games: 118"));
+}
+
+void DigitWindowTests::overdueNeverLinesAndPrintEntry() {
+    Window w(ThreedigitDefinition(), History(3));
+    w.Click(w.panel->History);
+    QVERIFY(!w.window->mnuFPrint->isEnabled());
+    w.Click(w.panel->Overdue);
+    const QStringList lines = w.Lines();
+    QCOMPARE(lines.size(), 1000);
+    QCOMPARE(lines[0], QString("  000                         0                       Never"));
+    QCOMPARE(lines.last(), QString("  042                         3                       8/31/2005"));
+    QCOMPARE(w.panel->Label7->text(), QString("See Overdue Numbers below"));
+    QCOMPARE(w.panel->Label8->text(), QString("Most Overdue Straight Picks"));
+    QCOMPARE(w.Boxes(), (QStringList{"", "", ""}));
+    QVERIFY(w.window->mnuFPrint->isEnabled());
+    QVERIFY(w.panel->History->isEnabled());
+
+    w.DoubleClickLine(0);
+    QCOMPARE(w.fakes.prompts.LastText(), QString("No history info - that number has never won "));
+    QVERIFY(!w.Details());
+
+    w.Click(w.panel->History);
+    w.Click(w.panel->Overdue);
+    QCOMPARE(w.Lines(), lines);
+}
+
+void DigitWindowTests::printTopFifty_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("Play 4") << "Play 4" << 1;
+    QTest::newRow("Play 3") << "Play 3" << 2;
+}
+
+void DigitWindowTests::printTopFifty() {
+    QFETCH(QString, program);
+    QFETCH(int, pages);
+    const GameDefinition& game = program == "Play 4" ? FourdigitDefinition() : ThreedigitDefinition();
+    Window w(game, History(game.BallCount));
+    w.Click(w.panel->History);
+    if (w.panel->Overdue)
+        w.Click(w.panel->Overdue);
+    QVERIFY(w.window->mnuFPrint->isEnabled());
+
+    w.fakes.prompts.yesNoAnswers.push_back(AnswerNo);
+    w.window->mnuFPrint->trigger();
+    QCOMPARE(w.fakes.prompts.LastText(), QString("Do you want to print a Winning Number Summary?"));
+    QCOMPARE(w.fakes.printer.printed.size(), 0);
+
+    w.fakes.prompts.yesNoAnswers.push_back(AnswerYes);
+    w.window->mnuFPrint->trigger();
+    QCOMPARE(w.fakes.printer.printed.size(), 1);
+    const PrintDocument& document = w.fakes.printer.printed.first();
+    QCOMPARE(document.Pages.size(), pages);
+    QCOMPARE(document.Pages[0].size(), 6 + 50);
+    const QString firstNumber = document.Pages[0][6][0].Text;
+    QCOMPARE(firstNumber, game.BallCount == 4 ? QString("0042") : QString("042"));
+    if (pages == 2)
+        QCOMPARE(document.Pages[1].size(), 6 + 67); // far more than 67 numbers never won
+}
+
+QTEST_MAIN(DigitWindowTests)
+#include "tst_digitwindow.moc"
