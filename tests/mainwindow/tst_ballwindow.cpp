@@ -1,0 +1,401 @@
+#include "ballcommands.h"
+#include "ballpanel.h"
+#include "definitions.h"
+#include "fakeservices.h"
+#include "historystore.h"
+#include "mainwindow.h"
+#include "statuspanels.h"
+#include "viewgame.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace numora;
+using numora::testing::FakeServices;
+
+namespace {
+
+const GameDefinition& Game(const QString& name) {
+    if (name == QLatin1String("sixball"))
+        return SixballDefinition();
+    if (name == QLatin1String("fiveball"))
+        return FiveballDefinition();
+    return BonusballDefinition();
+}
+
+Drawing Make(const GameDefinition& game, QDate date, QList<int> balls, std::optional<int> powerBall = {}) {
+    Drawing d;
+    d.GameDate = date;
+    for (int i = 0; i < balls.size() && i < 6; ++i)
+        d.Ball[i] = balls[i];
+    if (game.HasBonusBall())
+        d.PowerBall = powerBall;
+    return d;
+}
+
+// Number 4 drawn three times, last on 3/15/2003 with 4 12 19 33 31 (PowerBall 7); 12 and 19 twice.
+QList<Drawing> SmallHistory(const GameDefinition& game) {
+    QList<int> last{4, 12, 19, 33, 31, 2};
+    QList<int> middle{4, 12, 19, 20, 21, 22};
+    QList<int> first{4, 5, 6, 8, 9, 10};
+    return {Make(game, QDate(1998, 1, 3), first, 30), Make(game, QDate(2003, 3, 15), last, 7),
+            Make(game, QDate(2001, 6, 9), middle, 30)};
+}
+
+bool Store(const GameDefinition& game, const QString& dir, const QList<Drawing>& drawings) {
+    HistoryStore store(game, QDir(dir));
+    if (store.Open() == StoreOpening::Failed)
+        return false;
+    for (const Drawing& d : drawings) {
+        if (!store.Append(d).Ok())
+            return false;
+    }
+    return true;
+}
+
+QStringList Row(const QTreeWidget* list, int row) {
+    const QTreeWidgetItem* item = list->topLevelItem(row);
+    return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList{};
+}
+
+QTreeWidgetItem* RowOfNumber(const QTreeWidget* list, const QString& number) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(0) == number)
+            return list->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+void Click(QTreeWidget* list, QTreeWidgetItem* item) {
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// A real double-click: press and release (a click), then the double-click event.
+void DoubleClick(QTreeWidget* list, QTreeWidgetItem* item) {
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList Numbers(const ViewGame* view) {
+    QStringList numbers;
+    for (const QLineEdit* box : view->Text)
+        numbers << box->text();
+    return numbers;
+}
+
+// A main window of one program on a fixture store in a temporary folder.
+struct Window {
+    explicit Window(const QString& program, const QList<Drawing>& drawings) : game(Game(program)) {
+        ok = Store(game, dir.path(), drawings);
+        window = std::make_unique<MainWindow>(game, services.All(), QDir(dir.path()));
+        panel = window->Ball();
+        window->show();
+        ok = ok && QTest::qWaitForWindowExposed(window.get());
+    }
+    void PressHistory() { QTest::mouseClick(panel->History, Qt::LeftButton); }
+    ViewGame* View() const { return window->findChild<ViewGame*>(); }
+
+    const GameDefinition& game;
+    QTemporaryDir dir;
+    FakeServices services;
+    std::unique_ptr<MainWindow> window;
+    BallPanel* panel = nullptr;
+    bool ok = false;
+};
+
+} // namespace
+
+class BallWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void historyFillsTheWindow_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("secondRow");
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("label7");
+        QTest::addColumn<QString>("label8");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("neverRow");
+        QTest::newRow("bonusball") << "bonusball" << 53 << QStringList() << "History Games: 3"
+                                   << "Top Previous PowerBall Winners"
+                                   << "Previous Winners by Most Picked"
+                                   << "PowerBall - Results thru 3/15/2003" << QStringList{"53", "0", "Never"};
+        QTest::newRow("sixball") << "sixball" << 44 << QStringList() << "History Drawings: 3"
+                                 << "Top Previous CT Lotto Winners"
+                                 << "Numbers Sorted by Most Picked"
+                                 << "CT Classic Lotto - Results thru 3/15/2003"
+                                 << QStringList{"44", "", "Never"};
+        QTest::newRow("fiveball") << "fiveball" << 35 << QStringList() << "History Games: 3"
+                                  << "Top Previous Cash 5 Winners"
+                                  << "Numbers Sorted by Most Picked"
+                                  << "CT Cash 5 - Results thru 3/15/2003" << QStringList{"35", "", "Never"};
+    }
+    void historyFillsTheWindow() {
+        QFETCH(QString, program);
+        QFETCH(int, rows);
+        QFETCH(QString, games);
+        QFETCH(QString, label7);
+        QFETCH(QString, label8);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, neverRow);
+        Window w(program, SmallHistory(Game(program)));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        BallPanel* p = w.panel;
+        QCOMPARE(p->ListView1->topLevelItemCount(), rows);
+        QCOMPARE(Row(p->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        // 12 and 19 were drawn twice; they follow in either order.
+        QVERIFY(QStringList({"12", "19"}).contains(Row(p->ListView1, 1).at(0)));
+        QCOMPARE(Row(p->ListView1, 1).mid(1), (QStringList{"2", "3/15/2003"}));
+        const QTreeWidgetItem* never = RowOfNumber(p->ListView1, neverRow[0]);
+        QVERIFY(never);
+        QCOMPARE((QStringList{never->text(0), never->text(1), never->text(2)}), neverRow);
+        QCOMPARE(p->Label1[0]->text(), "4");
+        QCOMPARE(p->Label1[0]->accessibleName(), "4");
+        QCOMPARE(p->Games->text(), games);
+        QCOMPARE(p->Label7->text(), label7);
+        QCOMPARE(p->Label8->text(), label8);
+        QCOMPARE(w.window->windowTitle(), caption);
+        QCOMPARE(w.window->StatusBar1->PanelText(1), "First Game in History: 1/3/1998 ");
+        QCOMPARE(w.window->StatusBar1->PanelText(3), "Last Game in History: 3/15/2003 ");
+        QCOMPARE(p->History->text(), "Show History");
+        QVERIFY(!p->History->isEnabled());
+        for (QPushButton* b : {p->Command1, p->QuickPick, p->Overdue, p->SuperPick})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(w.window->mnuFPrint->isEnabled());
+        if (p->ListView2) {
+            QCOMPARE(p->ListView2->topLevelItemCount(), 42);
+            QCOMPARE(Row(p->ListView2, 0), (QStringList{"30", "2", "6/9/2001"}));
+            QCOMPARE(p->Label1[5]->text(), "30");
+        }
+        QVERIFY(w.services.prompts.shown.isEmpty());
+    }
+
+    void emptyStoreShowsEveryNumberNever() {
+        Window w("sixball", {});
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QCOMPARE(w.panel->ListView1->topLevelItemCount(), 44);
+        for (int i = 0; i < 44; ++i)
+            QCOMPARE(Row(w.panel->ListView1, i).mid(1), (QStringList{"", "Never"}));
+        QCOMPARE(w.panel->Games->text(), "History Drawings: 0");
+        QCOMPARE(w.window->StatusBar1->PanelText(1), "First Game in History: 8/31/2005 ");
+        QVERIFY(w.services.prompts.shown.isEmpty());
+    }
+
+    void reloadsOnlyAfterAnAppend() {
+        Window w("bonusball", SmallHistory(BonusballDefinition()));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QVERIFY(Store(w.game, w.dir.path(), {Make(w.game, QDate(2003, 3, 19), {1, 2, 3, 4, 5}, 9)}));
+        // Not stale: the second press shows the kept statistics and reads nothing.
+        QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
+        QVERIFY(w.panel->History->isEnabled());
+        w.PressHistory();
+        QCOMPARE(w.panel->Games->text(), "History Games: 3");
+        QCOMPARE(Row(w.panel->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        // After an append the next press reads the store again.
+        QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
+        emit w.window->DrawingAppended();
+        w.PressHistory();
+        QCOMPARE(w.panel->Games->text(), "History Games: 4");
+        QCOMPARE(Row(w.panel->ListView1, 0), (QStringList{"4", "4", "3/19/2003"}));
+        QCOMPARE(w.window->windowTitle(), "PowerBall - Results thru 3/19/2003");
+        QVERIFY(!w.window->findChild<BallCommands*>()->State().HistoryStale);
+    }
+
+    void skippedDrawingsAreReported() {
+        const GameDefinition& game = FiveballDefinition();
+        QList<Drawing> drawings = SmallHistory(game);
+        drawings << Make(game, QDate(2004, 1, 1), {1, 2, 3, 4, 99})
+                 << Make(game, QDate(2004, 1, 2), {1, 2, 3});
+        Window w("fiveball", drawings);
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QCOMPARE(w.services.prompts.shown.size(), 1);
+        QVERIFY2(w.services.prompts.LastText().startsWith("2 stored drawings were left out of the history"),
+                 qPrintable(w.services.prompts.LastText()));
+        // The rest is shown as usual and the window goes on working.
+        QCOMPARE(w.panel->Games->text(), "History Games: 3");
+        QCOMPARE(Row(w.panel->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QVERIFY(w.panel->Overdue->isEnabled());
+    }
+
+    void doubleClickShowsTheDrawing() {
+        Window w("bonusball", SmallHistory(BonusballDefinition()));
+        QVERIFY(w.ok);
+        QTreeWidget* list = w.panel->ListView1;
+        // Before any row was clicked, even a double-click below the rows finds no date.
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
+        QCOMPARE(w.services.prompts.LastText(), "Game date not found!");
+        QVERIFY(!w.View());
+
+        w.PressHistory();
+        DoubleClick(list, RowOfNumber(list, "4"));
+        ViewGame* view = w.View();
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->windowTitle(), "Drawing Results");
+        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+        QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "33", "31", "7"}));
+        QCOMPARE(view->Label8->text(), "PB");
+
+        // A click on one row and a double-click on another: the second row's drawing, same window.
+        Click(list, RowOfNumber(list, "33"));
+        DoubleClick(list, RowOfNumber(list, "20"));
+        QCOMPARE(w.window->findChildren<ViewGame*>().size(), 1);
+        QCOMPARE(w.View(), view);
+        QCOMPARE(view->Label1->text(), "Winning Results for: 6/9/2001");
+        QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "20", "21", "30"}));
+
+        // The PowerBall list shares the remembered date.
+        DoubleClick(w.panel->ListView2, RowOfNumber(w.panel->ListView2, "7"));
+        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+
+        // A never-drawn number: the message, and the window keeps what it showed.
+        const int shown = w.services.prompts.shown.size();
+        DoubleClick(list, RowOfNumber(list, "53"));
+        QCOMPARE(w.services.prompts.shown.size(), shown + 1);
+        QCOMPARE(w.services.prompts.LastText(), "Game date not found!");
+        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+
+        // Below the rows the date clicked last is used.
+        Click(list, RowOfNumber(list, "20"));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
+        QCOMPARE(view->Label1->text(), "Winning Results for: 6/9/2001");
+
+        QTest::mouseClick(view->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!w.View());
+        DoubleClick(list, RowOfNumber(list, "31"));
+        QVERIFY(w.View());
+        QCOMPARE(Numbers(w.View()), (QStringList{"4", "12", "19", "33", "31", "7"}));
+    }
+
+    void dateWithoutAStoredDrawing() {
+        // The list says 6/9/2001, but the store no longer has that drawing (another copy changed it).
+        const GameDefinition& game = SixballDefinition();
+        Window w("sixball", SmallHistory(game));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QTreeWidget* list = w.panel->ListView1;
+        QTreeWidgetItem* row = RowOfNumber(list, "20");
+        row->setText(2, "6/10/2001");
+        DoubleClick(list, row);
+        QCOMPARE(w.services.prompts.LastText(), "Game date not found!");
+        QVERIFY(!w.View());
+    }
+
+    void enterKeyShowsTheDrawing_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("fiveball") << "fiveball" << true;
+        QTest::newRow("sixball") << "sixball" << false;
+    }
+    void enterKeyShowsTheDrawing() {
+        QFETCH(QString, program);
+        QFETCH(bool, opens);
+        Window w(program, SmallHistory(Game(program)));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QTreeWidget* list = w.panel->ListView1;
+        Click(list, RowOfNumber(list, "5"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(w.View() != nullptr, opens);
+        if (opens) {
+            QCOMPARE(w.View()->Label1->text(), "Winning Results for: 1/3/1998");
+            QCOMPARE(Numbers(w.View()), (QStringList{"4", "5", "6", "8", "9"}));
+        }
+    }
+
+    void overdueView_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("label7");
+        QTest::addColumn<bool>("overdueStaysOn");
+        QTest::newRow("bonusball") << "bonusball"
+                                   << "Numbers and PB Most Overdue" << true;
+        QTest::newRow("sixball") << "sixball"
+                                 << "6 Numbers Most Overdue" << true;
+        QTest::newRow("fiveball") << "fiveball"
+                                  << "5 Numbers Most Overdue" << false;
+    }
+    void overdueView() {
+        QFETCH(QString, program);
+        QFETCH(QString, label7);
+        QFETCH(bool, overdueStaysOn);
+        Window w(program, SmallHistory(Game(program)));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
+        BallPanel* p = w.panel;
+        QCOMPARE(p->Label7->text(), label7);
+        QCOMPARE(p->Label8->text(), "Overdue Numbers History");
+        QCOMPARE(Row(p->ListView1, 0), (QStringList{"1", "0", "Never"}));
+        QCOMPARE(p->Label1[0]->text(), "1");
+        // The numbers of the last drawing close the list.
+        const QString lastDate = Row(p->ListView1, p->ListView1->topLevelItemCount() - 1).at(2);
+        QCOMPARE(lastDate, "3/15/2003");
+        QVERIFY(p->History->isEnabled());
+        QCOMPARE(p->Overdue->isEnabled(), overdueStaysOn);
+        if (p->ListView2) {
+            QCOMPARE(Row(p->ListView2, 0), (QStringList{"1", "0", "Never"}));
+            QCOMPARE(Row(p->ListView2, 41), (QStringList{"7", "1", "3/15/2003"}));
+            QCOMPARE(p->Label1[5]->text(), "1");
+        }
+        // Show History brings the history view back and Overdue with it.
+        w.PressHistory();
+        QCOMPARE(Row(p->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QVERIFY(p->Overdue->isEnabled());
+    }
+
+    void printsTheSummary() {
+        Window w("bonusball", SmallHistory(BonusballDefinition()));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        // No: nothing printed.
+        w.window->mnuFPrint->trigger();
+        QCOMPARE(w.services.prompts.LastText(), "Do you want to print a Winning Number Summary?");
+        QVERIFY(w.services.printer.printed.isEmpty());
+        // Yes: both pages, even while the window shows the overdue view.
+        QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
+        w.services.prompts.yesNoAnswers = {AnswerYes};
+        w.window->mnuFPrint->trigger();
+        QCOMPARE(w.services.printer.printed.size(), 1);
+        const PrintDocument& doc = w.services.printer.printed[0];
+        QCOMPARE(doc.Pages.size(), 2);
+        QCOMPARE(doc.Pages[0].size(), 58);
+        QCOMPARE(doc.Pages[0].last(), (PrintLine{{0, " 4 "}, {24, " 3 "}, {44, "3/15/2003"}}));
+        QCOMPARE(doc.Pages[1][0], (PrintLine{{0, "Powerball Numbers Picked Info"}}));
+        QCOMPARE(doc.Pages[1].last(), (PrintLine{{0, " 30 "}, {24, " 2 "}, {44, "6/9/2001"}}));
+    }
+
+    void withoutAPrinterOffersAPdf() {
+        Window w("fiveball", SmallHistory(FiveballDefinition()));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        w.services.printer.available = false;
+        const QString pdf = w.dir.filePath("summary.pdf");
+        w.services.prompts.yesNoAnswers = {AnswerYes, AnswerYes};
+        w.services.prompts.saveAnswers = {pdf};
+        QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(w.services.prompts.Texts().at(1).startsWith("No printer is installed"));
+        QCOMPARE(w.services.printer.pdfPaths, QStringList{pdf});
+        const PrintDocument& doc = w.services.printer.printed.at(0);
+        QCOMPARE(doc.Pages.size(), 1);
+        QCOMPARE(doc.Pages[0].size(), 40);
+        QCOMPARE(doc.Pages[0][5], (PrintLine{{0, " 4 "}, {24, " 3 "}, {44, "3/15/2003"}}));
+        QVERIFY(w.panel->History->isVisible());
+    }
+};
+
+QTEST_MAIN(BallWindowTests)
+#include "tst_ballwindow.moc"
