@@ -48,7 +48,7 @@ QWidget* DateRow(QLabel** label7, QLabel** label6, const QString& initial, QWidg
     (*label6)->setObjectName(QStringLiteral("Label6"));
     (*label6)->setAlignment(Qt::AlignCenter);
     (*label6)->setFrameShape(QFrame::Box);
-    (*label6)->setMinimumWidth(110);
+    (*label6)->setMinimumWidth(130);
     (*label6)->setMinimumHeight(24);
     (*label7)->setBuddy(*label6);
     layout->addStretch();
@@ -82,20 +82,22 @@ QWidget* DrawingChoices(const GameDefinition& game, const QString& middayCaption
                         const QString& eveningCaption, QRadioButton** midday, QRadioButton** evening,
                         QWidget* parent) {
     auto* box = new QWidget(parent);
-    auto* layout = new QHBoxLayout(box);
+    auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto column = [&](QRadioButton** button, const QString& name, const QString& caption,
-                            const QString& logoName) {
-        auto* part = new QVBoxLayout;
-        if (QLabel* logo = Logo(game, logoName, box))
-            part->addWidget(logo, 0, Qt::AlignHCenter);
-        *button = new QRadioButton(caption, box);
-        (*button)->setObjectName(name);
-        part->addWidget(*button, 0, Qt::AlignHCenter);
-        layout->addLayout(part);
-    };
-    column(midday, QStringLiteral("midday"), middayCaption, QStringLiteral("Image1"));
-    column(evening, QStringLiteral("Evening"), eveningCaption, QStringLiteral("Image2"));
+    // One picture of the game over both choices: there is no separate Mid-Day artwork.
+    if (QLabel* logo = Logo(game, QStringLiteral("Image1"), box))
+        layout->addWidget(logo, 0, Qt::AlignHCenter);
+    auto* choices = new QHBoxLayout;
+    *midday = new QRadioButton(middayCaption, box);
+    (*midday)->setObjectName(QStringLiteral("midday"));
+    *evening = new QRadioButton(eveningCaption, box);
+    (*evening)->setObjectName(QStringLiteral("Evening"));
+    choices->addStretch();
+    choices->addWidget(*midday);
+    choices->addSpacing(24);
+    choices->addWidget(*evening);
+    choices->addStretch();
+    layout->addLayout(choices);
     return box;
 }
 

@@ -144,6 +144,7 @@ SearchDialogTexts MakeSearch(ProgramId program) {
         SearchDialogTexts t = BallSearch(QStringLiteral("Here are the Winning Lotto Numbers below"),
                                          QStringLiteral("Drawings held on Tues and Fri"), 6);
         t.WrongWeekdayIcon = MessageIcon::Information;
+        t.LogoFramed = true;
         return t;
     }
     case ProgramId::Fiveball: {
@@ -151,6 +152,7 @@ SearchDialogTexts MakeSearch(ProgramId program) {
                                          QStringLiteral("Drawings held Daily"), 5);
         t.FutureDateIcon = MessageIcon::Information;
         t.EmptiesBoxesOnDateClick = true;
+        t.LogoFramed = true;
         return t;
     }
     }

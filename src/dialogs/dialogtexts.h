@@ -45,6 +45,8 @@ struct SearchDialogTexts {
     MessageIcon FutureDateIcon = MessageIcon::None;
     MessageIcon WrongWeekdayIcon = MessageIcon::None;
     MessageIcon NoChoiceIcon = MessageIcon::None;
+    // Whether the game's picture has a thin border (the pictures that are decoration only).
+    bool LogoFramed = false;
     // Whether an accepted date empties the result boxes before the search.
     bool EmptiesBoxesOnDateClick = false;
 };

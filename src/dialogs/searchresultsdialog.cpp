@@ -74,7 +74,8 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Servi
         connect(midday, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
         connect(Evening, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
     } else if (QLabel* logo = Logo(game_, QStringLiteral("Image1"), this)) {
-        logo->setFrameShape(QFrame::Box);
+        if (texts_.LogoFramed)
+            logo->setFrameShape(QFrame::Box);
         right->addWidget(logo, 0, Qt::AlignHCenter);
     }
     right->addStretch();
