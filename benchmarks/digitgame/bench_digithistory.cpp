@@ -1,0 +1,122 @@
+// The Play 4 History press on the largest history the list fill was made for: 32,767 drawings.
+// "Counted" starts from drawings in memory; "FromStore/1" reads them from a SQLite store first.
+// Both fill a real List1 (a QListWidget) with the lines.
+
+#include "definitions.h"
+#include "digithistory.h"
+#include "historystore.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace numora;
+
+namespace {
+
+constexpr int kDrawings = 32767;
+
+QList<Drawing> RandomDrawings() {
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> digit(0, 9);
+    QList<Drawing> drawings;
+    QDate date(1980, 1, 1);
+    for (int i = 0; i < kDrawings; ++i) {
+        Drawing d;
+        d.GameDate = date.addDays(i / 2);
+        for (int p = 0; p < 4; ++p) {
+            d.Ball[std::size_t(p)] = digit(random);
+            d.StrNum += QString::number(*d.Ball[std::size_t(p)]);
+        }
+        d.Instance = i % 2 ? QStringLiteral("Evening") : QStringLiteral("MidDay");
+        drawings << d;
+    }
+    return drawings;
+}
+
+void LoadAndFill(const QList<Drawing>& drawings, QListWidget& list, benchmark::State& state) {
+    const GameDefinition& game = FourdigitDefinition();
+    DigitGameState digits;
+    int ticks = 0;
+    const auto tick = [&ticks] { ++ticks; };
+    ReadDigitHistory(digits, game, drawings, QDate(1995, 1, 1), tick);
+    SortStraightFrequencyOrder(digits, game, tick);
+    list.clear();
+    list.addItems(HistoryListLines(digits, game));
+    benchmark::DoNotOptimize(ticks);
+    if (list.count() != 113)
+        state.SkipWithError("wrong number of lines");
+}
+
+void Counted(benchmark::State& state) {
+    const QList<Drawing> drawings = RandomDrawings();
+    QListWidget list;
+    for (auto _ : state)
+        LoadAndFill(drawings, list, state);
+}
+BENCHMARK(Counted)->Unit(benchmark::kMillisecond);
+
+void FromStore(benchmark::State& state) {
+    QTemporaryDir dir;
+    const GameDefinition& game = FourdigitDefinition();
+    {
+        HistoryStore store(game, QDir(dir.path()));
+        store.Open();
+    }
+    // Filled by plain SQL in one transaction; appending one by one would take minutes.
+    {
+        const QString name = QStringLiteral("bench");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QDir(dir.path()).filePath(game.StoreFileName()));
+            db.open();
+            db.transaction();
+            QSqlQuery insert(db);
+            insert.prepare(
+                QStringLiteral("INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, StrNum, "
+                               "Instance) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            for (const Drawing& d : RandomDrawings()) {
+                insert.addBindValue(d.GameDate.toString(Qt::ISODate));
+                for (int p = 0; p < 4; ++p)
+                    insert.addBindValue(*d.Ball[std::size_t(p)]);
+                insert.addBindValue(d.StrNum);
+                insert.addBindValue(d.Instance);
+                insert.exec();
+            }
+            db.commit();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    HistoryStore store(game, QDir(dir.path()));
+    store.Open();
+    QListWidget list;
+    const bool fill = state.range(0) != 0;
+    for (auto _ : state) {
+        const StoreResult<QList<Drawing>> read = store.ReadAll();
+        if (!read.Ok() || read.Value->size() != kDrawings) {
+            state.SkipWithError("store not read");
+            break;
+        }
+        if (fill)
+            LoadAndFill(*read.Value, list, state);
+    }
+}
+// Argument 0: the store read alone, to see what the read costs apart from the rest.
+BENCHMARK(FromStore)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
