@@ -4,10 +4,34 @@
 #include "dialogtexts.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace numora::dialogparts {
+
+namespace {
+class EnterPicksDay : public QObject {
+public:
+    explicit EnterPicksDay(QCalendarWidget* calendar) : QObject(calendar), calendar_(calendar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit calendar_->clicked(calendar_->selectedDate());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCalendarWidget* calendar_;
+};
+} // namespace
 
 void MakeFixedDialog(QWidget* dialog, const QString& name, const QString& caption) {
     dialog->setObjectName(name);
@@ -34,6 +58,8 @@ QCalendarWidget* Calendar(const QDate& today, QWidget* parent) {
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setGridVisible(true);
     calendar->setSelectedDate(today);
+    if (auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        days->installEventFilter(new EnterPicksDay(calendar));
     return calendar;
 }
 

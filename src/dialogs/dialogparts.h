@@ -19,6 +19,8 @@ namespace dialogparts {
 // A fixed-size tool window with a close box only, discarded when closed.
 void MakeFixedDialog(QWidget* dialog, const QString& name, const QString& caption);
 QLabel* Heading(const QString& name, const QString& text, QWidget* parent);
+// The month calendar, on today. Enter on its day grid counts as a click on the selected day, so a
+// player without a mouse can pick a date too.
 QCalendarWidget* Calendar(const QDate& today, QWidget* parent);
 // "Drawing Date: " and the bordered display of the accepted date beside it.
 QWidget* DateRow(QLabel** label7, QLabel** label6, const QString& initial, QWidget* parent);

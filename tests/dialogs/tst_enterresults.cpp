@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 using namespace numora;
@@ -381,6 +382,21 @@ private slots:
         const QList<Drawing> rows = s.folder.Rows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].GameDate, wednesday);
+    }
+
+    // Moving over the days with the keys accepts nothing; Enter picks the day like a click.
+    void keyboardPicksADate() {
+        Setup s(ProgramId::Fiveball);
+        auto* days = s.dialog->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        days->setFocus();
+        QTest::keyClick(days, Qt::Key_Left);
+        QCOMPARE(s.dialog->MonthView1->selectedDate(), Today.addDays(-1));
+        QVERIFY(!s.dialog->UpdateDB->isEnabled());
+        QCOMPARE(s.dialog->Label6->text(), QString());
+        QTest::keyClick(days, Qt::Key_Return);
+        QCOMPARE(s.dialog->Label6->text(), DateText(Today.addDays(-1)));
+        QVERIFY(s.dialog->UpdateDB->isEnabled());
+        QCOMPARE(s.Focused(), s.dialog->Text.first());
     }
 
     void storeThatCannotBeWritten_data() {
