@@ -44,6 +44,7 @@ DigitLayout PlayThree() {
     l.Straights = 1000;
     l.ProgressMaximum = 999;
     l.Lead = 2;
+    l.ListFixedPitch = false;
     l.StraightGap1 = 24;
     l.StraightGap2 = 22;
     l.StraightGap1Wide = 23;

@@ -15,6 +15,9 @@ struct DigitLayout {
 
     // Every list line that names a straight number starts with this many spaces.
     int Lead = 1;
+    // Play 4's columns are counted in characters of a fixed-pitch font; Play 3's gaps are sized
+    // for a proportional font, whose narrow spaces line them up under its one header label.
+    bool ListFixedPitch = true;
 
     // History list, straight lines: gaps for a count up to 999 and for a larger one.
     int StraightGap1 = 0, StraightGap2 = 0;

@@ -13,6 +13,7 @@
 #include "topstraights.h"
 #include "viewdetails.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 
@@ -41,6 +42,12 @@ DigitCommands::DigitCommands(MainWindow* window)
     : QObject(window), window_(window), panel_(window->Digit()), layout_(DigitLayoutFor(window->Game())) {
     setObjectName(QStringLiteral("DigitCommands"));
     Q_ASSERT(panel_);
+    if (!layout_.ListFixedPitch) {
+        const QFont proportional = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        panel_->List1->setFont(proportional);
+        for (QLabel* header : panel_->Label5)
+            header->setFont(proportional);
+    }
     connect(panel_->History, &QPushButton::clicked, this, &DigitCommands::LoadDigitHistory);
     connect(panel_->CheckEntry, &QPushButton::clicked, this, &DigitCommands::CheckNumber);
     if (panel_->Pastyear)
