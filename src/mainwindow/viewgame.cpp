@@ -106,6 +106,7 @@ ViewGame::ViewGame(const GameDefinition& game, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
+    layout->addStretch();
     layout->addLayout(balls);
     layout->addStretch();
     layout->addWidget(Command1, 0, Qt::AlignHCenter);

@@ -1,0 +1,161 @@
+// History load of the Powerball program on 32,767 stored drawings: the statistics and list texts
+// alone, and the whole History press of a real main window (store read, build, display).
+
+#include "ballcommands.h"
+#include "ballpanel.h"
+#include "ballstatistics.h"
+#include "ballview.h"
+#include "definitions.h"
+#include "fakeservices.h"
+#include "historystore.h"
+#include "mainwindow.h"
+#include "random.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace numora;
+
+namespace {
+constexpr int kDrawings = 32767;
+
+Drawing RandomDrawing(RandomGenerator& random, QDate date) {
+    Drawing d;
+    d.GameDate = date;
+    int taken = 0;
+    while (taken < 5) {
+        const int n = random.InRange(1, 53);
+        bool seen = false;
+        for (int i = 0; i < taken; ++i)
+            seen = seen || d.Ball[i] == n;
+        if (!seen)
+            d.Ball[taken++] = n;
+    }
+    d.PowerBall = random.InRange(1, 42);
+    return d;
+}
+
+QList<Drawing> History() {
+    RandomGenerator random(20051);
+    QList<Drawing> drawings;
+    drawings.reserve(kDrawings);
+    for (int i = 0; i < kDrawings; ++i)
+        drawings << RandomDrawing(random, QDate(1997, 11, 1).addDays(i));
+    return drawings;
+}
+
+// Writes the drawings in one transaction; appending them one by one would back the file up each time.
+bool WriteStore(const QString& dir, const QList<Drawing>& drawings) {
+    HistoryStore store(BonusballDefinition(), QDir(dir));
+    if (store.Open() == StoreOpening::Failed)
+        return false;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(store.FilePath());
+        ok = db.open() && db.transaction();
+        QSqlQuery insert(db);
+        ok =
+            ok && insert.prepare(QStringLiteral("INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, "
+                                                "Ball5, PowerBall) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        for (const Drawing& d : drawings) {
+            if (!ok)
+                break;
+            insert.addBindValue(d.GameDate.toString(Qt::ISODate));
+            for (int i = 0; i < 5; ++i)
+                insert.addBindValue(*d.Ball[i]);
+            insert.addBindValue(*d.PowerBall);
+            ok = insert.exec();
+        }
+        insert.finish();
+        ok = ok && db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return ok;
+}
+} // namespace
+
+static void BM_StatisticsAndListTexts(benchmark::State& state) {
+    const QList<Drawing> drawings = History();
+    const GameDefinition& game = BonusballDefinition();
+    for (auto _ : state) {
+        const ballgame::BallStatistics stats =
+            ballgame::BuildBallStatistics(game, drawings, QDate(2100, 1, 1));
+        const ballgame::BallView view = ballgame::HistoryView(game, stats);
+        benchmark::DoNotOptimize(view.List1.size());
+    }
+}
+BENCHMARK(BM_StatisticsAndListTexts)->Unit(benchmark::kMillisecond);
+
+static void BM_StoreReadAll(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteStore(dir.path(), History())) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    HistoryStore store(BonusballDefinition(), QDir(dir.path()));
+    store.Open();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.ReadAll().Value->size());
+}
+BENCHMARK(BM_StoreReadAll)->Unit(benchmark::kMillisecond);
+
+// Every press is a full rebuild: the window is told a drawing was appended before each one.
+static void BM_HistoryPressInWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteStore(dir.path(), History())) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    testing::FakeServices services;
+    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    window.show();
+    QApplication::processEvents();
+    BallPanel* panel = window.Ball();
+    for (auto _ : state) {
+        emit window.DrawingAppended();
+        panel->History->setEnabled(true);
+        panel->History->click();
+        QApplication::processEvents(); // the repaint of the refilled window
+    }
+    if (panel->Games->text() != QStringLiteral("History Games: %1").arg(kDrawings))
+        state.SkipWithError(qPrintable(QStringLiteral("unexpected counter: ") + panel->Games->text()));
+}
+BENCHMARK(BM_HistoryPressInWindow)->Unit(benchmark::kMillisecond);
+
+// A press without a new drawing: no reading, only the texts, the two lists and the repaint.
+static void BM_HistoryShowAgainInWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteStore(dir.path(), History())) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    testing::FakeServices services;
+    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    window.show();
+    BallPanel* panel = window.Ball();
+    panel->History->click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        panel->History->setEnabled(true);
+        panel->History->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HistoryShowAgainInWindow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
