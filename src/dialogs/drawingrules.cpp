@@ -3,6 +3,8 @@
 #include "dates.h"
 #include "dialogtexts.h"
 
+#include <QHash>
+
 namespace numora {
 
 std::optional<QString> CheckDrawingDate(const GameDefinition& game, const QDate& date, const QDate& today) {
