@@ -8,6 +8,7 @@
 #include "viewgame.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,6 +230,28 @@ private slots:
         QCOMPARE(w.panel->Games->text(), "History Games: 3");
         QCOMPARE(Row(w.panel->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
         QVERIFY(w.panel->Overdue->isEnabled());
+    }
+
+    void unreadableStoreLeavesTheWindowUsable() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("CTLotto.sqlite"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a database at all, but a file the user keeps here\n");
+        file.close();
+        FakeServices services;
+        MainWindow window(SixballDefinition(), services.All(), QDir(dir.path()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        services.prompts.shown.clear();
+        QTest::mouseClick(window.Ball()->History, Qt::LeftButton);
+        QCOMPARE(services.prompts.shown.size(), 1);
+        QCOMPARE(services.prompts.shown[0].Icon, MessageIcon::Warning);
+        // Nothing was loaded: History can be pressed again, the analysis commands stay off.
+        QVERIFY(window.Ball()->History->isEnabled());
+        QCOMPARE(window.Ball()->History->text(), "Lotto History");
+        QVERIFY(!window.Ball()->Overdue->isEnabled());
+        QVERIFY(!window.mnuFPrint->isEnabled());
+        QCOMPARE(window.Ball()->ListView1->topLevelItemCount(), 0);
     }
 
     void doubleClickShowsTheDrawing() {
