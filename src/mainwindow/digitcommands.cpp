@@ -55,13 +55,15 @@ DigitCommands::DigitCommands(MainWindow* window)
     if (panel_->Overdue)
         connect(panel_->Overdue, &QPushButton::clicked, this, &DigitCommands::ShowOverdue);
     connect(panel_->List1, &QListWidget::itemDoubleClicked, this, &DigitCommands::ShowStraightDetails);
-    panel_->List1->installEventFilter(this);
+    list_ = panel_->List1;
+    list_->installEventFilter(this);
     connect(window_->mnuFPrint, &QAction::triggered, this, &DigitCommands::PrintTopStraights);
     connect(window_, &MainWindow::DrawingAppended, this, &DigitCommands::OnDrawingAppended);
 }
 
 bool DigitCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panel_->List1 && event->type() == QEvent::KeyPress) {
+    // Compared by address only: while the window closes the panel may already be gone.
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ShowStraightDetails();

@@ -50,6 +50,7 @@ private:
 
     MainWindow* window_;
     DigitPanel* panel_;
+    QObject* list_ = nullptr;
     const DigitLayout& layout_;
     DigitGameState state_;
     QPointer<ViewDetails> details_;
