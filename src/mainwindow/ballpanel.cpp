@@ -1,6 +1,7 @@
 #include "ballpanel.h"
 
 #include "clickableimage.h"
+#include "dates.h"
 #include "panelparts.h"
 
 #include <QGridLayout>
@@ -132,8 +133,9 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
         lists->addWidget(ListView2);
     lists->addStretch();
 
+    // The counter has a line of its own: its text grows with the history and must not push the
+    // buttons out of the fixed window.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Games);
     buttons->addStretch();
     buttons->addWidget(History);
     buttons->addWidget(Overdue);
@@ -144,13 +146,19 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     right->addLayout(balls);
     right->addWidget(Label8);
     right->addLayout(lists, 1);
+    right->addWidget(Games);
     right->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    const int listWidth = UnitsToPixels(bonus ? 2955 : 3915);
+    // The design width, widened where this system's font needs more room for a date in the
+    // narrowest date column, so no date is cut off.
+    const double dateDivisor = bonus ? 2.8 : 2.7;
+    const int dateWidth =
+        QFontMetrics(ListView1->font()).horizontalAdvance(DateText(QDate(2005, 12, 28))) + 16;
+    const int listWidth = qMax(UnitsToPixels(bonus ? 2955 : 3915), int(dateWidth * dateDivisor) + 1);
     ListView1->setFixedWidth(listWidth);
     if (ListView2)
         ListView2->setFixedWidth(listWidth);

@@ -329,13 +329,16 @@ void MainWindowTests::powerballListColumnsComeFromFirstList() {
     auto* first = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     auto* second = window.findChild<QTreeWidget*>(QStringLiteral("ListView2"));
     QVERIFY(first && second);
-    const int w = UnitsToPixels(2955);
+    const int w = first->maximumWidth();
+    QVERIFY(w >= UnitsToPixels(2955));
     QCOMPARE(first->headerItem()->text(0), QStringLiteral("Number"));
     QCOMPARE(second->headerItem()->text(0), QStringLiteral("Powerball"));
     QCOMPARE(second->columnWidth(0), int(w / 3.3));
     QCOMPARE(second->columnWidth(1), int(w / 4.3));
     QCOMPARE(second->columnWidth(2), int(w / 2.7));
     QCOMPARE(first->columnWidth(2), int(w / 2.8));
+    // The narrowest date column still holds a whole date in this system's font.
+    QVERIFY(first->columnWidth(2) > first->fontMetrics().horizontalAdvance(QStringLiteral("12/28/2005")));
     // Widening the second list alone does not change its columns: they follow the first list.
     second->setFixedWidth(w * 2);
     window.Ball()->ApplyListColumns();
