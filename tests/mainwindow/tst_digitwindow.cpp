@@ -137,6 +137,7 @@ private slots:
     void overdueNeverLinesAndPrintEntry();
     void printTopFifty_data();
     void printTopFifty();
+    void neverWonPageFollowsAReload();
 };
 
 void DigitWindowTests::historyThenDetails_data() {
@@ -451,6 +452,31 @@ void DigitWindowTests::printTopFifty() {
     QCOMPARE(firstNumber, game.BallCount == 4 ? QString("0042") : QString("042"));
     if (pages == 2)
         QCOMPARE(document.Pages[1].size(), 6 + 67); // far more than 67 numbers never won
+}
+
+void DigitWindowTests::neverWonPageFollowsAReload() {
+    Window w(ThreedigitDefinition(), History(3));
+    w.Click(w.panel->History);
+    w.Click(w.panel->Overdue);
+    HistoryStore store(ThreedigitDefinition(), QDir(w.dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Opened);
+    Drawing zero;
+    zero.GameDate = QDate(2005, 8, 31);
+    zero.Ball = {0, 0, 0};
+    zero.StrNum = "000";
+    zero.Instance = "Evening";
+    QVERIFY(store.Append(zero).Ok());
+    emit w.window->DrawingAppended();
+    w.Click(w.panel->History);
+
+    // Printed straight after the reload, without pressing Overdue: 000 has won now.
+    w.fakes.prompts.yesNoAnswers.push_back(AnswerYes);
+    w.window->mnuFPrint->trigger();
+    QCOMPARE(w.fakes.printer.printed.size(), 1);
+    const PrintPage& never = w.fakes.printer.printed.first().Pages[1];
+    QCOMPARE(never[6][0].Text, QString("001"));
+    for (const PrintLine& line : never)
+        QVERIFY(line.isEmpty() || line[0].Text != "000");
 }
 
 QTEST_MAIN(DigitWindowTests)
