@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -76,19 +78,74 @@ QString Text(const QVariant& value) {
     return value.isNull() ? QString() : value.toString();
 }
 
-Drawing ToDrawing(const GameDefinition& game, const QSqlQuery& query) {
+QDate IsoDate(const QVariant& value) {
+    return value.isNull() ? QDate() : QDate::fromString(value.toString().trimmed(), Qt::ISODate);
+}
+
+// One row of a QSqlQuery, for the lookups.
+struct QueryRow {
+    const QSqlQuery& Query;
+    QVariant Value(int column) const { return Query.value(column); }
+    QDate Date(int column) const { return IsoDate(Query.value(column)); }
+};
+
+// One row read straight from SQLite. The history load reads every row of the table, and the
+// generic query layer costs several times what the engine itself does there.
+struct StatementRow {
+    sqlite3_stmt* Statement;
+
+    QVariant Value(int column) const {
+        switch (sqlite3_column_type(Statement, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(Statement, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(Statement, column));
+        case SQLITE_TEXT:
+            return QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(Statement, column)),
+                                  sqlite3_column_bytes(Statement, column)));
+        case SQLITE_NULL:
+            return QVariant();
+        default:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(Statement, column)),
+                                       sqlite3_column_bytes(Statement, column)));
+        }
+    }
+
+    // The stored form yyyy-MM-dd is read without building a string; anything else takes the
+    // general path, so both read every cell alike.
+    QDate Date(int column) const {
+        if (sqlite3_column_type(Statement, column) == SQLITE_TEXT &&
+            sqlite3_column_bytes(Statement, column) == 10) {
+            const auto* t = sqlite3_column_text(Statement, column);
+            auto digits = [t](int from, int count) {
+                int n = 0;
+                for (int i = from; i < from + count; ++i) {
+                    if (t[i] < '0' || t[i] > '9')
+                        return -1;
+                    n = n * 10 + (t[i] - '0');
+                }
+                return n;
+            };
+            const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+            if (t[4] == '-' && t[7] == '-' && y >= 0 && m >= 0 && d >= 0)
+                return QDate(y, m, d);
+        }
+        return IsoDate(Value(column));
+    }
+};
+
+template <class Row> Drawing ToDrawing(const GameDefinition& game, const Row& row) {
     Drawing drawing;
     int column = 0;
-    const QVariant date = query.value(column++);
-    if (!date.isNull())
-        drawing.GameDate = QDate::fromString(date.toString().trimmed(), Qt::ISODate);
+    drawing.GameDate = row.Date(column++);
     for (int i = 0; i < game.BallCount && i < int(drawing.Ball.size()); ++i)
-        drawing.Ball[i] = WholeNumber(query.value(column++));
+        drawing.Ball[i] = WholeNumber(row.Value(column++));
     if (game.HasBonusBall())
-        drawing.PowerBall = WholeNumber(query.value(column++));
+        drawing.PowerBall = WholeNumber(row.Value(column++));
     if (game.IsDigitGame()) {
-        drawing.StrNum = Text(query.value(column++));
-        drawing.Instance = Text(query.value(column++));
+        drawing.StrNum = Text(row.Value(column++));
+        drawing.Instance = Text(row.Value(column++));
     }
     return drawing;
 }
@@ -99,7 +156,7 @@ StoreResult<QList<Drawing>> Collect(const GameDefinition& game, QSqlQuery& query
     QList<Drawing> drawings;
     if (query.exec()) {
         while (query.next())
-            drawings << ToDrawing(game, query);
+            drawings << ToDrawing(game, QueryRow{query});
     }
     const QSqlError error = query.lastError();
     query.finish();
@@ -276,11 +333,37 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
             impl_->Message.isEmpty() ? QStringLiteral("The drawing history has not been opened.")
                                      : impl_->Message);
     }
-    QSqlQuery query(impl_->Reader->Database());
-    query.setForwardOnly(true);
     const QString failure =
         QStringLiteral("The drawing history %1 could not be read").arg(Quoted(FilePath()));
-    if (!query.prepare(SelectText(impl_->Game) + QStringLiteral(" ORDER BY rowid")))
+    const QString select = SelectText(impl_->Game) + QStringLiteral(" ORDER BY rowid");
+    if (sqlite3* db = impl_->Reader->Handle()) {
+        QList<Drawing> drawings;
+        // Sized once: growing a list of tens of thousands of drawings step by step costs more
+        // than reading them.
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM GameData", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            drawings.reserve(qsizetype(sqlite3_column_int64(statement, 0)));
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        int rc = sqlite3_prepare_v2(db, select.toUtf8().constData(), -1, &statement, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+                drawings << ToDrawing(impl_->Game, StatementRow{statement});
+        }
+        // Finalised at once: an open read would keep every writer out.
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE) {
+            const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError,
+                                  QString::number(rc));
+            return StoreResult<QList<Drawing>>::Failure(
+                QStringLiteral("%1: %2.").arg(failure, Reason(error)));
+        }
+        return StoreResult<QList<Drawing>>::Success(std::move(drawings));
+    }
+    QSqlQuery query(impl_->Reader->Database());
+    query.setForwardOnly(true);
+    if (!query.prepare(select))
         return StoreResult<QList<Drawing>>::Failure(
             QStringLiteral("%1: %2.").arg(failure, Reason(query.lastError())));
     return Collect(impl_->Game, query, failure);

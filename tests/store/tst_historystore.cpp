@@ -295,6 +295,12 @@ void HistoryStoreTests::readsOddCellsAsNoValue_data() {
                              << "3" << QDate() << std::optional<int>(3);
     QTest::newRow("date not ISO") << "'3/15/2003'"
                                   << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("impossible date") << "'2003-02-30'"
+                                     << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("date among blanks") << "' 2003-03-15 '"
+                                       << "3" << day << std::optional<int>(3);
+    QTest::newRow("ISO shape, not digits") << "'2003-0a-15'"
+                                           << "3" << QDate() << std::optional<int>(3);
 }
 
 void HistoryStoreTests::readsOddCellsAsNoValue() {
