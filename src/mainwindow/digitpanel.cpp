@@ -125,8 +125,8 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
     }
     headers->addStretch();
 
+    // The counter has a line of its own so its growing text never pushes the buttons out.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Games);
     buttons->addStretch();
     buttons->addWidget(History);
     buttons->addWidget(CheckEntry);
@@ -143,6 +143,7 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
     right->addLayout(headers);
     right->addWidget(List1, 1);
     right->addWidget(ProgressBar1);
+    right->addWidget(Games);
     right->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
