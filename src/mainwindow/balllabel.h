@@ -3,7 +3,12 @@
 #include <QColor>
 #include <QLabel>
 
+class QPainter;
+
 namespace numora {
+
+// The shaded circle behind a ball's number, centred in `area`.
+void PaintBallCircle(QPainter& painter, const QRect& area, const QColor& colour);
 
 // A number drawn large and bold on a filled circle. Its accessible name is the number it shows,
 // so screen readers read what the circle shows.

@@ -1,5 +1,6 @@
 #include "viewgame.h"
 
+#include "balllabel.h"
 #include "balltexts.h"
 #include "windowtexts.h"
 
@@ -48,15 +49,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const int side = qMin(width(), height()) - 2;
-        const QRect circle((width() - side) / 2, (height() - side) / 2, side, side);
-        QRadialGradient shade(circle.center() - QPoint(side / 5, side / 5), side * 0.75);
-        shade.setColorAt(0, circle_.lighter(112));
-        shade.setColorAt(1, circle_.darker(112));
-        painter.setBrush(shade);
-        painter.setPen(QPen(QColor(120, 120, 120), 1));
-        painter.drawEllipse(circle);
+        PaintBallCircle(painter, rect(), circle_);
     }
 
 private:

@@ -1,11 +1,13 @@
 #include "ballfixtures.h"
 #include "ballstatistics.h"
 #include "definitions.h"
+#include "games.h"
 
 #include <QSet>
 #include <QTest>
 
 using namespace numora;
+using numora::testing::GameNamed;
 using namespace numora::ballgame;
 using namespace numora::testing;
 
@@ -13,14 +15,6 @@ Q_DECLARE_METATYPE(numora::Drawing)
 
 namespace {
 const QDate kToday(2005, 8, 31);
-
-const GameDefinition& GameNamed(const QString& name) {
-    if (name == QLatin1String("sixball"))
-        return SixballDefinition();
-    if (name == QLatin1String("fiveball"))
-        return FiveballDefinition();
-    return BonusballDefinition();
-}
 
 QList<int> Numbers(const QList<OverdueEntry>& entries) {
     QList<int> numbers;

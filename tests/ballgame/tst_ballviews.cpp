@@ -5,24 +5,18 @@
 #include "dates.h"
 #include "definitions.h"
 #include "drawingdetails.h"
+#include "games.h"
 #include "summaryprint.h"
 
 #include <QTest>
 
 using namespace numora;
+using numora::testing::GameNamed;
 using namespace numora::ballgame;
 using namespace numora::testing;
 
 namespace {
 const QDate kToday(2005, 8, 31);
-
-const GameDefinition& GameNamed(const QString& name) {
-    if (name == QLatin1String("sixball"))
-        return SixballDefinition();
-    if (name == QLatin1String("fiveball"))
-        return FiveballDefinition();
-    return BonusballDefinition();
-}
 
 const ListRow* RowOf(const QList<ListRow>& rows, int number) {
     for (const ListRow& row : rows) {

@@ -10,22 +10,6 @@
 
 namespace numora::testing {
 
-const GameDefinition& Game(ProgramId program) {
-    switch (program) {
-    case ProgramId::Bonusball:
-        return BonusballDefinition();
-    case ProgramId::Fourdigit:
-        return FourdigitDefinition();
-    case ProgramId::Threedigit:
-        return ThreedigitDefinition();
-    case ProgramId::Sixball:
-        return SixballDefinition();
-    case ProgramId::Fiveball:
-        break;
-    }
-    return FiveballDefinition();
-}
-
 StoreFolder::StoreFolder(const GameDefinition& game) : game_(game) {
     HistoryStore store(game_, Dir());
     if (store.Open() == StoreOpening::Failed)

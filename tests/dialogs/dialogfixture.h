@@ -2,6 +2,7 @@
 
 #include "drawing.h"
 #include "gamedefinition.h"
+#include "games.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 
 namespace numora::testing {
-
-const GameDefinition& Game(ProgramId program);
 
 // A temporary working folder holding an empty store of one game.
 class StoreFolder {

@@ -2,30 +2,16 @@
 #include "definitions.h"
 #include "dialogtexts.h"
 #include "drawingrules.h"
+#include "games.h"
 
 #include <QTest>
 
 using namespace numora;
+using numora::testing::GameFor;
 
 Q_DECLARE_METATYPE(numora::ProgramId)
 
 namespace {
-const GameDefinition& Game(ProgramId program) {
-    switch (program) {
-    case ProgramId::Bonusball:
-        return BonusballDefinition();
-    case ProgramId::Fourdigit:
-        return FourdigitDefinition();
-    case ProgramId::Threedigit:
-        return ThreedigitDefinition();
-    case ProgramId::Sixball:
-        return SixballDefinition();
-    case ProgramId::Fiveball:
-        break;
-    }
-    return FiveballDefinition();
-}
-
 const QDate Wednesday(2005, 8, 31);
 const QString PowerballWeekday = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
                                                 "      Please Click on the correct date in the calendar");
@@ -57,7 +43,7 @@ private slots:
         QTest::newRow("lotto Saturday") << ProgramId::Sixball << QDate(2005, 8, 27) << LottoWeekday;
         QTest::newRow("lotto tomorrow") << ProgramId::Sixball << tomorrow << future;
         for (ProgramId daily : {ProgramId::Fourdigit, ProgramId::Threedigit, ProgramId::Fiveball}) {
-            const QByteArray name = Game(daily).ExecutableName.toLatin1();
+            const QByteArray name = GameFor(daily).ExecutableName.toLatin1();
             QTest::newRow(name + " today") << daily << today << QString();
             QTest::newRow(name + " a Sunday years ago") << daily << QDate(1999, 4, 11) << QString();
             QTest::newRow(name + " tomorrow") << daily << tomorrow << future;
@@ -67,7 +53,7 @@ private slots:
         QFETCH(ProgramId, program);
         QFETCH(QDate, date);
         QFETCH(QString, refusal);
-        QCOMPARE(CheckDrawingDate(Game(program), date, Wednesday).value_or(QString()), refusal);
+        QCOMPARE(CheckDrawingDate(GameFor(program), date, Wednesday).value_or(QString()), refusal);
     }
 
     void boxNumber_data() {
@@ -166,7 +152,7 @@ private slots:
         QFETCH(bool, chosen);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        const std::optional<EntryProblem> problem = CheckEntry(Game(program), boxes, chosen);
+        const std::optional<EntryProblem> problem = CheckEntry(GameFor(program), boxes, chosen);
         QCOMPARE(problem.has_value(), !message.isEmpty());
         if (problem) {
             QCOMPARE(problem->Message, message);
@@ -217,7 +203,7 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, instance);
         QFETCH(QString, sentence);
-        QCOMPARE(ConfirmationText(Game(program), boxes, instance, QDate(2003, 8, 20)),
+        QCOMPARE(ConfirmationText(GameFor(program), boxes, instance, QDate(2003, 8, 20)),
                  sentence + "\r\rWould you like to enter another drawing result?");
     }
 

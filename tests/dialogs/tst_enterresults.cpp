@@ -26,7 +26,7 @@ const QString Another = QStringLiteral("\r\rWould you like to enter another draw
 
 // One open dialog over a fresh, empty store, with fake prompts and a fake clock.
 struct Setup {
-    explicit Setup(ProgramId program) : game(Game(program)), folder(game) {
+    explicit Setup(ProgramId program) : game(GameFor(program)), folder(game) {
         services.clock.today = Today;
         dialog = new EnterResultsDialog(game, services.All(), folder.Dir());
         appended = std::make_unique<QSignalSpy>(dialog.data(), &EnterResultsDialog::DrawingAppended);

@@ -41,7 +41,7 @@ Drawing Digits(const QDate& date, const QString& strNum, const QString& instance
 }
 
 struct Setup {
-    explicit Setup(ProgramId program) : game(Game(program)), folder(game) {
+    explicit Setup(ProgramId program) : game(GameFor(program)), folder(game) {
         services.clock.today = Today;
         dialog = new SearchResultsDialog(game, services.All(), folder.Dir());
         ShowActive(dialog);

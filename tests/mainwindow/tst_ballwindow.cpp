@@ -2,6 +2,7 @@
 #include "ballpanel.h"
 #include "definitions.h"
 #include "fakeservices.h"
+#include "games.h"
 #include "historystore.h"
 #include "mainwindow.h"
 #include "statuspanels.h"
@@ -18,16 +19,9 @@
 
 using namespace numora;
 using numora::testing::FakeServices;
+using numora::testing::GameNamed;
 
 namespace {
-
-const GameDefinition& Game(const QString& name) {
-    if (name == QLatin1String("sixball"))
-        return SixballDefinition();
-    if (name == QLatin1String("fiveball"))
-        return FiveballDefinition();
-    return BonusballDefinition();
-}
 
 Drawing Make(const GameDefinition& game, QDate date, QList<int> balls, std::optional<int> powerBall = {}) {
     Drawing d;
@@ -94,7 +88,7 @@ QStringList Numbers(const ViewGame* view) {
 
 // A main window of one program on a fixture store in a temporary folder.
 struct Window {
-    explicit Window(const QString& program, const QList<Drawing>& drawings) : game(Game(program)) {
+    explicit Window(const QString& program, const QList<Drawing>& drawings) : game(GameNamed(program)) {
         ok = Store(game, dir.path(), drawings);
         window = std::make_unique<MainWindow>(game, services.All(), QDir(dir.path()));
         panel = window->Ball();
@@ -149,7 +143,7 @@ private slots:
         QFETCH(QString, label8);
         QFETCH(QString, caption);
         QFETCH(QStringList, neverRow);
-        Window w(program, SmallHistory(Game(program)));
+        Window w(program, SmallHistory(GameNamed(program)));
         QVERIFY(w.ok);
         w.PressHistory();
         BallPanel* p = w.panel;
@@ -327,7 +321,7 @@ private slots:
     void enterKeyShowsTheDrawing() {
         QFETCH(QString, program);
         QFETCH(bool, opens);
-        Window w(program, SmallHistory(Game(program)));
+        Window w(program, SmallHistory(GameNamed(program)));
         QVERIFY(w.ok);
         w.PressHistory();
         QTreeWidget* list = w.panel->ListView1;
@@ -355,7 +349,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, label7);
         QFETCH(bool, overdueStaysOn);
-        Window w(program, SmallHistory(Game(program)));
+        Window w(program, SmallHistory(GameNamed(program)));
         QVERIFY(w.ok);
         w.PressHistory();
         QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "digitpanel.h"
 #include "enterresultsdialog.h"
 #include "fakeservices.h"
+#include "games.h"
 #include "historystore.h"
 #include "mainwindow.h"
 #include "searchresultsdialog.h"
@@ -17,23 +18,12 @@
 
 using namespace numora;
 using numora::testing::FakeServices;
+using numora::testing::GameNamed;
 
 namespace {
-const GameDefinition& Game(const QString& name) {
-    if (name == QLatin1String("bonusball"))
-        return BonusballDefinition();
-    if (name == QLatin1String("fourdigit"))
-        return FourdigitDefinition();
-    if (name == QLatin1String("threedigit"))
-        return ThreedigitDefinition();
-    if (name == QLatin1String("sixball"))
-        return SixballDefinition();
-    return FiveballDefinition();
-}
-
 // A main window over a fresh store in a temporary folder, today a Wednesday.
 struct Setup {
-    explicit Setup(const QString& program) : game(Game(program)) {
+    explicit Setup(const QString& program) : game(GameNamed(program)) {
         services.clock.today = QDate(2005, 8, 31);
         window = std::make_unique<MainWindow>(game, services.All(), QDir(dir.path()));
         window->show();

@@ -2,6 +2,7 @@
 #include "definitions.h"
 #include "digitpanel.h"
 #include "fakeservices.h"
+#include "games.h"
 #include "mainwindow.h"
 #include "statuspanels.h"
 
@@ -18,6 +19,7 @@
 
 using namespace numora;
 using numora::testing::FakeServices;
+using numora::testing::GameNamed;
 
 namespace {
 
@@ -27,18 +29,6 @@ struct Control {
     QString Tip;     // "-" : none
     bool Enabled;
 };
-
-const GameDefinition& Game(const QString& name) {
-    if (name == QLatin1String("bonusball"))
-        return BonusballDefinition();
-    if (name == QLatin1String("fourdigit"))
-        return FourdigitDefinition();
-    if (name == QLatin1String("threedigit"))
-        return ThreedigitDefinition();
-    if (name == QLatin1String("sixball"))
-        return SixballDefinition();
-    return FiveballDefinition();
-}
 
 } // namespace
 
@@ -169,7 +159,7 @@ void MainWindowTests::startState() {
 
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(Game(program), services.All(), QDir(dir.path()));
+    MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -194,7 +184,7 @@ void MainWindowTests::startState() {
         QCOMPARE(label->text(), text);
     }
     // Controls of the other family, or of other programs, are not there.
-    const bool ball = Game(program).IsBallGame();
+    const bool ball = GameNamed(program).IsBallGame();
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("SuperPick")) != nullptr, ball);
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("CheckEntry")) != nullptr, !ball);
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Pastyear")) != nullptr, program == "fourdigit");
@@ -256,7 +246,7 @@ void MainWindowTests::menus() {
     QFETCH(QString, searchText);
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(Game(program), services.All(), QDir(dir.path()));
+    MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
 
     QStringList titles;
     for (QAction* menu : window.menuBar()->actions())
@@ -306,7 +296,7 @@ void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled() {
     QFETCH(QString, button);
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(Game(program), services.All(), QDir(dir.path()));
+    MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -366,7 +356,7 @@ void MainWindowTests::createsStoreAndSaysSo() {
     QTemporaryDir dir;
     FakeServices services;
     {
-        MainWindow window(Game(program), services.All(), QDir(dir.path()));
+        MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
         QVERIFY(QFile::exists(dir.filePath(file)));
         QVERIFY(!window.StatusBar1->PanelText(2).isEmpty());
         auto history = window.Store().ReadAll();
@@ -374,7 +364,7 @@ void MainWindowTests::createsStoreAndSaysSo() {
         QVERIFY(history.Value->isEmpty());
     }
     // A second start finds the store it made and creates nothing beside it.
-    MainWindow again(Game(program), services.All(), QDir(dir.path()));
+    MainWindow again(GameNamed(program), services.All(), QDir(dir.path()));
     QCOMPARE(again.StatusBar1->PanelText(2), QString());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
     QVERIFY(services.prompts.shown.isEmpty());
