@@ -126,7 +126,7 @@ void EnterResultsDialog::OnEnterResults() {
     if (const std::optional<EntryProblem> problem = CheckEntry(game_, boxes, !instance.isEmpty())) {
         services_.prompts->Message(this, problem->Message, MessageIcon::None);
         if (problem->FocusBox >= 0)
-            Text[problem->FocusBox]->setFocus();
+            MoveFocusToBox(problem->FocusBox, Qt::OtherFocusReason);
         return;
     }
 
@@ -150,6 +150,14 @@ void EnterResultsDialog::OnEnterResults() {
     Text.first()->setFocus();
 }
 
+void EnterResultsDialog::MoveFocusToBox(int index, Qt::FocusReason reason) {
+    // Emptied here as well: while a message box still holds the activation the box gets its focus
+    // only later, as a return to the window, which leaves the text alone.
+    if (index > 0)
+        Text[index]->clear();
+    Text[index]->setFocus(reason);
+}
+
 bool EnterResultsDialog::eventFilter(QObject* watched, QEvent* event) {
     const int index = Text.indexOf(qobject_cast<QLineEdit*>(watched));
     if (index < 0)
@@ -170,7 +178,7 @@ bool EnterResultsDialog::eventFilter(QObject* watched, QEvent* event) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             break;
         if (index + 1 < Text.size()) {
-            Text[index + 1]->setFocus(Qt::TabFocusReason);
+            MoveFocusToBox(index + 1, Qt::TabFocusReason);
             return true;
         }
         if (UpdateDB->isEnabled()) {

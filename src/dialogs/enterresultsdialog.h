@@ -48,6 +48,8 @@ private:
     void OnEnterResults();
     QStringList BoxTexts() const;
     QString ChosenInstance() const;
+    // The dialog's own focus moves; boxes 2 on empty themselves on every visit.
+    void MoveFocusToBox(int index, Qt::FocusReason reason);
 
     const GameDefinition& game_;
     const EntryDialogTexts& texts_;

@@ -24,11 +24,29 @@ const QString LottoWeekday = QStringLiteral("You chose a date that wasn't a Tues
                                             "  Please Click on the correct date in the Calendar");
 const QString Another = QStringLiteral("\r\rWould you like to enter another drawing result?");
 
+// Prompts that, like a real message box, take the activation from the dialog while they are shown;
+// it comes back only later, when the test gives it back in place of the window system.
+class ModalPrompts : public FakePrompts {
+public:
+    void Message(QWidget* parent, const QString& text, MessageIcon icon) override {
+        FakePrompts::Message(parent, text, icon);
+        ShowActive(&box);
+    }
+    int YesNo(QWidget* parent, const QString& text, MessageIcon icon) override {
+        ShowActive(&box);
+        return FakePrompts::YesNo(parent, text, icon);
+    }
+    QWidget box;
+};
+
 // One open dialog over a fresh, empty store, with fake prompts and a fake clock.
 struct Setup {
-    explicit Setup(ProgramId program) : game(GameFor(program)), folder(game) {
+    explicit Setup(ProgramId program, Prompts* prompts = nullptr) : game(GameFor(program)), folder(game) {
         services.clock.today = Today;
-        dialog = new EnterResultsDialog(game, services.All(), folder.Dir());
+        Services all = services.All();
+        if (prompts)
+            all.prompts = prompts;
+        dialog = new EnterResultsDialog(game, all, folder.Dir());
         appended = std::make_unique<QSignalSpy>(dialog.data(), &EnterResultsDialog::DrawingAppended);
         ShowActive(dialog);
     }
@@ -267,6 +285,53 @@ private slots:
         QVERIFY(s.folder.Rows().isEmpty());
         QCOMPARE(s.appended->count(), 0);
         QVERIFY(s.dialog->isVisible());
+    }
+
+    // Where the dialog itself moves the focus to box 2 on, the box is emptied even when the focus
+    // arrives only as the window gets its activation back from the message box.
+    void focusAfterAMessageEmptiesTheBox_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("box");
+        QTest::newRow("fourdigit letter in box 2")
+            << ProgramId::Fourdigit << QStringList{"0", "a", "0", "7"} << "Evening" << 1;
+        QTest::newRow("bonusball 99 in box 3")
+            << ProgramId::Bonusball << QStringList{"5", "12", "99", "34", "45", "6"} << "" << 2;
+        QTest::newRow("bonusball PowerBall 43")
+            << ProgramId::Bonusball << QStringList{"5", "12", "23", "34", "45", "43"} << "" << 5;
+    }
+    void focusAfterAMessageEmptiesTheBox() {
+        QFETCH(ProgramId, program);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, choice);
+        QFETCH(int, box);
+        ModalPrompts prompts;
+        Setup s(program, &prompts);
+        ClickDate(s.dialog->MonthView1, s.DrawingDay());
+        s.TypeAll(typed);
+        if (!choice.isEmpty())
+            QTest::mouseClick(s.dialog->findChild<QRadioButton*>(choice), Qt::LeftButton);
+        s.Press();
+        QCOMPARE(prompts.shown.size(), 1);
+        ShowActive(s.dialog);
+        QCOMPARE(s.Focused(), s.dialog->Text[box]);
+        QCOMPARE(s.dialog->Text[box]->text(), QString());
+    }
+
+    // Right after Yes the activation may not be back yet; Enter still leads into an empty box 2.
+    void enterAfterYesLeadsIntoAnEmptyBox() {
+        ModalPrompts prompts;
+        prompts.yesNoAnswers = {AnswerYes};
+        Setup s(ProgramId::Fiveball, &prompts);
+        ClickDate(s.dialog->MonthView1, Today);
+        s.TypeAll({"1", "2", "3", "4", "5"});
+        s.Press();
+        QCOMPARE(prompts.shown.size(), 1);
+        QTest::keyClicks(s.dialog->Text[0], "9");
+        QTest::keyClick(s.dialog->Text[0], Qt::Key_Return);
+        QCOMPARE(s.dialog->Text[1]->text(), QString());
+        QCOMPARE(s.dialog->Text[2]->text(), QStringLiteral("?"));
     }
 
     void append_data() {
