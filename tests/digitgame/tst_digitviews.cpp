@@ -179,6 +179,12 @@ void DigitViewTests::pastYearOrderOfOneDay() {
     QList<PastYearEntry> mixed{Slot("2 E", d2), Slot("1 M", d1), Slot("2 M", d2), Slot("1 E", d1)};
     SortPastYear(mixed);
     QCOMPARE(Texts(mixed), (QStringList{"2 E", "2 M", "1 M", "1 E"}));
+
+    // Before the second day's Evening drawing is in, the first day's pair comes out Evening first:
+    // no sort that keeps equal dates in stored order gives this.
+    QList<PastYearEntry> partial{Slot("1 M", d1), Slot("1 E", d1), Slot("2 M", d2)};
+    SortPastYear(partial);
+    QCOMPARE(Texts(partial), (QStringList{"2 M", "1 E", "1 M"}));
 }
 
 void DigitViewTests::pastYearLines() {

@@ -168,6 +168,7 @@ void DigitWindowTests::historyThenDetails() {
     QCOMPARE(w.Boxes().size(), game.BallCount);
     QVERIFY(!w.Boxes().contains(QString()));
     QVERIFY(w.panel->ProgressBar1->isHidden());
+    QVERIFY(w.panel->ProgressBar1->value() > 0); // the long sort moved it while it was shown
     QVERIFY(!w.panel->History->isEnabled());
     QVERIFY(w.panel->CheckEntry->isEnabled());
     QVERIFY(w.panel->QuickPick->isEnabled());
@@ -389,6 +390,7 @@ void DigitWindowTests::pastYearNewestFirstAndAfterAnAppend() {
     w.Click(w.panel->Pastyear);
     QCOMPARE(w.Lines().size(), 117);
     w.Click(w.panel->History);
+    QVERIFY(!w.Boxes().contains(QString())); // the history view fills the boxes again
     w.Click(w.panel->Pastyear);
     QCOMPARE(w.Lines().size(), 118);
     QCOMPARE(w.Lines().mid(0, 2),
@@ -418,6 +420,23 @@ void DigitWindowTests::overdueNeverLinesAndPrintEntry() {
     w.Click(w.panel->History);
     w.Click(w.panel->Overdue);
     QCOMPARE(w.Lines(), lines);
+
+    // A drawing later than every stored one, a reload, and the list is built again: 000 now
+    // shares the newest date with 042, so it is one of the last two lines.
+    HistoryStore store(ThreedigitDefinition(), QDir(w.dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Opened);
+    Drawing zero;
+    zero.GameDate = QDate(2005, 8, 31);
+    zero.Ball = {0, 0, 0};
+    zero.StrNum = "000";
+    zero.Instance = "Evening";
+    QVERIFY(store.Append(zero).Ok());
+    emit w.window->DrawingAppended();
+    w.Click(w.panel->History);
+    w.Click(w.panel->Overdue);
+    const QStringList rebuilt = w.Lines();
+    QVERIFY(rebuilt[0].startsWith("  001 "));
+    QVERIFY(rebuilt[998].startsWith("  000 ") || rebuilt[999].startsWith("  000 "));
 }
 
 void DigitWindowTests::printTopFifty_data() {
