@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace numora;
 using numora::testing::GameNamed;
 using namespace numora::ballgame;
@@ -125,12 +127,19 @@ private slots:
         const BallStatistics s = BuildBallStatistics(game, {Consecutive(game, lastDrawn, 1, 1)}, kToday);
         QCOMPARE(RowOf(HistoryView(game, s).List1, 1)->LastDate, expected);
         QCOMPARE(RowOf(OverdueView(game, s).List1, 1)->LastDate, expected);
-        for (const PrintLine& line : WinningNumberSummary(game, s).Pages[0].mid(5)) {
-            if (line[0].Text == " 1 ")
-                QCOMPARE(line[2].Text, expected);
+        // Number 1 (and PowerBall 1) on every printed page, with the same text as the lists.
+        const PrintDocument doc = WinningNumberSummary(game, s);
+        QCOMPARE(doc.Pages.size(), game.HasBonusBall() ? 2 : 1);
+        for (const PrintPage& page : doc.Pages) {
+            const auto row = std::find_if(page.begin() + 5, page.end(),
+                                          [](const PrintLine& line) { return line[0].Text == " 1 "; });
+            QVERIFY(row != page.end());
+            QCOMPARE((*row)[2].Text, expected);
         }
-        if (game.HasBonusBall())
+        if (game.HasBonusBall()) {
             QCOMPARE(RowOf(HistoryView(game, s).List2, 1)->LastDate, expected);
+            QCOMPARE(RowOf(OverdueView(game, s).List2, 1)->LastDate, expected);
+        }
     }
 
     void groupedPictures() {

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "statuspanels.h"
 #include "viewgame.h"
+#include "windowtexts.h"
 
 #include <QAction>
 #include <QFile>
@@ -296,6 +297,52 @@ private slots:
         DoubleClick(list, RowOfNumber(list, "31"));
         QVERIFY(w.View());
         QCOMPARE(Numbers(w.View()), (QStringList{"4", "12", "19", "33", "31", "7"}));
+    }
+
+    // Each program's drawing window: its boxes, the PowerBall only in bonusball, its designed size.
+    void drawingWindowOfEachProgram_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<int>("width"); // 1/1440 inch
+        QTest::addColumn<int>("height");
+        QTest::newRow("bonusball") << "bonusball" << QStringList{"4", "12", "19", "33", "31", "7"} << 5775
+                                   << 2520;
+        QTest::newRow("sixball") << "sixball" << QStringList{"4", "12", "19", "33", "31", "2"} << 5745
+                                 << 2610;
+        QTest::newRow("fiveball") << "fiveball" << QStringList{"4", "12", "19", "33", "31"} << 5730 << 2505;
+    }
+    void drawingWindowOfEachProgram() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, numbers);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Window w(program, SmallHistory(GameNamed(program)));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QTreeWidget* list = w.panel->ListView1;
+        DoubleClick(list, RowOfNumber(list, "4"));
+        ViewGame* view = w.View();
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), "ViewGame");
+        QCOMPARE(view->windowTitle(), "Drawing Results");
+        QVERIFY(view->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(!view->isModal());
+        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+        QCOMPARE(Numbers(view), numbers);
+        for (int i = 0; i < view->Text.size(); ++i) {
+            QCOMPARE(view->Text[i]->objectName(), QStringLiteral("Text%1").arg(i + 1));
+            QVERIFY(view->Text[i]->isReadOnly());
+        }
+        QCOMPARE(view->Label8 != nullptr, program == "bonusball");
+        if (view->Label8)
+            QCOMPARE(view->Label8->text(), "PB");
+        QCOMPARE(view->Command1->text(), "Close");
+        // The designed size, grown only where the contents need more room.
+        QCOMPARE(view->width(), qMax(UnitsToPixels(width), view->sizeHint().width()));
+        QCOMPARE(view->height(), qMax(UnitsToPixels(height), view->sizeHint().height()));
+        QCOMPARE(view->minimumSize(), view->maximumSize());
+        QTest::mouseClick(view->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!w.View());
     }
 
     void dateWithoutAStoredDrawing() {
