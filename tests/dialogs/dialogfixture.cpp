@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 
@@ -61,6 +63,20 @@ void ClickDate(QCalendarWidget* calendar, const QDate& date) {
 void TypeInto(QLineEdit* box, const QString& text) {
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, text);
+}
+
+QStringList CaptionsUnderBoxes(QWidget* dialog) {
+    // The boxes sit in the one grid of the dialog, each with its caption in the row beneath.
+    const QList<QGridLayout*> grids = dialog->findChildren<QGridLayout*>();
+    if (grids.size() != 1)
+        return {QStringLiteral("(not one grid of boxes)")};
+    QStringList captions;
+    for (int column = 0; column < grids.first()->columnCount(); ++column) {
+        QLayoutItem* item = grids.first()->itemAtPosition(1, column);
+        const auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        captions << (label ? label->text() : QString());
+    }
+    return captions;
 }
 
 void FlushDeletes() {

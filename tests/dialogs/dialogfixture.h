@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace numora::testing {
@@ -35,6 +36,8 @@ void ShowActive(QWidget* window);
 void ClickDate(QCalendarWidget* calendar, const QDate& date);
 // Clicks into a box (which empties it) and types the text.
 void TypeInto(QLineEdit* box, const QString& text);
+// The captions under a date dialog's number boxes, in box order; a box without one gives "".
+QStringList CaptionsUnderBoxes(QWidget* dialog);
 // Lets a window closed with Qt::WA_DeleteOnClose be deleted.
 void FlushDeletes();
 

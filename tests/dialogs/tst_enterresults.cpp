@@ -87,27 +87,51 @@ private slots:
     void opening_data() {
         QTest::addColumn<ProgramId>("program");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label1");
+        QTest::addColumn<QString>("label2");
         QTest::addColumn<QString>("dateText");
         QTest::addColumn<int>("boxLength");
+        QTest::addColumn<QStringList>("boxCaptions");
+        QTest::addColumn<QString>("middayCaption"); // empty: the game has no drawing choice
+        const QStringList balls{"Ball 1", "Ball 2", "Ball 3", "Ball 4", "Ball 5", "Ball 6"};
         QTest::newRow("bonusball") << ProgramId::Bonusball << "Enter Drawing Results - PowerBall"
-                                   << "" << 2;
+                                   << "Click on date of drawing below"
+                                   << "Enter Winning PowerBall Numbers below"
+                                   << "" << 2 << (balls.mid(0, 5) << "PB") << "";
         QTest::newRow("fourdigit") << ProgramId::Fourdigit << "Enter Drawing Results"
-                                   << "Click date above" << 1;
+                                   << "Click on date of drawing below"
+                                   << "Enter Winning Numbers Below"
+                                   << "Click date above" << 1 << balls.mid(0, 4) << "Mid-Day";
         QTest::newRow("threedigit") << ProgramId::Threedigit << "Enter Drawing Results"
-                                    << "Click Date Above" << 1;
+                                    << "Click date of drawing below"
+                                    << "Enter Winning Numbers below"
+                                    << "Click Date Above" << 1 << balls.mid(0, 3) << "Mid - Day";
         QTest::newRow("sixball") << ProgramId::Sixball << "Enter Drawing Results"
-                                 << "" << 2;
+                                 << "Click on date of drawing below"
+                                 << "Enter Winning CT Lotto Numbers below"
+                                 << "" << 2 << balls << "";
         QTest::newRow("fiveball") << ProgramId::Fiveball << "Enter Drawing Results"
-                                  << "" << 2;
+                                  << "Click on date of drawing below"
+                                  << "Enter Winning Cash 5 Numbers below"
+                                  << "" << 2 << balls.mid(0, 5) << "";
     }
     void opening() {
         QFETCH(ProgramId, program);
         QFETCH(QString, caption);
+        QFETCH(QString, label1);
+        QFETCH(QString, label2);
         QFETCH(QString, dateText);
         QFETCH(int, boxLength);
+        QFETCH(QStringList, boxCaptions);
+        QFETCH(QString, middayCaption);
         Setup s(program);
         QCOMPARE(s.dialog->objectName(), QStringLiteral("frmEnterResults"));
         QCOMPARE(s.dialog->windowTitle(), caption);
+        QCOMPARE(s.dialog->Label1->text(), label1);
+        QCOMPARE(s.dialog->Label2->text(), label2);
+        QCOMPARE(s.dialog->Label7->text(), QStringLiteral("Drawing Date: "));
+        QCOMPARE(s.dialog->UpdateDB->text(), QStringLiteral("Enter Results"));
+        QCOMPARE(s.dialog->quitform->text(), QStringLiteral("Cancel"));
         QVERIFY(!s.dialog->UpdateDB->isEnabled());
         QVERIFY(s.dialog->quitform->hasFocus());
         QCOMPARE(s.dialog->MonthView1->selectedDate(), Today);
@@ -117,8 +141,12 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("?"));
             QCOMPARE(box->maxLength(), boxLength);
         }
+        QCOMPARE(CaptionsUnderBoxes(s.dialog), boxCaptions);
         QCOMPARE(s.dialog->findChild<QLineEdit*>("Text1"), s.dialog->Text.first());
+        QCOMPARE(s.dialog->midday != nullptr, !middayCaption.isEmpty());
         if (s.game.IsDigitGame()) {
+            QCOMPARE(s.dialog->midday->text(), middayCaption);
+            QCOMPARE(s.dialog->Evening->text(), QStringLiteral("Evening"));
             QVERIFY(!s.dialog->midday->isChecked());
             QVERIFY(!s.dialog->Evening->isChecked());
         }
@@ -466,19 +494,26 @@ private slots:
 
     void storeThatCannotBeWritten_data() {
         QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<bool>("missing");
-        QTest::newRow("bonusball read-only") << ProgramId::Bonusball << false;
-        QTest::newRow("fourdigit read-only") << ProgramId::Fourdigit << false;
-        QTest::newRow("sixball missing") << ProgramId::Sixball << true;
+        QTest::addColumn<QString>("fault"); // "read-only", "missing" or "backup"
+        QTest::newRow("bonusball read-only") << ProgramId::Bonusball << "read-only";
+        QTest::newRow("fourdigit read-only") << ProgramId::Fourdigit << "read-only";
+        QTest::newRow("sixball missing") << ProgramId::Sixball << "missing";
+        QTest::newRow("sixball backup cannot be made") << ProgramId::Sixball << "backup";
     }
     void storeThatCannotBeWritten() {
         QFETCH(ProgramId, program);
-        QFETCH(bool, missing);
+        QFETCH(QString, fault);
         Setup s(program);
-        if (missing)
+        QString named = s.game.StoreFileName(); // the file the message must name
+        if (fault == QLatin1String("missing")) {
             QVERIFY(QFile::remove(s.folder.StorePath()));
-        else
+        } else if (fault == QLatin1String("backup")) {
+            // A folder where the backup belongs: the copy can never be put in place.
+            named = s.game.BackupFile;
+            QVERIFY(s.folder.Dir().mkpath(named + QStringLiteral("/inside")));
+        } else {
             s.folder.MakeReadOnly();
+        }
         const QStringList typed = s.game.IsDigitGame() ? QStringList{"1", "2", "3", "4"}
                                                        : QStringList{"1", "2", "3", "4", "5", "6"};
         ClickDate(s.dialog->MonthView1, s.DrawingDay());
@@ -490,17 +525,17 @@ private slots:
         QCOMPARE(s.services.prompts.shown.size(), 1);
         QCOMPARE(s.services.prompts.shown[0].Kind, QStringLiteral("message"));
         // The store words the reason; it names the file so the player knows which one to look at.
-        QVERIFY2(s.services.prompts.shown[0].Text.contains(s.game.StoreFileName()),
+        QVERIFY2(s.services.prompts.shown[0].Text.contains(named),
                  qPrintable(s.services.prompts.shown[0].Text));
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Warning);
         QCOMPARE(s.appended->count(), 0);
         QVERIFY(s.dialog->isVisible());
         QCOMPARE(s.Boxes(), typed);
         QVERIFY(s.dialog->UpdateDB->isEnabled());
-        if (!missing)
-            QVERIFY(s.folder.Rows().isEmpty());
-        else
+        if (fault == QLatin1String("missing"))
             QVERIFY(!QFile::exists(s.folder.StorePath()));
+        else
+            QVERIFY(s.folder.Rows().isEmpty());
     }
 
     void cancelAndCloseBoxStoreNothing() {

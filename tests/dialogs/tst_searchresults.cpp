@@ -75,50 +75,72 @@ private slots:
     void opening_data() {
         QTest::addColumn<ProgramId>("program");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label1");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("dateText");
         QTest::addColumn<QString>("noteName");
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("boxCaptions");
+        const QStringList none(6, QString());
         QTest::newRow("bonusball") << ProgramId::Bonusball << "Search History for Winners by Date"
+                                   << "Click on date to search"
                                    << "Here are the Winning PowerBall Numbers"
                                    << ""
                                    << "Label9"
-                                   << "Drawings held on Wed and Sat";
+                                   << "Drawings held on Wed and Sat" << (none.mid(0, 5) << "PB");
         QTest::newRow("fourdigit") << ProgramId::Fourdigit << "Search for winning results by date"
+                                   << "Click date to Search"
                                    << "Winning Numbers below"
                                    << "Click Date Above"
                                    << "Label10"
-                                   << "Drawings Held Daily";
+                                   << "Drawings Held Daily"
+                                   << QStringList{"Ball 1", "Ball 2", "Ball 3", "Ball 4"};
         QTest::newRow("threedigit") << ProgramId::Threedigit << "Search for winning results by date"
+                                    << "Click date to Search"
                                     << "Winning Numbers below"
                                     << "Click Date Above"
                                     << "Label10"
-                                    << "Drawings Held Daily";
+                                    << "Drawings Held Daily" << QStringList{"Ball 1", "Ball 2", "Ball 3"};
         QTest::newRow("sixball") << ProgramId::Sixball << "Search History for Winners by Date"
+                                 << "Click on date to search"
                                  << "Here are the Winning Lotto Numbers below"
                                  << ""
                                  << "Label9"
-                                 << "Drawings held on Tues and Fri";
+                                 << "Drawings held on Tues and Fri" << none;
         QTest::newRow("fiveball") << ProgramId::Fiveball << "Search History for Winners by Date"
+                                  << "Click on date to search"
                                   << "Here are the Winning Cash 5 Numbers below"
                                   << ""
                                   << "Label9"
-                                  << "Drawings held Daily";
+                                  << "Drawings held Daily" << none.mid(0, 5);
     }
     void opening() {
         QFETCH(ProgramId, program);
         QFETCH(QString, caption);
+        QFETCH(QString, label1);
         QFETCH(QString, heading);
         QFETCH(QString, dateText);
         QFETCH(QString, noteName);
         QFETCH(QString, note);
+        QFETCH(QStringList, boxCaptions);
         Setup s(program);
         QCOMPARE(s.dialog->objectName(), QStringLiteral("frmSearchResults"));
         QCOMPARE(s.dialog->windowTitle(), caption);
         QCOMPARE(s.dialog->Label12->text(), QStringLiteral("Search for Winning Numbers by Date"));
+        QCOMPARE(s.dialog->Label1->text(), label1);
         QCOMPARE(s.dialog->Label2->text(), heading);
+        QCOMPARE(s.dialog->Label7->text(), QStringLiteral("Drawing Date: "));
         QCOMPARE(s.dialog->Label6->text(), dateText);
         QCOMPARE(s.dialog->findChild<QLabel*>(noteName)->text(), note);
+        QCOMPARE(CaptionsUnderBoxes(s.dialog), boxCaptions);
+        QCOMPARE(s.dialog->SearchDB->text(), QStringLiteral("Get Drawing"));
+        QCOMPARE(s.dialog->quitform->text(), QStringLiteral("Cancel"));
+        if (s.game.IsDigitGame()) {
+            QCOMPARE(s.dialog->midday->text(), QStringLiteral("Mid - Day"));
+            QCOMPARE(s.dialog->Evening->text(), QStringLiteral("Evening"));
+            QVERIFY(!s.dialog->midday->isChecked());
+            QVERIFY(!s.dialog->Evening->isChecked());
+        }
         QCOMPARE(s.dialog->MonthView1->selectedDate(), Today);
         QVERIFY(!s.dialog->SearchDB->isEnabled());
         QVERIFY(s.dialog->quitform->hasFocus());
@@ -199,6 +221,22 @@ private slots:
         QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
         QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
         QVERIFY(!s.dialog->SearchDB->isEnabled());
+    }
+
+    // The date searched is the accepted one that Label6 shows, not where a refused click or the
+    // keyboard left the calendar.
+    void searchesTheAcceptedDate() {
+        Setup s(ProgramId::Bonusball);
+        const QDate earlierSaturday(2005, 8, 20);
+        s.folder.Add(Balls(earlierSaturday, {1, 2, 3, 4, 5}, 1));
+        s.folder.Add(Balls(Wednesday, {5, 12, 23, 34, 45}, 6));
+        ClickDate(s.dialog->MonthView1, Wednesday);
+        ClickDate(s.dialog->MonthView1, QDate(2005, 8, 25));    // a Thursday: refused
+        s.dialog->MonthView1->setSelectedDate(earlierSaturday); // moved by keyboard: no click
+        QCOMPARE(s.dialog->Label6->text(), DateText(Wednesday));
+        s.Get();
+        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
+        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
     }
 
     void fiveballEmptiesBoxesOnDateClick() {
