@@ -1,7 +1,10 @@
 #include "viewdetails.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace numora {
 
@@ -56,6 +59,14 @@ void ViewDetails::SetDetails(const QString& title, const QList<QStringList>& row
     ListView1->addTopLevelItems(items);
     for (int column = 0; column < 2; ++column)
         ListView1->resizeColumnToContents(column);
+    // Room for the three columns beside a vertical scroll bar: a long history must not add a
+    // sideways scroll bar that hides part of the Drawing column.
+    const QHeaderView* header = ListView1->header();
+    // A stretched last column keeps at least the default width, which is wider than its texts.
+    const int drawing = std::max(header->sectionSizeHint(2), header->defaultSectionSize());
+    ListView1->setMinimumWidth(header->sectionSize(0) + header->sectionSize(1) + drawing +
+                               ListView1->verticalScrollBar()->sizeHint().width() +
+                               2 * ListView1->frameWidth());
 }
 
 } // namespace numora
