@@ -47,6 +47,7 @@ private slots:
     void historyListFromAStore_data();
     void historyListFromAStore();
     void fewerThanHundredDrawingsListsWhatExists();
+    void playFourTiesInMiddlePivotOrder();
     void fewerThanHundredDistinctNumbersShowsEmptyPositions();
     void countsBeyondSixteenBitsDoNotWrap();
 
@@ -248,7 +249,13 @@ void DigitHistoryTests::historyListFromAStore() {
     QCOMPARE(lines.size(), 100 + 3 + 10);
     // Two numbers were drawn; positions 3..100 from the top are empty. The digits with count 0
     // follow the ones compared here in an order the sort chooses.
-    QCOMPARE(lines.mid(0, 2) + lines.mid(100, 7), expected);
+    QStringList shown = lines.mid(0, 2) + lines.mid(100, 7);
+    if (game.Sort == SortVariant::RandomPivot) {
+        // 4 and 2 were drawn equally often: the random pivots may put either first.
+        std::sort(shown.begin() + 6, shown.begin() + 8);
+        std::sort(expected.begin() + 6, expected.begin() + 8);
+    }
+    QCOMPARE(shown, expected);
 }
 
 void DigitHistoryTests::fewerThanHundredDrawingsListsWhatExists() {
@@ -268,6 +275,22 @@ void DigitHistoryTests::fewerThanHundredDrawingsListsWhatExists() {
     const QStringList empty = HistoryListLines(Loaded(game, {}), game);
     QCOMPARE(empty.size(), 3 + 10);
     QCOMPARE(empty[1], QString("Top Picked Individual Numbers..."));
+}
+
+void DigitHistoryTests::playFourTiesInMiddlePivotOrder() {
+    const GameDefinition& game = FourdigitDefinition();
+    const QList<Drawing> drawings{DigitDrawing(QDate(2003, 5, 1), "0001"),
+                                  DigitDrawing(QDate(2003, 5, 2), "0002"),
+                                  DigitDrawing(QDate(2003, 5, 3), "0003")};
+    // Worked through by hand: the middle-pivot sort exchanges the two ends of 0001, 0002, 0003 and
+    // then the middle with itself, so the list, read from the end, starts with 0001. A sort that
+    // kept equal counts in place would list 0003 first.
+    for (int load = 0; load < 2; ++load) {
+        const QStringList lines = HistoryListLines(Loaded(game, drawings), game);
+        QCOMPARE(lines.mid(0, 3),
+                 (QStringList{" 0001         1      5/1/2003", " 0002         1      5/2/2003",
+                              " 0003         1      5/3/2003"}));
+    }
 }
 
 void DigitHistoryTests::fewerThanHundredDistinctNumbersShowsEmptyPositions() {
