@@ -35,8 +35,11 @@ QStringList GameColumns(const GameDefinition& game) {
     return columns;
 }
 
+// Only column names from the game's own definition go into the text; every value is bound.
 QString SelectText(const GameDefinition& game) {
-    return QStringLiteral("SELECT %1 FROM GameData").arg(GameColumns(game).join(QStringLiteral(", ")));
+    return QStringList{QStringLiteral("SELECT"), GameColumns(game).join(QStringLiteral(", ")),
+                       QStringLiteral("FROM GameData")}
+        .join(QLatin1Char(' '));
 }
 
 // A ball is read as a 16-bit whole number; anything else in the cell reads as no value, so a
