@@ -65,6 +65,13 @@ void TypeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+QStringList BoxTexts(const QList<QLineEdit*>& boxes) {
+    QStringList texts;
+    for (const QLineEdit* box : boxes)
+        texts << box->text();
+    return texts;
+}
+
 QStringList CaptionsUnderBoxes(QWidget* dialog) {
     // The boxes sit in the one grid of the dialog, each with its caption in the row beneath.
     const QList<QGridLayout*> grids = dialog->findChildren<QGridLayout*>();

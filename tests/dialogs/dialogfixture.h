@@ -36,6 +36,8 @@ void ShowActive(QWidget* window);
 void ClickDate(QCalendarWidget* calendar, const QDate& date);
 // Clicks into a box (which empties it) and types the text.
 void TypeInto(QLineEdit* box, const QString& text);
+// What a dialog's number boxes show, in box order.
+QStringList BoxTexts(const QList<QLineEdit*>& boxes);
 // The captions under a date dialog's number boxes, in box order; a box without one gives "".
 QStringList CaptionsUnderBoxes(QWidget* dialog);
 // Lets a window closed with Qt::WA_DeleteOnClose be deleted.

@@ -52,12 +52,7 @@ struct Setup {
     }
     ~Setup() { delete dialog.data(); }
 
-    QStringList Boxes() const {
-        QStringList texts;
-        for (QLineEdit* box : dialog->Text)
-            texts << box->text();
-        return texts;
-    }
+    QStringList Boxes() const { return BoxTexts(dialog->Text); }
     void TypeAll(const QStringList& values) {
         for (int i = 0; i < values.size(); ++i)
             TypeInto(dialog->Text[i], values[i]);

@@ -48,12 +48,7 @@ struct Setup {
     }
     ~Setup() { delete dialog.data(); }
 
-    QStringList Boxes() const {
-        QStringList texts;
-        for (QLineEdit* box : dialog->Text)
-            texts << box->text();
-        return texts;
-    }
+    QStringList Boxes() const { return BoxTexts(dialog->Text); }
     void Search(const QDate& date) {
         ClickDate(dialog->MonthView1, date);
         Get();

@@ -115,7 +115,25 @@ struct Window {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     ViewDetails* Details() const { return window->findChild<ViewDetails*>(); }
+    // Appends a drawing as the entry dialog does, tells the window, and presses History.
+    void AppendAndReload(const Drawing& drawing) {
+        HistoryStore store(window->Game(), QDir(dir.path()));
+        QCOMPARE(store.Open(), StoreOpening::Opened);
+        QVERIFY(store.Append(drawing).Ok());
+        emit window->DrawingAppended();
+        Click(panel->History);
+    }
 };
+
+// Play 3's 000, later than every stored drawing of the fixtures.
+Drawing ThreeZeroes() {
+    Drawing zero;
+    zero.GameDate = QDate(2005, 8, 31);
+    zero.Ball = {0, 0, 0};
+    zero.StrNum = "000";
+    zero.Instance = "Evening";
+    return zero;
+}
 
 } // namespace
 
@@ -423,16 +441,7 @@ void DigitWindowTests::overdueNeverLinesAndPrintEntry() {
 
     // A drawing later than every stored one, a reload, and the list is built again: 000 now
     // shares the newest date with 042, so it is one of the last two lines.
-    HistoryStore store(ThreedigitDefinition(), QDir(w.dir.path()));
-    QCOMPARE(store.Open(), StoreOpening::Opened);
-    Drawing zero;
-    zero.GameDate = QDate(2005, 8, 31);
-    zero.Ball = {0, 0, 0};
-    zero.StrNum = "000";
-    zero.Instance = "Evening";
-    QVERIFY(store.Append(zero).Ok());
-    emit w.window->DrawingAppended();
-    w.Click(w.panel->History);
+    w.AppendAndReload(ThreeZeroes());
     w.Click(w.panel->Overdue);
     const QStringList rebuilt = w.Lines();
     QVERIFY(rebuilt[0].startsWith("  001 "));
@@ -477,16 +486,7 @@ void DigitWindowTests::neverWonPageFollowsAReload() {
     Window w(ThreedigitDefinition(), History(3));
     w.Click(w.panel->History);
     w.Click(w.panel->Overdue);
-    HistoryStore store(ThreedigitDefinition(), QDir(w.dir.path()));
-    QCOMPARE(store.Open(), StoreOpening::Opened);
-    Drawing zero;
-    zero.GameDate = QDate(2005, 8, 31);
-    zero.Ball = {0, 0, 0};
-    zero.StrNum = "000";
-    zero.Instance = "Evening";
-    QVERIFY(store.Append(zero).Ok());
-    emit w.window->DrawingAppended();
-    w.Click(w.panel->History);
+    w.AppendAndReload(ThreeZeroes());
 
     // Printed straight after the reload, without pressing Overdue: 000 has won now.
     w.fakes.prompts.yesNoAnswers.push_back(AnswerYes);
