@@ -1,15 +1,15 @@
 // History load of the Powerball program on 32,767 stored drawings: the statistics and list texts
 // alone, and the whole History press of a real main window (store read, build, display).
 
-#include "ballcommands.h"
-#include "ballpanel.h"
-#include "ballstatistics.h"
-#include "ballview.h"
-#include "definitions.h"
-#include "fakeservices.h"
-#include "historystore.h"
-#include "mainwindow.h"
-#include "random.h"
+#include "ballgame/ballstatistics.h"
+#include "ballgame/ballview.h"
+#include "core/random.h"
+#include "mainwindow/ballcommands.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "programs/definitions.h"
+#include "store/historystore.h"
+#include "tests/support/fakeservices.h"
 
 #include <QApplication>
 #include <QSqlDatabase>

@@ -2,9 +2,9 @@
 // "Counted" starts from drawings in memory; "FromStore/1" reads them from a SQLite store first.
 // Both fill a real List1 (a QListWidget) with the lines.
 
-#include "definitions.h"
-#include "digithistory.h"
-#include "historystore.h"
+#include "digitgame/digithistory.h"
+#include "programs/definitions.h"
+#include "store/historystore.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "ballstatistics.h"
+#include "ballgame/ballstatistics.h"
 
 #include <span>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "countsort.h"
-#include "drawing.h"
-#include "gamedefinition.h"
-#include "random.h"
+#include "core/countsort.h"
+#include "core/drawing.h"
+#include "core/gamedefinition.h"
+#include "core/random.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "balltexts.h"
+#include "ballgame/balltexts.h"
 
 namespace numora::ballgame {
 

@@ -1,6 +1,6 @@
-#include "ballview.h"
+#include "ballgame/ballview.h"
 
-#include "dates.h"
+#include "core/dates.h"
 
 namespace numora::ballgame {
 

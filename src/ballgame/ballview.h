@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ballstatistics.h"
-#include "balltexts.h"
-#include "countsort.h"
-#include "gamedefinition.h"
+#include "ballgame/ballstatistics.h"
+#include "ballgame/balltexts.h"
+#include "core/countsort.h"
+#include "core/gamedefinition.h"
 
 #include <QList>
 #include <QString>

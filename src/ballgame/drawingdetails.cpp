@@ -1,6 +1,6 @@
-#include "drawingdetails.h"
+#include "ballgame/drawingdetails.h"
 
-#include "dates.h"
+#include "core/dates.h"
 
 namespace numora::ballgame {
 

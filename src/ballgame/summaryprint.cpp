@@ -1,7 +1,7 @@
-#include "summaryprint.h"
+#include "ballgame/summaryprint.h"
 
-#include "balltexts.h"
-#include "ballview.h"
+#include "ballgame/balltexts.h"
+#include "ballgame/ballview.h"
 
 namespace numora::ballgame {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ballstatistics.h"
-#include "gamedefinition.h"
-#include "services.h"
+#include "ballgame/ballstatistics.h"
+#include "core/gamedefinition.h"
+#include "core/services.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamedefinition.h"
-#include "random.h"
+#include "core/gamedefinition.h"
+#include "core/random.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "dates.h"
+#include "core/dates.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "gamedefinition.h"
+#include "core/gamedefinition.h"
 
 #include <QFileInfo>
 

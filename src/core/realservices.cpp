@@ -1,6 +1,6 @@
-#include "realservices.h"
+#include "core/realservices.h"
 
-#include "filenames.h"
+#include "core/filenames.h"
 
 #include <QAudioDevice>
 #include <QDataStream>
@@ -60,8 +60,8 @@ std::optional<QString> DialogPrompts::Input(QWidget* parent, const QString& prom
     return text;
 }
 
-std::optional<QString> DialogPrompts::SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
-                                                   const QString& filter) {
+std::optional<QString> DialogPrompts::SaveFileName(QWidget* parent, const QString& prompt,
+                                                   const QString& suggested, const QString& filter) {
     const QString path = QFileDialog::getSaveFileName(parent, prompt, suggested, filter);
     if (path.isEmpty())
         return std::nullopt;
@@ -149,13 +149,17 @@ void EffectSound::Play(const QString& file, QObject* context, std::function<void
     effect->play();
 }
 
-QDate SystemClock::Today() const { return QDate::currentDate(); }
+QDate SystemClock::Today() const {
+    return QDate::currentDate();
+}
 
 void SystemClock::Pause(int ms, QObject* context, std::function<void()> then) {
     QTimer::singleShot(ms, context, std::move(then));
 }
 
-bool QtPrinter::Available() const { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool QtPrinter::Available() const {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
 namespace {
 bool Render(QPrinter& printer, const PrintDocument& document, QString* error) {

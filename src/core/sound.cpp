@@ -1,6 +1,6 @@
-#include "sound.h"
+#include "core/sound.h"
 
-#include "realservices.h"
+#include "core/realservices.h"
 
 #include <QEventLoop>
 #include <QObject>

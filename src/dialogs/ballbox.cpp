@@ -1,4 +1,4 @@
-#include "ballbox.h"
+#include "dialogs/ballbox.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "dialogparts.h"
+#include "dialogs/dialogparts.h"
 
-#include "dates.h"
-#include "dialogtexts.h"
+#include "core/dates.h"
+#include "dialogs/dialogtexts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

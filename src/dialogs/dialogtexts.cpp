@@ -1,4 +1,4 @@
-#include "dialogtexts.h"
+#include "dialogs/dialogtexts.h"
 
 namespace numora {
 

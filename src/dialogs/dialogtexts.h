@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamedefinition.h"
-#include "services.h"
+#include "core/gamedefinition.h"
+#include "core/services.h"
 
 #include <QString>
 #include <QStringList>

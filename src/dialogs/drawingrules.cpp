@@ -1,7 +1,7 @@
-#include "drawingrules.h"
+#include "dialogs/drawingrules.h"
 
-#include "dates.h"
-#include "dialogtexts.h"
+#include "core/dates.h"
+#include "dialogs/dialogtexts.h"
 
 #include <QHash>
 

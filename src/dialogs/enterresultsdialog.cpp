@@ -1,10 +1,10 @@
-#include "enterresultsdialog.h"
+#include "dialogs/enterresultsdialog.h"
 
-#include "ballbox.h"
-#include "dates.h"
-#include "dialogparts.h"
-#include "drawingrules.h"
-#include "historystore.h"
+#include "core/dates.h"
+#include "dialogs/ballbox.h"
+#include "dialogs/dialogparts.h"
+#include "dialogs/drawingrules.h"
+#include "store/historystore.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

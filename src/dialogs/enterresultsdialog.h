@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogtexts.h"
-#include "gamedefinition.h"
-#include "services.h"
+#include "core/gamedefinition.h"
+#include "core/services.h"
+#include "dialogs/dialogtexts.h"
 
 #include <QCalendarWidget>
 #include <QDate>

@@ -1,10 +1,10 @@
-#include "searchresultsdialog.h"
+#include "dialogs/searchresultsdialog.h"
 
-#include "ballbox.h"
-#include "dates.h"
-#include "dialogparts.h"
-#include "drawingrules.h"
-#include "historystore.h"
+#include "core/dates.h"
+#include "dialogs/ballbox.h"
+#include "dialogs/dialogparts.h"
+#include "dialogs/drawingrules.h"
+#include "store/historystore.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

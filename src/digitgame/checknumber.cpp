@@ -1,4 +1,4 @@
-#include "checknumber.h"
+#include "digitgame/checknumber.h"
 
 #include <cmath>
 

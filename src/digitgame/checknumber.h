@@ -1,8 +1,8 @@
 #pragma once
 
-#include "digitgamestate.h"
-#include "digitlayout.h"
-#include "gamedefinition.h"
+#include "core/gamedefinition.h"
+#include "digitgame/digitgamestate.h"
+#include "digitgame/digitlayout.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "countsort.h"
-#include "dates.h"
-#include "drawing.h"
+#include "core/countsort.h"
+#include "core/dates.h"
+#include "core/drawing.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "digithistory.h"
+#include "digitgame/digithistory.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "digitgamestate.h"
-#include "digitlayout.h"
-#include "drawing.h"
-#include "gamedefinition.h"
+#include "core/drawing.h"
+#include "core/gamedefinition.h"
+#include "digitgame/digitgamestate.h"
+#include "digitgame/digitlayout.h"
 
 #include <QDate>
 #include <QList>

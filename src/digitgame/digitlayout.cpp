@@ -1,4 +1,4 @@
-#include "digitlayout.h"
+#include "digitgame/digitlayout.h"
 
 namespace numora {
 

@@ -1,7 +1,7 @@
-#include "overdue.h"
+#include "digitgame/overdue.h"
 
-#include "digithistory.h"
-#include "digitlayout.h"
+#include "digitgame/digithistory.h"
+#include "digitgame/digitlayout.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "digitgamestate.h"
-#include "gamedefinition.h"
-#include "pastyear.h"
+#include "core/gamedefinition.h"
+#include "digitgame/digitgamestate.h"
+#include "digitgame/pastyear.h"
 
 #include <QStringList>
 

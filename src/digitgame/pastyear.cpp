@@ -1,4 +1,4 @@
-#include "pastyear.h"
+#include "digitgame/pastyear.h"
 
 #include <utility>
 

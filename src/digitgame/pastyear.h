@@ -1,6 +1,6 @@
 #pragma once
 
-#include "digitgamestate.h"
+#include "digitgame/digitgamestate.h"
 
 #include <QList>
 #include <QString>

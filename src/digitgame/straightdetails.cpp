@@ -1,4 +1,4 @@
-#include "straightdetails.h"
+#include "digitgame/straightdetails.h"
 
 namespace numora {
 

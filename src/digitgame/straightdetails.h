@@ -1,7 +1,7 @@
 #pragma once
 
-#include "digitlayout.h"
-#include "drawing.h"
+#include "core/drawing.h"
+#include "digitgame/digitlayout.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "topstraights.h"
+#include "digitgame/topstraights.h"
 
-#include "digithistory.h"
-#include "digitlayout.h"
+#include "digitgame/digithistory.h"
+#include "digitgame/digitlayout.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "digitgamestate.h"
-#include "gamedefinition.h"
-#include "services.h"
+#include "core/gamedefinition.h"
+#include "core/services.h"
+#include "digitgame/digitgamestate.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "ballcommands.h"
+#include "mainwindow/ballcommands.h"
 
-#include "ballpanel.h"
-#include "balltexts.h"
-#include "drawingdetails.h"
-#include "historystore.h"
-#include "mainwindow.h"
-#include "printflow.h"
-#include "statuspanels.h"
-#include "summaryprint.h"
-#include "viewgame.h"
+#include "ballgame/balltexts.h"
+#include "ballgame/drawingdetails.h"
+#include "ballgame/summaryprint.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/printflow.h"
+#include "mainwindow/statuspanels.h"
+#include "mainwindow/viewgame.h"
+#include "store/historystore.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ballstatistics.h"
-#include "ballview.h"
+#include "ballgame/ballstatistics.h"
+#include "ballgame/ballview.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "balllabel.h"
+#include "mainwindow/balllabel.h"
 
 #include <QPainter>
 

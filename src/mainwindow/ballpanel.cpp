@@ -1,8 +1,8 @@
-#include "ballpanel.h"
+#include "mainwindow/ballpanel.h"
 
-#include "clickableimage.h"
-#include "dates.h"
-#include "panelparts.h"
+#include "core/dates.h"
+#include "mainwindow/clickableimage.h"
+#include "mainwindow/panelparts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "balllabel.h"
-#include "gamedefinition.h"
-#include "windowtexts.h"
+#include "core/gamedefinition.h"
+#include "mainwindow/balllabel.h"
+#include "mainwindow/windowtexts.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "clickableimage.h"
+#include "mainwindow/clickableimage.h"
 
 #include <QMouseEvent>
 

@@ -1,11 +1,11 @@
-#include "dialogcommands.h"
+#include "mainwindow/dialogcommands.h"
 
-#include "ballpanel.h"
-#include "dialogtexts.h"
-#include "digitpanel.h"
-#include "enterresultsdialog.h"
-#include "mainwindow.h"
-#include "searchresultsdialog.h"
+#include "dialogs/dialogtexts.h"
+#include "dialogs/enterresultsdialog.h"
+#include "dialogs/searchresultsdialog.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/digitpanel.h"
+#include "mainwindow/mainwindow.h"
 
 namespace numora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enterresultsdialog.h"
-#include "searchresultsdialog.h"
+#include "dialogs/enterresultsdialog.h"
+#include "dialogs/searchresultsdialog.h"
 
 #include <QObject>
 #include <QPointer>

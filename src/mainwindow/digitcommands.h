@@ -1,7 +1,7 @@
 #pragma once
 
-#include "digitgamestate.h"
-#include "digitlayout.h"
+#include "digitgame/digitgamestate.h"
+#include "digitgame/digitlayout.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "digitpanel.h"
+#include "mainwindow/digitpanel.h"
 
-#include "clickableimage.h"
-#include "panelparts.h"
+#include "mainwindow/clickableimage.h"
+#include "mainwindow/panelparts.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

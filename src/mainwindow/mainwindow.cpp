@@ -1,12 +1,12 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "ballcommands.h"
-#include "ballpanel.h"
-#include "dialogcommands.h"
-#include "digitcommands.h"
-#include "digitpanel.h"
-#include "random.h"
-#include "statuspanels.h"
+#include "core/random.h"
+#include "mainwindow/ballcommands.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/dialogcommands.h"
+#include "mainwindow/digitcommands.h"
+#include "mainwindow/digitpanel.h"
+#include "mainwindow/statuspanels.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gamedefinition.h"
-#include "historystore.h"
-#include "services.h"
-#include "windowtexts.h"
+#include "core/gamedefinition.h"
+#include "core/services.h"
+#include "mainwindow/windowtexts.h"
+#include "store/historystore.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "panelparts.h"
+#include "mainwindow/panelparts.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "printflow.h"
+#include "mainwindow/printflow.h"
 
 #include <QFileInfo>
 

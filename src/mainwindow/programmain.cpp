@@ -1,8 +1,8 @@
-#include "programmain.h"
+#include "mainwindow/programmain.h"
 
-#include "mainwindow.h"
-#include "realservices.h"
-#include "splashwindow.h"
+#include "core/realservices.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/splashwindow.h"
 
 #include <QApplication>
 #include <QDir>

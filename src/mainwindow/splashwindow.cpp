@@ -1,6 +1,6 @@
-#include "splashwindow.h"
+#include "mainwindow/splashwindow.h"
 
-#include "windowtexts.h"
+#include "mainwindow/windowtexts.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "statuspanels.h"
+#include "mainwindow/statuspanels.h"
 
-#include "windowtexts.h"
+#include "mainwindow/windowtexts.h"
 
 #include <QHBoxLayout>
 

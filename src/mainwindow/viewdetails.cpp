@@ -1,4 +1,4 @@
-#include "viewdetails.h"
+#include "mainwindow/viewdetails.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

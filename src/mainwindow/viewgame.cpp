@@ -1,8 +1,8 @@
-#include "viewgame.h"
+#include "mainwindow/viewgame.h"
 
-#include "balllabel.h"
-#include "balltexts.h"
-#include "windowtexts.h"
+#include "ballgame/balltexts.h"
+#include "mainwindow/balllabel.h"
+#include "mainwindow/windowtexts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

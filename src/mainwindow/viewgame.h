@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawingdetails.h"
-#include "gamedefinition.h"
+#include "ballgame/drawingdetails.h"
+#include "core/gamedefinition.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "windowtexts.h"
+#include "mainwindow/windowtexts.h"
 
 namespace numora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamedefinition.h"
+#include "core/gamedefinition.h"
 
 namespace numora {
 

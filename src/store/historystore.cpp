@@ -1,8 +1,8 @@
-#include "historystore.h"
+#include "store/historystore.h"
 
-#include "filenames.h"
-#include "storebackup.h"
-#include "storeconnection.h"
+#include "core/filenames.h"
+#include "store/storebackup.h"
+#include "store/storeconnection.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing.h"
-#include "gamedefinition.h"
+#include "core/drawing.h"
+#include "core/gamedefinition.h"
 
 #include <QDir>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "storebackup.h"
+#include "store/storebackup.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "storeconnection.h"
+#include "store/storeconnection.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>

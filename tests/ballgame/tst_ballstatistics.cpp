@@ -1,7 +1,7 @@
-#include "ballfixtures.h"
-#include "ballstatistics.h"
-#include "definitions.h"
-#include "games.h"
+#include "ballgame/ballstatistics.h"
+#include "programs/definitions.h"
+#include "tests/ballgame/ballfixtures.h"
+#include "tests/support/games.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "ballfixtures.h"
-#include "ballstatistics.h"
-#include "balltexts.h"
-#include "ballview.h"
-#include "dates.h"
-#include "definitions.h"
-#include "drawingdetails.h"
-#include "games.h"
-#include "summaryprint.h"
+#include "ballgame/ballstatistics.h"
+#include "ballgame/balltexts.h"
+#include "ballgame/ballview.h"
+#include "ballgame/drawingdetails.h"
+#include "ballgame/summaryprint.h"
+#include "core/dates.h"
+#include "programs/definitions.h"
+#include "tests/ballgame/ballfixtures.h"
+#include "tests/support/games.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "countsort.h"
-#include "dates.h"
-#include "definitions.h"
-#include "filenames.h"
-#include "gamedefinition.h"
-#include "random.h"
-#include "realservices.h"
-#include "sound.h"
+#include "core/countsort.h"
+#include "core/dates.h"
+#include "core/filenames.h"
+#include "core/gamedefinition.h"
+#include "core/random.h"
+#include "core/realservices.h"
+#include "core/sound.h"
+#include "programs/definitions.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "dialogfixture.h"
+#include "tests/dialogs/dialogfixture.h"
 
-#include "definitions.h"
-#include "historystore.h"
+#include "programs/definitions.h"
+#include "store/historystore.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drawing.h"
-#include "gamedefinition.h"
-#include "games.h"
+#include "core/drawing.h"
+#include "core/gamedefinition.h"
+#include "tests/support/games.h"
 
 #include <QCalendarWidget>
 #include <QDir>

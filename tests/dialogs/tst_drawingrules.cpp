@@ -1,8 +1,8 @@
-#include "dates.h"
-#include "definitions.h"
-#include "dialogtexts.h"
-#include "drawingrules.h"
-#include "games.h"
+#include "core/dates.h"
+#include "dialogs/dialogtexts.h"
+#include "dialogs/drawingrules.h"
+#include "programs/definitions.h"
+#include "tests/support/games.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "dates.h"
-#include "dialogfixture.h"
-#include "enterresultsdialog.h"
-#include "fakeservices.h"
+#include "core/dates.h"
+#include "dialogs/enterresultsdialog.h"
+#include "tests/dialogs/dialogfixture.h"
+#include "tests/support/fakeservices.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "dates.h"
-#include "dialogfixture.h"
-#include "enterresultsdialog.h"
-#include "fakeservices.h"
-#include "searchresultsdialog.h"
+#include "core/dates.h"
+#include "dialogs/enterresultsdialog.h"
+#include "dialogs/searchresultsdialog.h"
+#include "tests/dialogs/dialogfixture.h"
+#include "tests/support/fakeservices.h"
 
 #include <QApplication>
 #include <QFile>

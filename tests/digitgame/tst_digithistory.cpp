@@ -1,7 +1,7 @@
-#include "definitions.h"
-#include "digitfixtures.h"
-#include "digithistory.h"
-#include "straightdetails.h"
+#include "digitgame/digithistory.h"
+#include "digitgame/straightdetails.h"
+#include "programs/definitions.h"
+#include "tests/digitgame/digitfixtures.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "checknumber.h"
-#include "definitions.h"
-#include "digitfixtures.h"
-#include "digithistory.h"
-#include "overdue.h"
-#include "pastyear.h"
-#include "topstraights.h"
+#include "digitgame/checknumber.h"
+#include "digitgame/digithistory.h"
+#include "digitgame/overdue.h"
+#include "digitgame/pastyear.h"
+#include "digitgame/topstraights.h"
+#include "programs/definitions.h"
+#include "tests/digitgame/digitfixtures.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
-#include "ballcommands.h"
-#include "ballpanel.h"
-#include "definitions.h"
-#include "fakeservices.h"
-#include "games.h"
-#include "historystore.h"
-#include "mainwindow.h"
-#include "statuspanels.h"
-#include "viewgame.h"
-#include "windowtexts.h"
+#include "mainwindow/ballcommands.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/statuspanels.h"
+#include "mainwindow/viewgame.h"
+#include "mainwindow/windowtexts.h"
+#include "programs/definitions.h"
+#include "store/historystore.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/games.h"
 
 #include <QAction>
 #include <QFile>

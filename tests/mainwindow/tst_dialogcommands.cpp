@@ -1,13 +1,13 @@
-#include "ballpanel.h"
-#include "definitions.h"
-#include "dialogcommands.h"
-#include "digitpanel.h"
-#include "enterresultsdialog.h"
-#include "fakeservices.h"
-#include "games.h"
-#include "historystore.h"
-#include "mainwindow.h"
-#include "searchresultsdialog.h"
+#include "dialogs/enterresultsdialog.h"
+#include "dialogs/searchresultsdialog.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/dialogcommands.h"
+#include "mainwindow/digitpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "programs/definitions.h"
+#include "store/historystore.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/games.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "definitions.h"
-#include "digitcommands.h"
-#include "digitpanel.h"
-#include "fakeservices.h"
-#include "historystore.h"
-#include "mainwindow.h"
-#include "statuspanels.h"
-#include "viewdetails.h"
+#include "mainwindow/digitcommands.h"
+#include "mainwindow/digitpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/statuspanels.h"
+#include "mainwindow/viewdetails.h"
+#include "programs/definitions.h"
+#include "store/historystore.h"
+#include "tests/support/fakeservices.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
-#include "ballpanel.h"
-#include "definitions.h"
-#include "digitpanel.h"
-#include "fakeservices.h"
-#include "games.h"
-#include "mainwindow.h"
-#include "statuspanels.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/digitpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/statuspanels.h"
+#include "programs/definitions.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/games.h"
 
 #include <QAction>
 #include <QDialog>

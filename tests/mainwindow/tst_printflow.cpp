@@ -1,5 +1,5 @@
-#include "fakeservices.h"
-#include "printflow.h"
+#include "mainwindow/printflow.h"
+#include "tests/support/fakeservices.h"
 
 #include <QTest>
 

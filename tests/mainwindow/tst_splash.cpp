@@ -1,6 +1,6 @@
-#include "definitions.h"
-#include "realservices.h"
-#include "splashwindow.h"
+#include "core/realservices.h"
+#include "mainwindow/splashwindow.h"
+#include "programs/definitions.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "storefixture.h"
+#include "tests/store/storefixture.h"
 
 #include <QFile>
 

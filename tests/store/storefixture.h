@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing.h"
+#include "core/drawing.h"
 
 #include <QByteArray>
 #include <QList>

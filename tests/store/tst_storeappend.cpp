@@ -1,6 +1,6 @@
-#include "definitions.h"
-#include "historystore.h"
-#include "storefixture.h"
+#include "programs/definitions.h"
+#include "store/historystore.h"
+#include "tests/store/storefixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>

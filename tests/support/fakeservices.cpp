@@ -1,4 +1,4 @@
-#include "fakeservices.h"
+#include "tests/support/fakeservices.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -18,7 +18,8 @@ int FakePrompts::YesNo(QWidget*, const QString& text, MessageIcon icon) {
     return answer;
 }
 
-std::optional<QString> FakePrompts::Input(QWidget*, const QString& prompt, const QString&, const QString& title) {
+std::optional<QString> FakePrompts::Input(QWidget*, const QString& prompt, const QString&,
+                                          const QString& title) {
     shown.append({QStringLiteral("input"), prompt, MessageIcon::None});
     inputTitles << title;
     if (inputAnswers.empty())
@@ -28,7 +29,8 @@ std::optional<QString> FakePrompts::Input(QWidget*, const QString& prompt, const
     return answer;
 }
 
-std::optional<QString> FakePrompts::SaveFileName(QWidget*, const QString& prompt, const QString&, const QString&) {
+std::optional<QString> FakePrompts::SaveFileName(QWidget*, const QString& prompt, const QString&,
+                                                 const QString&) {
     shown.append({QStringLiteral("save"), prompt, MessageIcon::None});
     if (saveAnswers.empty())
         return std::nullopt;

@@ -1,6 +1,6 @@
-#include "games.h"
+#include "tests/support/games.h"
 
-#include "definitions.h"
+#include "programs/definitions.h"
 
 namespace numora::testing {
 

@@ -1,4 +1,4 @@
-#include "definitions.h"
+#include "programs/definitions.h"
 
 namespace numora {
 

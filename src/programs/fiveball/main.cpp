@@ -1,5 +1,5 @@
-#include "definitions.h"
-#include "programmain.h"
+#include "mainwindow/programmain.h"
+#include "programs/definitions.h"
 
 int main(int argc, char** argv) {
     return numora::RunProgram(numora::FiveballDefinition(), argc, argv);
