@@ -8,6 +8,7 @@
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "programs/definitions.h"
+#include "programs/profiles.h"
 #include "store/historystore.h"
 #include "tests/support/fakeservices.h"
 
@@ -88,7 +89,7 @@ static void BM_StatisticsAndListTexts(benchmark::State& state) {
     for (auto _ : state) {
         const ballgame::BallStatistics stats =
             ballgame::BuildBallStatistics(game, drawings, QDate(2100, 1, 1));
-        const ballgame::BallView view = ballgame::HistoryView(game, stats);
+        const ballgame::BallView view = ballgame::HistoryView(game, BonusballProfile().Ball, stats);
         benchmark::DoNotOptimize(view.List1.size());
     }
 }
@@ -115,7 +116,7 @@ static void BM_HistoryPressInWindow(benchmark::State& state) {
         return;
     }
     testing::FakeServices services;
-    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
     window.show();
     QApplication::processEvents();
     BallPanel* panel = window.Ball();
@@ -138,7 +139,7 @@ static void BM_HistoryShowAgainInWindow(benchmark::State& state) {
         return;
     }
     testing::FakeServices services;
-    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
     window.show();
     BallPanel* panel = window.Ball();
     panel->History->click();

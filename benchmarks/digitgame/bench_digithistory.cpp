@@ -4,6 +4,7 @@
 
 #include "digitgame/digithistory.h"
 #include "programs/definitions.h"
+#include "programs/profiles.h"
 #include "store/historystore.h"
 
 #include <QApplication>
@@ -45,10 +46,10 @@ void LoadAndFill(const QList<Drawing>& drawings, QListWidget& list, benchmark::S
     DigitGameState digits;
     int ticks = 0;
     const auto tick = [&ticks] { ++ticks; };
-    ReadDigitHistory(digits, game, drawings, QDate(1995, 1, 1), tick);
+    ReadDigitHistory(digits, game, FourdigitProfile().Digit, drawings, QDate(1995, 1, 1), tick);
     SortStraightFrequencyOrder(digits, game, tick);
     list.clear();
-    list.addItems(HistoryListLines(digits, game));
+    list.addItems(HistoryListLines(digits, FourdigitProfile().Digit));
     benchmark::DoNotOptimize(ticks);
     if (list.count() != 113)
         state.SkipWithError("wrong number of lines");

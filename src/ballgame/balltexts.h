@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/gamedefinition.h"
-
 #include <QString>
 
 namespace numora::ballgame {
@@ -21,8 +19,6 @@ struct BallGameTexts {
     QString BonusSummaryTitle;                 // the PowerBall page; empty when there is none
     int ViewGameWidth = 0, ViewGameHeight = 0; // in 1/1440 inch
 };
-
-const BallGameTexts& BallGameTextsFor(ProgramId program);
 
 // Caption of the History button once the history has been loaded.
 inline QString ShowHistoryCaption() {

@@ -54,8 +54,7 @@ QStringList LastDrawnTextsOf(const QList<ListRow>& rows) {
     return texts;
 }
 
-BallView HistoryView(const GameDefinition& game, const BallStatistics& stats) {
-    const BallGameTexts& texts = BallGameTextsFor(game.Program);
+BallView HistoryView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats) {
     const NeverCutoff& cutoff = game.NeverCutoffs.HistoryLists;
     BallView view;
     view.Label7 = texts.HistoryLabel7;
@@ -70,8 +69,7 @@ BallView HistoryView(const GameDefinition& game, const BallStatistics& stats) {
     return view;
 }
 
-BallView OverdueView(const GameDefinition& game, const BallStatistics& stats) {
-    const BallGameTexts& texts = BallGameTextsFor(game.Program);
+BallView OverdueView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats) {
     const NeverCutoff& cutoff = game.NeverCutoffs.OverdueList;
     BallView view;
     view.Label7 = texts.OverdueLabel7;

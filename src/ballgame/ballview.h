@@ -43,8 +43,8 @@ QList<ListRow> FrequencyRows(std::span<const NumberCount> order, const QList<Num
 // The Last Date texts by order position (index 0 is position 1) of rows listed from the last position down.
 QStringList LastDrawnTextsOf(const QList<ListRow>& rows);
 
-BallView HistoryView(const GameDefinition& game, const BallStatistics& stats);
-BallView OverdueView(const GameDefinition& game, const BallStatistics& stats);
+BallView HistoryView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats);
+BallView OverdueView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats);
 
 QString FirstGameText(const QDate& firstGameDate);
 QString LastGameText(const QDate& lastGameDate);

@@ -42,8 +42,8 @@ PrintPage SummaryPage(const QString& title, const QString& numberHeading, const 
 }
 } // namespace
 
-PrintDocument WinningNumberSummary(const GameDefinition& game, const BallStatistics& stats) {
-    const BallGameTexts& texts = BallGameTextsFor(game.Program);
+PrintDocument WinningNumberSummary(const GameDefinition& game, const BallGameTexts& texts,
+                                   const BallStatistics& stats) {
     const NeverCutoff& cutoff = game.NeverCutoffs.PrintedSummary;
     PrintDocument document;
     document.Title = QStringLiteral("Winning Number Summary");

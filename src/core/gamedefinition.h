@@ -51,6 +51,8 @@ struct GameDefinition {
     QString AppTitle;
     QString MainCaption;
     QString ResultsCaptionPrefix;
+    // What both date dialogs say to a day without a drawing; empty when the game draws every day.
+    QString WrongWeekdayMessage;
     SortVariant Sort;
     NeverCutoffTable NeverCutoffs;
     int VersionMajor = 2;

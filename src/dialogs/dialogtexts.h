@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/gamedefinition.h"
 #include "core/services.h"
 
 #include <QString>
@@ -16,8 +15,6 @@ struct EntryDialogTexts {
     QString Label6AtOpening; // the date display before a date is accepted
     QStringList BoxCaptions; // one per box, the PowerBall's last
     QString MiddayCaption, EveningCaption;
-    // The message that refuses a day without a drawing; empty when the game draws every day.
-    QString WrongWeekdayMessage;
     QStringList BoxMessages; // one per main box
     QString BonusMessage;    // the PowerBall box
     // The confirmation sentence with the fields {numbers}, {bonus}, {instance} and {date};
@@ -50,9 +47,6 @@ struct SearchDialogTexts {
     // Whether an accepted date empties the result boxes before the search.
     bool EmptiesBoxesOnDateClick = false;
 };
-
-const EntryDialogTexts& EntryTextsFor(ProgramId program);
-const SearchDialogTexts& SearchTextsFor(ProgramId program);
 
 // Texts shared by every program.
 namespace dialogtext {

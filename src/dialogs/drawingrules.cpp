@@ -11,7 +11,7 @@ std::optional<QString> CheckDrawingDate(const GameDefinition& game, const QDate&
     if (date > today)
         return dialogtext::FutureDate;
     if (!game.IsDrawingDay(date))
-        return EntryTextsFor(game.Program).WrongWeekdayMessage;
+        return game.WrongWeekdayMessage;
     return std::nullopt;
 }
 
@@ -36,9 +36,8 @@ int BoxLength(const GameDefinition& game) {
     return game.IsDigitGame() ? 1 : 2;
 }
 
-std::optional<EntryProblem> CheckEntry(const GameDefinition& game, const QStringList& boxes,
-                                       bool drawingChosen) {
-    const EntryDialogTexts& texts = EntryTextsFor(game.Program);
+std::optional<EntryProblem> CheckEntry(const GameDefinition& game, const EntryDialogTexts& texts,
+                                       const QStringList& boxes, bool drawingChosen) {
     const int length = BoxLength(game);
     const int count = game.BallCount;
     QList<int> values;
@@ -100,9 +99,8 @@ QString FillFields(const QString& sentence, const QHash<QString, QString>& value
 }
 } // namespace
 
-QString ConfirmationText(const GameDefinition& game, const QStringList& boxes, const QString& instance,
-                         const QDate& date) {
-    const EntryDialogTexts& texts = EntryTextsFor(game.Program);
+QString ConfirmationText(const GameDefinition& game, const EntryDialogTexts& texts, const QStringList& boxes,
+                         const QString& instance, const QDate& date) {
     const QHash<QString, QString> values{
         {QStringLiteral("numbers"), boxes.mid(0, game.BallCount).join(texts.NumberSeparator)},
         {QStringLiteral("bonus"), game.HasBonusBall() ? boxes.value(game.BallCount) : QString()},
@@ -112,8 +110,8 @@ QString ConfirmationText(const GameDefinition& game, const QStringList& boxes, c
     return FillFields(texts.ConfirmSentence, values) + QStringLiteral("\r\r") + dialogtext::AnotherDrawing;
 }
 
-QString FoundHeading(const GameDefinition& game, const QDate& date) {
-    return SearchTextsFor(game.Program).Label2FoundPrefix + DateText(date);
+QString FoundHeading(const SearchDialogTexts& texts, const QDate& date) {
+    return texts.Label2FoundPrefix + DateText(date);
 }
 
 QString NotFoundText(const GameDefinition& game, const QDate& date, const QString& instance) {

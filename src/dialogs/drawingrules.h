@@ -2,6 +2,7 @@
 
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
+#include "dialogs/dialogtexts.h"
 
 #include <QDate>
 #include <QString>
@@ -33,19 +34,19 @@ struct EntryProblem {
 
 // Checks the box texts (BoxCount of them) in the order the player is told about them;
 // `drawingChosen` only counts in the digit games.
-std::optional<EntryProblem> CheckEntry(const GameDefinition& game, const QStringList& boxes,
-                                       bool drawingChosen);
+std::optional<EntryProblem> CheckEntry(const GameDefinition& game, const EntryDialogTexts& texts,
+                                       const QStringList& boxes, bool drawingChosen);
 
 // The drawing an entry that passed CheckEntry stores. `instance` is ignored in the ball games.
 Drawing MakeDrawing(const GameDefinition& game, const QDate& date, const QStringList& boxes,
                     const QString& instance);
 
 // The Yes/No question after an append: the game's sentence, an empty line and the question.
-QString ConfirmationText(const GameDefinition& game, const QStringList& boxes, const QString& instance,
-                         const QDate& date);
+QString ConfirmationText(const GameDefinition& game, const EntryDialogTexts& texts, const QStringList& boxes,
+                         const QString& instance, const QDate& date);
 
 // The search dialog's heading once a drawing of `date` is found.
-QString FoundHeading(const GameDefinition& game, const QDate& date);
+QString FoundHeading(const SearchDialogTexts& texts, const QDate& date);
 // The message when no drawing of `date` (and `instance`) is stored.
 QString NotFoundText(const GameDefinition& game, const QDate& date, const QString& instance);
 // What the result boxes show for a found drawing; a value the row lacks shows as an empty box.

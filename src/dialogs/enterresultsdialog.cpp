@@ -14,9 +14,9 @@
 
 namespace numora {
 
-EnterResultsDialog::EnterResultsDialog(const GameDefinition& game, const Services& services, QDir dataDir,
+EnterResultsDialog::EnterResultsDialog(const GameDefinition& game, const EntryDialogTexts& texts, const Services& services, QDir dataDir,
                                        QWidget* parent)
-    : QWidget(parent), game_(game), texts_(EntryTextsFor(game.Program)), services_(services),
+    : QWidget(parent), game_(game), texts_(texts), services_(services),
       dataDir_(std::move(dataDir)) {
     using namespace dialogparts;
     MakeFixedDialog(this, QStringLiteral("frmEnterResults"), texts_.Caption);
@@ -123,7 +123,7 @@ void EnterResultsDialog::OnEnterResults() {
         return;
     const QStringList boxes = BoxTexts();
     const QString instance = ChosenInstance();
-    if (const std::optional<EntryProblem> problem = CheckEntry(game_, boxes, !instance.isEmpty())) {
+    if (const std::optional<EntryProblem> problem = CheckEntry(game_, texts_, boxes, !instance.isEmpty())) {
         services_.prompts->Message(this, problem->Message, MessageIcon::None);
         if (problem->FocusBox >= 0)
             MoveFocusToBox(problem->FocusBox, Qt::OtherFocusReason);
@@ -139,7 +139,7 @@ void EnterResultsDialog::OnEnterResults() {
     }
     emit DrawingAppended();
 
-    const QString question = ConfirmationText(game_, boxes, instance, acceptedDate_);
+    const QString question = ConfirmationText(game_, texts_, boxes, instance, acceptedDate_);
     if (services_.prompts->YesNo(this, question, MessageIcon::None) != AnswerYes) {
         close();
         return;

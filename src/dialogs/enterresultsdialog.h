@@ -21,7 +21,7 @@ namespace numora {
 class EnterResultsDialog : public QWidget {
     Q_OBJECT
 public:
-    EnterResultsDialog(const GameDefinition& game, const Services& services, QDir dataDir,
+    EnterResultsDialog(const GameDefinition& game, const EntryDialogTexts& texts, const Services& services, QDir dataDir,
                        QWidget* parent = nullptr);
 
     QCalendarWidget* MonthView1 = nullptr;

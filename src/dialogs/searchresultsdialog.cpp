@@ -13,9 +13,9 @@
 
 namespace numora {
 
-SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Services& services, QDir dataDir,
+SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const SearchDialogTexts& texts, const Services& services, QDir dataDir,
                                          QWidget* parent)
-    : QWidget(parent), game_(game), texts_(SearchTextsFor(game.Program)), services_(services),
+    : QWidget(parent), game_(game), texts_(texts), services_(services),
       dataDir_(std::move(dataDir)) {
     using namespace dialogparts;
     MakeFixedDialog(this, QStringLiteral("frmSearchResults"), texts_.Caption);
@@ -148,7 +148,7 @@ void SearchResultsDialog::OnGetDrawing() {
         services_.prompts->Message(this, NotFoundText(game_, acceptedDate_, instance),
                                    MessageIcon::Information);
     } else {
-        Label2->setText(FoundHeading(game_, acceptedDate_));
+        Label2->setText(FoundHeading(texts_, acceptedDate_));
         const QStringList values = ResultBoxTexts(game_, **found.Value);
         for (int i = 0; i < Text.size(); ++i)
             Text[i]->setText(values.value(i));

@@ -21,7 +21,7 @@ namespace numora {
 class SearchResultsDialog : public QWidget {
     Q_OBJECT
 public:
-    SearchResultsDialog(const GameDefinition& game, const Services& services, QDir dataDir,
+    SearchResultsDialog(const GameDefinition& game, const SearchDialogTexts& texts, const Services& services, QDir dataDir,
                         QWidget* parent = nullptr);
 
     QLabel* Label12 = nullptr;

@@ -22,9 +22,8 @@ QString NotANumberMessage() {
     return QStringLiteral("Only valid numbers can be checked!");
 }
 
-CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game, const QString& answer,
+CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game, const DigitLayout& layout, const QString& answer,
                               int value) {
-    const DigitLayout& layout = DigitLayoutFor(game);
     const NumberStat& stat = state.StraightStats.at(static_cast<std::size_t>(value));
     const QString dateText = game.NeverCutoffs.CheckNumber.ShowsNever(stat.LastDrawn)
                                  ? QStringLiteral("Never")

@@ -35,7 +35,7 @@ struct CheckResult {
     QStringList Lines;
 };
 
-CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game, const QString& answer,
+CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game, const DigitLayout& layout, const QString& answer,
                               int value);
 
 } // namespace numora

@@ -38,10 +38,9 @@ int StraightValue(const QString& text) {
     return ok ? value : 0;
 }
 
-DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game,
+DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game, const DigitLayout& layout,
                                   const QList<Drawing>& drawings, const QDate& today,
                                   const SortProgressTick& tick) {
-    const DigitLayout& layout = DigitLayoutFor(game);
     const int n = layout.Digits;
 
     state.FirstGameDate = today;
@@ -139,8 +138,7 @@ QString HistoryDigitLine(const DigitLayout& layout, const QString& digit, qint32
     return line;
 }
 
-QStringList HistoryListLines(const DigitGameState& state, const GameDefinition& game) {
-    const DigitLayout& layout = DigitLayoutFor(game);
+QStringList HistoryListLines(const DigitGameState& state, const DigitLayout& layout) {
     QStringList lines;
     // A history of fewer than 100 drawings has fewer positions; none are made up below position 1.
     const qint32 n = state.HistoryDrawings;

@@ -26,7 +26,7 @@ int StraightValue(const QString& text);
 // Reads the drawings (in stored order) into cleared statistics: straight and digit counts and
 // last dates, the first and last dates, in Play 4 the drawings since today minus 365 days; then
 // fills the straight order unsorted and the digit order sorted. Leaves the flags alone.
-DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game,
+DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game, const DigitLayout& layout,
                                   const QList<Drawing>& drawings, const QDate& today,
                                   const SortProgressTick& tick = {});
 
@@ -45,7 +45,7 @@ QString HistoryDigitLine(const DigitLayout& layout, const QString& digit, qint32
 
 // The lines of List1 after History: the 100 most drawn straight numbers (fewer when the history
 // has fewer positions), a heading between blank lines, then the ten digits.
-QStringList HistoryListLines(const DigitGameState& state, const GameDefinition& game);
+QStringList HistoryListLines(const DigitGameState& state, const DigitLayout& layout);
 
 // The three lines shown while a long sort runs.
 QStringList PleaseWaitLines();

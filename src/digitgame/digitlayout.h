@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/gamedefinition.h"
-
 #include <QString>
 
 namespace numora {
@@ -54,8 +52,5 @@ struct DigitLayout {
     bool PrintsNeverWonPage = false;
     QString NeverWonPageTitle;
 };
-
-// The layout of a digit game; a ball game has none (asserted).
-const DigitLayout& DigitLayoutFor(const GameDefinition& game);
 
 } // namespace numora

@@ -7,8 +7,7 @@
 
 namespace numora {
 
-void BuildOverdueTable(DigitGameState& state, const GameDefinition& game) {
-    const DigitLayout& layout = DigitLayoutFor(game);
+void BuildOverdueTable(DigitGameState& state, const GameDefinition& game, const DigitLayout& layout) {
     state.OverdueTable.assign(static_cast<std::size_t>(layout.Straights), OverdueEntry{});
     state.OverdueDateTexts.clear();
     state.OverdueDateTexts.reserve(layout.Straights);
@@ -38,8 +37,7 @@ void SortOverdueTable(std::vector<OverdueEntry>& table, const ExchangeProgress& 
     }
 }
 
-QStringList OverdueLines(const DigitGameState& state, const GameDefinition& game) {
-    const DigitLayout& layout = DigitLayoutFor(game);
+QStringList OverdueLines(const DigitGameState& state, const DigitLayout& layout) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(state.OverdueTable.size()));
     for (const OverdueEntry& e : state.OverdueTable) {

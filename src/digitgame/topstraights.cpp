@@ -35,8 +35,7 @@ QString PrintQuestion() {
     return QStringLiteral("Do you want to print a Winning Number Summary?");
 }
 
-PrintDocument TopStraightsDocument(const DigitGameState& state, const GameDefinition& game) {
-    const DigitLayout& layout = DigitLayoutFor(game);
+PrintDocument TopStraightsDocument(const DigitGameState& state, const GameDefinition& game, const DigitLayout& layout) {
     PrintDocument document;
     document.Title = QStringLiteral("Top 50 Straight Winning Numbers");
 

@@ -1,6 +1,5 @@
 #include "mainwindow/ballcommands.h"
 
-#include "ballgame/balltexts.h"
 #include "ballgame/drawingdetails.h"
 #include "ballgame/summaryprint.h"
 #include "mainwindow/ballpanel.h"
@@ -44,7 +43,7 @@ bool BallCommands::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress && watched == panel_->ListView1 &&
-        BallGameTextsFor(window_->Game().Program).EnterShowsDrawing) {
+        window_->Profile().Ball.EnterShowsDrawing) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ShowDrawingOfSelectedDate();
@@ -70,8 +69,8 @@ void BallCommands::LoadHistory() {
         window_->StatusBar1->UpdatePanelWidths();
     }
     const BallStatistics& stats = state_.Stats;
-    panel_->Games->setText(GamesText(BallGameTextsFor(game.Program), stats.HistoryDrawings));
-    const BallView view = HistoryView(game, stats);
+    panel_->Games->setText(GamesText(window_->Profile().Ball, stats.HistoryDrawings));
+    const BallView view = HistoryView(game, window_->Profile().Ball, stats);
     ShowView(view);
     state_.LastDrawnTexts = LastDrawnTextsOf(view.List1);
     state_.BonusLastDrawnTexts = LastDrawnTextsOf(view.List2);
@@ -92,9 +91,9 @@ void BallCommands::LoadHistory() {
 void BallCommands::ShowOverdue() {
     if (!state_.HistoryLoaded)
         return;
-    ShowView(OverdueView(window_->Game(), state_.Stats));
+    ShowView(OverdueView(window_->Game(), window_->Profile().Ball, state_.Stats));
     panel_->History->setEnabled(true);
-    if (BallGameTextsFor(window_->Game().Program).OverdueDisablesItself)
+    if (window_->Profile().Ball.OverdueDisablesItself)
         panel_->Overdue->setEnabled(false);
 }
 
@@ -143,7 +142,7 @@ void BallCommands::ShowDrawingOfSelectedDate() {
         return;
     }
     if (!viewGame_) {
-        viewGame_ = new ViewGame(game, window_);
+        viewGame_ = new ViewGame(game, window_->Profile().Ball, window_);
         window_->AdoptWindow(viewGame_);
     }
     viewGame_->ShowDetails(DetailsOf(game, **found.Value, state_.SelectedDate));
@@ -158,7 +157,7 @@ void BallCommands::PrintSummary() {
     const Services& services = window_->Svc();
     if (services.prompts->YesNo(window_, PrintSummaryQuestion()) != AnswerYes)
         return;
-    PrintOrSavePdf(window_, services, WinningNumberSummary(window_->Game(), state_.Stats),
+    PrintOrSavePdf(window_, services, WinningNumberSummary(window_->Game(), window_->Profile().Ball, state_.Stats),
                    window_->DataDir());
 }
 

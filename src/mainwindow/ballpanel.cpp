@@ -14,13 +14,6 @@ namespace numora {
 
 namespace {
 
-// Widths of a list's columns as divisors of ListView1's width, and whether each is centred.
-struct ColumnRule {
-    QString Header;
-    double Divisor;
-    bool Centred;
-};
-
 QTreeWidget* MakeNumberList(QWidget* parent, const QString& name, const QString& tip) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
@@ -36,10 +29,10 @@ QTreeWidget* MakeNumberList(QWidget* parent, const QString& name, const QString&
     return list;
 }
 
-void ApplyColumns(QTreeWidget* list, int width, const QList<ColumnRule>& rules) {
+void ApplyColumns(QTreeWidget* list, int width, const QList<WindowTexts::ListColumn>& rules) {
     list->setColumnCount(int(rules.size()));
     QStringList headers;
-    for (const ColumnRule& rule : rules)
+    for (const WindowTexts::ListColumn& rule : rules)
         headers << rule.Header;
     list->setHeaderLabels(headers);
     for (int c = 0; c < rules.size(); ++c) {
@@ -52,7 +45,7 @@ void ApplyColumns(QTreeWidget* list, int width, const QList<ColumnRule>& rules) 
 } // namespace
 
 BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), texts_(texts) {
     setObjectName(QStringLiteral("BallPanel"));
     const bool bonus = game.HasBonusBall();
 
@@ -72,7 +65,7 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     Label8 = MakeLabel(this, QStringLiteral("Label8"), texts.Label8);
     Label8->setAlignment(Qt::AlignCenter);
     ListView1 = MakeNumberList(this, QStringLiteral("ListView1"), texts.ListTip);
-    if (bonus)
+    if (!texts.BonusListColumns.isEmpty())
         ListView2 = MakeNumberList(this, QStringLiteral("ListView2"), texts.ListTip);
     Games = MakeLabel(this, QStringLiteral("Games"), texts.Games);
 
@@ -91,7 +84,7 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     SuperPick = MakeButton(Frame2, QStringLiteral("SuperPick"), texts.SuperPick, texts.SuperPickTip, false);
     Frame3 = MakeFrame(this, QStringLiteral("Frame3"), texts.Frame3);
     EnterResults =
-        MakeButton(Frame3, QStringLiteral("EnterResults"), texts.EnterResults, texts.EnterResultsTip);
+        MakeButton(Frame3, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
 
     Image1 = new ClickableImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -155,10 +148,13 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
 
     // The design width, widened where this system's font needs more room for a date in the
     // narrowest date column, so no date is cut off.
-    const double dateDivisor = bonus ? 2.8 : 2.7;
+    // The last column of each list holds the dates; the narrowest of them decides.
+    double dateDivisor = texts.ListColumns.last().Divisor;
+    if (!texts.BonusListColumns.isEmpty())
+        dateDivisor = qMax(dateDivisor, texts.BonusListColumns.last().Divisor);
     const int dateWidth =
         QFontMetrics(ListView1->font()).horizontalAdvance(DateText(QDate(2005, 12, 28))) + 16;
-    const int listWidth = qMax(UnitsToPixels(bonus ? 2955 : 3915), int(dateWidth * dateDivisor) + 1);
+    const int listWidth = qMax(UnitsToPixels(texts.ListWidth), int(dateWidth * dateDivisor) + 1);
     ListView1->setFixedWidth(listWidth);
     if (ListView2)
         ListView2->setFixedWidth(listWidth);
@@ -169,22 +165,10 @@ void BallPanel::ApplyListColumns() {
     // The list has a fixed width; before it is shown its width() is not settled yet.
     const int w =
         ListView1->maximumWidth() < QWIDGETSIZE_MAX ? ListView1->maximumWidth() : ListView1->width();
-    if (ListView2) {
-        ApplyColumns(ListView1, w,
-                     {{QStringLiteral("Number"), 3.7, false},
-                      {QStringLiteral("Won"), 3.8, true},
-                      {QStringLiteral("Last Date"), 2.8, false}});
-        // The PowerBall list takes its widths from the main list, not from itself.
-        ApplyColumns(ListView2, w,
-                     {{QStringLiteral("Powerball"), 3.3, false},
-                      {QStringLiteral("Won"), 4.3, true},
-                      {QStringLiteral("Last Date"), 2.7, false}});
-    } else {
-        ApplyColumns(ListView1, w,
-                     {{QStringLiteral("Number"), 3.8, false},
-                      {QStringLiteral("Won"), 3.7, true},
-                      {QStringLiteral("Last Date"), 2.7, true}});
-    }
+    ApplyColumns(ListView1, w, texts_.ListColumns);
+    // The PowerBall list takes its widths from the main list, not from itself.
+    if (ListView2)
+        ApplyColumns(ListView2, w, texts_.BonusListColumns);
 }
 
 } // namespace numora

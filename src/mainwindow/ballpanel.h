@@ -44,6 +44,9 @@ public:
 
     // Column widths from ListView1's width, as both lists use.
     void ApplyListColumns();
+
+private:
+    const WindowTexts& texts_;
 };
 
 } // namespace numora

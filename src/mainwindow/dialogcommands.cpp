@@ -1,6 +1,5 @@
 #include "mainwindow/dialogcommands.h"
 
-#include "dialogs/dialogtexts.h"
 #include "dialogs/enterresultsdialog.h"
 #include "dialogs/searchresultsdialog.h"
 #include "mainwindow/ballpanel.h"
@@ -25,7 +24,7 @@ DialogCommands::DialogCommands(MainWindow* window) : QObject(window), window_(wi
 
 void DialogCommands::ShowEnterResults() {
     if (!enterResults_) {
-        enterResults_ = new EnterResultsDialog(window_->Game(), window_->Svc(), window_->DataDir(), window_);
+        enterResults_ = new EnterResultsDialog(window_->Game(), window_->Profile().Entry, window_->Svc(), window_->DataDir(), window_);
         connect(enterResults_, &EnterResultsDialog::DrawingAppended, this,
                 &DialogCommands::OnDrawingAppended);
         window_->AdoptWindow(enterResults_);
@@ -35,7 +34,7 @@ void DialogCommands::ShowEnterResults() {
 
 void DialogCommands::ShowSearch() {
     if (!search_) {
-        search_ = new SearchResultsDialog(window_->Game(), window_->Svc(), window_->DataDir(), window_);
+        search_ = new SearchResultsDialog(window_->Game(), window_->Profile().Search, window_->Svc(), window_->DataDir(), window_);
         window_->AdoptWindow(search_);
     }
     BringToFront(search_);
@@ -43,7 +42,7 @@ void DialogCommands::ShowSearch() {
 
 void DialogCommands::OnDrawingAppended() {
     emit window_->DrawingAppended();
-    if (EntryTextsFor(window_->Game().Program).EnablesHistory) {
+    if (window_->Profile().Entry.EnablesHistory) {
         QPushButton* history = window_->Ball() ? window_->Ball()->History : window_->Digit()->History;
         history->setEnabled(true);
     }

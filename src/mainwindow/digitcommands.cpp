@@ -39,15 +39,9 @@ private:
 } // namespace
 
 DigitCommands::DigitCommands(MainWindow* window)
-    : QObject(window), window_(window), panel_(window->Digit()), layout_(DigitLayoutFor(window->Game())) {
+    : QObject(window), window_(window), panel_(window->Digit()), layout_(window->Profile().Digit) {
     setObjectName(QStringLiteral("DigitCommands"));
     Q_ASSERT(panel_);
-    if (!layout_.ListFixedPitch) {
-        const QFont proportional = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        panel_->List1->setFont(proportional);
-        for (QLabel* header : panel_->Label5)
-            header->setFont(proportional);
-    }
     connect(panel_->History, &QPushButton::clicked, this, &DigitCommands::LoadDigitHistory);
     connect(panel_->CheckEntry, &QPushButton::clicked, this, &DigitCommands::CheckNumber);
     if (panel_->Pastyear)
@@ -95,7 +89,7 @@ void DigitCommands::LoadDigitHistory() {
         }
         // Read into a copy, so a history with nothing to count leaves the current figures alone.
         DigitGameState fresh = state_;
-        outcome = ReadDigitHistory(fresh, game, *read.Value, window_->Svc().clock->Today(),
+        outcome = ReadDigitHistory(fresh, game, layout_, *read.Value, window_->Svc().clock->Today(),
                                    [this] { SortProgressTick(); });
         if (outcome.Counted == 0) {
             const QString skipped = SkippedDrawingsMessage(outcome.Skipped);
@@ -158,7 +152,7 @@ void DigitCommands::LoadDigitHistory() {
 }
 
 void DigitCommands::FillHistoryList() {
-    ShowLines(HistoryListLines(state_, window_->Game()));
+    ShowLines(HistoryListLines(state_, layout_));
 }
 
 void DigitCommands::ShowStraightDetails() {
@@ -215,7 +209,7 @@ void DigitCommands::CheckNumber() {
             window_->Tell(layout_.CheckRangeMessage);
             continue;
         case CheckVerdict::Accepted: {
-            const CheckResult result = CheckNumberResult(state_, window_->Game(), *answer, judged.Value);
+            const CheckResult result = CheckNumberResult(state_, window_->Game(), layout_, *answer, judged.Value);
             SetDigitBoxes(result.Boxes);
             panel_->Label7->setText(result.Label7);
             panel_->Label8->setText(result.Label8);
@@ -251,7 +245,7 @@ void DigitCommands::ShowPastYear() {
 }
 
 void DigitCommands::BuildOverdue() {
-    BuildOverdueTable(state_, window_->Game());
+    BuildOverdueTable(state_, window_->Game(), layout_);
     SortOverdueTable(state_.OverdueTable, [this](int i) { SetProgress(i); });
     state_.OverdueBuilt = true;
     state_.OverdueStale = false;
@@ -271,7 +265,7 @@ void DigitCommands::ShowOverdue() {
         panel_->ProgressBar1->hide();
     }
     panel_->Label8->setText(QStringLiteral("Most Overdue Straight Picks"));
-    ShowLines(OverdueLines(state_, window_->Game()));
+    ShowLines(OverdueLines(state_, layout_));
     panel_->Label7->setText(QStringLiteral("See Overdue Numbers below"));
     ClearDigitBoxes();
     state_.OverdueBuilt = true;
@@ -290,7 +284,7 @@ void DigitCommands::PrintTopStraights() {
     // The second page must come from the same history as the first.
     if (layout_.PrintsNeverWonPage && (!state_.OverdueBuilt || state_.OverdueStale))
         BuildOverdue();
-    PrintOrSavePdf(window_, services, TopStraightsDocument(state_, window_->Game()), window_->DataDir());
+    PrintOrSavePdf(window_, services, TopStraightsDocument(state_, window_->Game(), layout_), window_->DataDir());
 }
 
 void DigitCommands::SetDigitBoxes(const QStringList& texts) {

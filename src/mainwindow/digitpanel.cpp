@@ -10,10 +10,10 @@
 
 namespace numora {
 
-DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent)
-    : QWidget(parent) {
+DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DigitPanel"));
-    const bool playFour = game.BallCount == 4;
+    const GameDefinition& game = profile.Game;
+    const WindowTexts& texts = profile.Window;
 
     Label7 = MakeHeadline(this, QStringLiteral("Label7"), texts.Label7);
     auto makeBox = [this](const QString& name) {
@@ -23,33 +23,33 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
     };
     Label1 = makeBox(QStringLiteral("Label1"));
     Label2 = makeBox(QStringLiteral("Label2"));
-    Label3 << makeBox(QStringLiteral("Label3(0)"));
-    if (playFour)
-        Label3 << makeBox(QStringLiteral("Label3(1)"));
+    // One box per digit: Label1, Label2, then Label3(0), Label3(1), ...
+    for (int i = 2; i < game.BallCount; ++i)
+        Label3 << makeBox(QStringLiteral("Label3(%1)").arg(i - 2));
     Label8 = MakeLabel(this, QStringLiteral("Label8"), texts.Label8);
     Label8->setAlignment(Qt::AlignCenter);
 
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (playFour) {
-        Label5 << MakeLabel(this, QStringLiteral("Label5(0)"), QStringLiteral("Number Drawn"));
-        Label6 << MakeLabel(this, QStringLiteral("Label6(0)"), QStringLiteral(" # of times won"));
-        DateLbl << nullptr
-                << MakeLabel(this, QStringLiteral("DateLbl(1)"), QStringLiteral(" Last Date Drawn"));
-    } else {
-        Label5 << MakeLabel(this, QStringLiteral("Label5(0)"),
-                            QStringLiteral("Number Drawn          times won           Last Date"));
-        Label5[0]->setFont(fixed);
+    // Play 4's columns are counted in characters of a fixed-pitch font; Play 3's list and its one
+    // header use the proportional font its gaps were sized for.
+    const bool fixedPitch = profile.Digit.ListFixedPitch;
+    const QFont listFont =
+        QFontDatabase::systemFont(fixedPitch ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+    for (const WindowTexts::Header& header : texts.ListHeaders) {
+        QLabel* label = MakeLabel(this, header.Name, header.Text);
+        if (!fixedPitch)
+            label->setFont(listFont);
+        ListHeaders << label;
     }
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(fixed);
+    List1->setFont(listFont);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     SetTip(List1, texts.ListTip);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, playFour ? 9999 : 999);
+    ProgressBar1->setRange(0, profile.Digit.ProgressMaximum);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
 
@@ -57,8 +57,8 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
     History = MakeButton(this, QStringLiteral("History"), texts.History, texts.HistoryTip);
     CheckEntry =
         MakeButton(this, QStringLiteral("CheckEntry"), QStringLiteral("Check #"), texts.CheckEntryTip, false);
-    if (playFour)
-        Pastyear = MakeButton(this, QStringLiteral("Pastyear"), QStringLiteral("Past Year"), {}, false);
+    if (!texts.PastYear.isEmpty())
+        Pastyear = MakeButton(this, QStringLiteral("Pastyear"), texts.PastYear, {}, false);
     if (!texts.Overdue.isEmpty())
         Overdue = MakeButton(this, QStringLiteral("Overdue"), texts.Overdue, texts.OverdueTip, false);
     Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
@@ -70,14 +70,12 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
         MakeButton(Frame1, QStringLiteral("Continue"), QStringLiteral("Continue"), texts.ContinueTip, false);
     QuickPick = MakeButton(this, QStringLiteral("QuickPick"), QStringLiteral("Quick Pick"),
                            texts.QuickPickTip, false);
-    EnterResults = MakeButton(
-        this, texts.EnterResultsIsCommand3 ? QStringLiteral("Command3") : QStringLiteral("EnterResults"),
-        texts.EnterResults, texts.EnterResultsTip);
+    EnterResults = MakeButton(this, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
 
     auto makeImage = [&](const QString& name, const QString& picture) {
         auto* image = new ClickableImage(this);
         image->setObjectName(name);
-        image->setPixmap(QPixmap(picture).scaledToWidth(playFour ? 120 : 140, Qt::SmoothTransformation));
+        image->setPixmap(QPixmap(picture).scaledToWidth(texts.LogoWidth, Qt::SmoothTransformation));
         image->setAccessibleName(game.GameName);
         SetTip(image, texts.ImageTip);
         return image;
@@ -89,8 +87,7 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
     Image2->setPixmap(Image2->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     auto* left = new QVBoxLayout;
-    if (playFour) {
-        // Play 4 keeps its logos in a frame of their own.
+    if (texts.LogosFramed) {
         Frame2 = MakeFrame(this, QStringLiteral("Frame2"), {});
         auto* logos = new QVBoxLayout(Frame2);
         logos->addWidget(Image1);
@@ -118,11 +115,8 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
     boxes->addStretch();
 
     auto* headers = new QHBoxLayout;
-    headers->addWidget(Label5[0]);
-    if (playFour) {
-        headers->addWidget(Label6[0]);
-        headers->addWidget(DateLbl[1]);
-    }
+    for (QLabel* header : ListHeaders)
+        headers->addWidget(header);
     headers->addStretch();
 
     // The counter has a line of its own so its growing text never pushes the buttons out.
@@ -150,9 +144,8 @@ DigitPanel::DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWi
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    if (playFour) {
-        Label9 = MakeLabel(this, QStringLiteral("Label9"),
-                           QStringLiteral("Copyright \u00a9 2026 Numora Software"));
+    if (!texts.CopyrightNotice.isEmpty()) {
+        Label9 = MakeLabel(this, QStringLiteral("Label9"), texts.CopyrightNotice);
         Label9->setAlignment(Qt::AlignCenter);
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/gamedefinition.h"
 #include "mainwindow/balllabel.h"
-#include "mainwindow/windowtexts.h"
+#include "mainwindow/programprofile.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +18,7 @@ class ClickableImage;
 class DigitPanel : public QWidget {
     Q_OBJECT
 public:
-    DigitPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent = nullptr);
+    explicit DigitPanel(const ProgramProfile& profile, QWidget* parent = nullptr);
 
     QLabel* Label7 = nullptr;    // headline
     BallLabel* Label1 = nullptr; // digit boxes: Label1, Label2, Label3(0) and in Play 4 Label3(1)
@@ -27,9 +26,7 @@ public:
     QList<BallLabel*> Label3;
     QLabel* Label8 = nullptr;     // instruction line
     QListWidget* List1 = nullptr; // list of text lines, fixed-pitch font
-    QList<QLabel*> Label5;        // column header labels: Label5(0)
-    QList<QLabel*> Label6;        // Play 4: Label6(0)
-    QList<QLabel*> DateLbl;       // Play 4: DateLbl(1) at index 1 (index 0 unused, null)
+    QList<QLabel*> ListHeaders;   // over the list: Label5(0), and in Play 4 Label6(0) and DateLbl(1)
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Games = nullptr;
     QPushButton* History = nullptr;

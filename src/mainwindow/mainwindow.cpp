@@ -20,8 +20,8 @@
 
 namespace numora {
 
-MainWindow::MainWindow(const GameDefinition& game, Services services, QDir dataDir, QWidget* parent)
-    : QMainWindow(parent), game_(game), texts_(WindowTextsFor(game.Program)), services_(services),
+MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir dataDir, QWidget* parent)
+    : QMainWindow(parent), profile_(profile), game_(profile.Game), texts_(profile.Window), services_(services),
       dataDir_(std::move(dataDir)) {
     setObjectName(texts_.FormName);
     setWindowTitle(game_.MainCaption);
@@ -40,7 +40,7 @@ MainWindow::MainWindow(const GameDefinition& game, Services services, QDir dataD
         layout->addWidget(ballPanel_, 1);
         exitButton = ballPanel_->Command2;
     } else {
-        digitPanel_ = new DigitPanel(game_, texts_, central);
+        digitPanel_ = new DigitPanel(profile_, central);
         layout->addWidget(digitPanel_, 1);
         if (digitPanel_->Label9)
             layout->addWidget(digitPanel_->Label9);
@@ -55,11 +55,7 @@ MainWindow::MainWindow(const GameDefinition& game, Services services, QDir dataD
 
     // Esc clicks the window's cancel button, but only while that button is enabled.
     if (!texts_.CancelButton.isEmpty()) {
-        const QString cancelName =
-            texts_.CancelButton == QStringLiteral("EnterResults") && texts_.EnterResultsIsCommand3
-                ? QStringLiteral("Command3")
-                : texts_.CancelButton;
-        if (auto* cancel = central->findChild<QPushButton*>(cancelName)) {
+        if (auto* cancel = central->findChild<QPushButton*>(texts_.CancelButton)) {
             auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
             esc->setObjectName(QStringLiteral("CancelShortcut"));
             connect(esc, &QShortcut::activated, cancel, [cancel]() {

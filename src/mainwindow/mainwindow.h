@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/gamedefinition.h"
 #include "core/services.h"
-#include "mainwindow/windowtexts.h"
+#include "mainwindow/programprofile.h"
 #include "store/historystore.h"
 
 #include <QAction>
@@ -23,10 +22,11 @@ class StatusPanels;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(const GameDefinition& game, Services services, QDir dataDir, QWidget* parent = nullptr);
+    MainWindow(const ProgramProfile& profile, Services services, QDir dataDir, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const GameDefinition& Game() const { return game_; }
+    const ProgramProfile& Profile() const { return profile_; }
+    const GameDefinition& Game() const { return profile_.Game; }
     const WindowTexts& Texts() const { return texts_; }
     const Services& Svc() const { return services_; }
     const QDir& DataDir() const { return dataDir_; }
@@ -66,6 +66,7 @@ private:
     void BuildMenus();
     void OpenStore();
 
+    const ProgramProfile& profile_;
     const GameDefinition& game_;
     const WindowTexts& texts_;
     Services services_;

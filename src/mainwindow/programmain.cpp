@@ -10,17 +10,18 @@
 
 namespace numora {
 
-int RunProgram(const GameDefinition& game, int argc, char** argv) {
+int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
+    const GameDefinition& game = profile.Game;
     QApplication app(argc, argv);
     QApplication::setApplicationName(game.ExecutableName);
     QApplication::setApplicationDisplayName(game.AppTitle);
     QApplication::setWindowIcon(QIcon(ProgramIconPath(game)));
 
     RealServices services(game.AppTitle);
-    SplashWindow splash(game);
+    SplashWindow splash(game, profile.Window);
     MainWindow* window = nullptr;
     QObject::connect(&splash, &SplashWindow::MainWindowWanted, &app, [&]() {
-        window = new MainWindow(game, services.All(), QDir::current());
+        window = new MainWindow(profile, services.All(), QDir::current());
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->AdoptWindow(&splash);
         window->show();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/gamedefinition.h"
+#include "mainwindow/programprofile.h"
 
 namespace numora {
 
 // Runs one program: the splash window, then the main window working in the current folder.
-int RunProgram(const GameDefinition& game, int argc, char** argv);
+int RunProgram(const ProgramProfile& profile, int argc, char** argv);
 
 } // namespace numora

@@ -51,27 +51,12 @@ QString GameLogoPath(const GameDefinition& game) {
     return QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName);
 }
 
-QSize SplashWindow::SizeInUnits(ProgramId program) {
-    switch (program) {
-    case ProgramId::Bonusball:
-        return {7380, 2355};
-    case ProgramId::Threedigit:
-        return {7380, 2370};
-    case ProgramId::Fourdigit:
-    case ProgramId::Sixball:
-    case ProgramId::Fiveball:
-        break;
-    }
-    return {7380, 2235};
-}
-
-SplashWindow::SplashWindow(const GameDefinition& game, QWidget* parent)
+SplashWindow::SplashWindow(const GameDefinition& game, const WindowTexts& texts, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash1"));
     setWindowTitle(game.AppTitle);
     setAccessibleDescription(tr("Press any key or click to continue."));
-    const QSize units = SizeInUnits(game.Program);
-    setFixedSize(UnitsToPixels(units.width()), UnitsToPixels(units.height()));
+    setFixedSize(UnitsToPixels(texts.SplashWidth), UnitsToPixels(texts.SplashHeight));
     // Takes the keyboard focus itself: it has no control that could, and any key dismisses it.
     setFocusPolicy(Qt::StrongFocus);
 

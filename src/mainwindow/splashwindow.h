@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/gamedefinition.h"
+#include "mainwindow/windowtexts.h"
 
 #include <QSize>
 #include <QWidget>
@@ -21,13 +22,11 @@ QString GameLogoPath(const GameDefinition& game);
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashWindow(const GameDefinition& game, QWidget* parent = nullptr);
+    SplashWindow(const GameDefinition& game, const WindowTexts& texts, QWidget* parent = nullptr);
 
     // Centres and shows the window and starts the five-second wait.
     void Start();
 
-    // Size of the splash in 1/1440 inch, which differs a little between the programs.
-    static QSize SizeInUnits(ProgramId program);
 
     QFrame* Frame1 = nullptr;
     QLabel* imgLogo = nullptr;

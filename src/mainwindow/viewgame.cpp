@@ -57,7 +57,7 @@ private:
 };
 } // namespace
 
-ViewGame::ViewGame(const GameDefinition& game, QWidget* parent)
+ViewGame::ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ViewGame"));
     setWindowTitle(QStringLiteral("Drawing Results"));
@@ -104,7 +104,6 @@ ViewGame::ViewGame(const GameDefinition& game, QWidget* parent)
     layout->addStretch();
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
 
-    const BallGameTexts& texts = BallGameTextsFor(game.Program);
     const QSize designed(UnitsToPixels(texts.ViewGameWidth), UnitsToPixels(texts.ViewGameHeight));
     setFixedSize(designed.expandedTo(sizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

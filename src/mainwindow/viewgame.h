@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ballgame/balltexts.h"
 #include "ballgame/drawingdetails.h"
 #include "core/gamedefinition.h"
 
@@ -16,7 +17,7 @@ namespace numora {
 class ViewGame : public QWidget {
     Q_OBJECT
 public:
-    ViewGame(const GameDefinition& game, QWidget* parent);
+    ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& texts, QWidget* parent);
 
     void ShowDetails(const ballgame::DrawingDetails& details);
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/gamedefinition.h"
-
+#include <QList>
 #include <QString>
 
 namespace numora {
@@ -15,23 +14,44 @@ struct WindowTexts {
     QString QuickPickTip;
     QString SuperPick, SuperPickTip; // ball games
     QString Overdue, OverdueTip;     // all ball games, threedigit
+    QString PastYear;                // fourdigit
     QString CheckEntryTip;           // digit games
+    QString EnterResultsName;        // the entry button's objectName
     QString EnterResults, EnterResultsTip;
     QString Frame1, Frame2, Frame3;
     QString Label7, Label8, Games;
     QString ListTip;
     QString ImageTip;
     QString PrintMenuEntry, SearchMenu, SearchMenuEntry;
-    bool EnterResultsIsCommand3 = false; // threedigit names its entry button Command3
-    // The button that Esc clicks: "SuperPick", "EnterResults", "Quit" or none.
+    // The objectName of the button that Esc clicks; empty for none.
     QString CancelButton;
     // Window and splash sizes in 1/1440 inch.
     int WindowWidth = 0, WindowHeight = 0;
+    int SplashWidth = 0, SplashHeight = 0;
     bool CentreWindow = false;
     bool FocusHistoryAtLoad = true;
-};
 
-const WindowTexts& WindowTextsFor(ProgramId program);
+    // Ball games: the number lists' columns, each a divisor of the main list's width; the PowerBall
+    // list, when there is one, takes its widths from the main list too.
+    struct ListColumn {
+        QString Header;
+        double Divisor = 1;
+        bool Centred = false;
+    };
+    QList<ListColumn> ListColumns;
+    QList<ListColumn> BonusListColumns; // empty when the game has no PowerBall list
+    int ListWidth = 0;                  // in 1/1440 inch, widened where a date needs more room
+
+    // Digit games: the labels over the list, as objectName and text, left to right.
+    struct Header {
+        QString Name;
+        QString Text;
+    };
+    QList<Header> ListHeaders;
+    int LogoWidth = 0;        // pixels
+    bool LogosFramed = false; // the logos sit in a frame of their own (Frame2)
+    QString CopyrightNotice;  // a line under the panel (Label9); empty for none
+};
 
 // Converts 1/1440-inch units to pixels at the 96 dpi the layouts were drawn for.
 inline int UnitsToPixels(int units) {

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, neverWon);
         const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
-        const BallView view = HistoryView(game, s);
+        const BallView view = HistoryView(game, BallTextsOf(game), s);
         QCOMPARE(view.Label7, label7);
         QCOMPARE(view.Label8, label8);
         QCOMPARE(view.List1.size(), rows);
@@ -125,10 +125,10 @@ private slots:
         QFETCH(QString, expected);
         const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(game, {Consecutive(game, lastDrawn, 1, 1)}, kToday);
-        QCOMPARE(RowOf(HistoryView(game, s).List1, 1)->LastDate, expected);
-        QCOMPARE(RowOf(OverdueView(game, s).List1, 1)->LastDate, expected);
+        QCOMPARE(RowOf(HistoryView(game, BallTextsOf(game), s).List1, 1)->LastDate, expected);
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List1, 1)->LastDate, expected);
         // Number 1 (and PowerBall 1) on every printed page, with the same text as the lists.
-        const PrintDocument doc = WinningNumberSummary(game, s);
+        const PrintDocument doc = WinningNumberSummary(game, BallTextsOf(game), s);
         QCOMPARE(doc.Pages.size(), game.HasBonusBall() ? 2 : 1);
         for (const PrintPage& page : doc.Pages) {
             const auto row = std::find_if(page.begin() + 5, page.end(),
@@ -137,8 +137,8 @@ private slots:
             QCOMPARE((*row)[2].Text, expected);
         }
         if (game.HasBonusBall()) {
-            QCOMPARE(RowOf(HistoryView(game, s).List2, 1)->LastDate, expected);
-            QCOMPARE(RowOf(OverdueView(game, s).List2, 1)->LastDate, expected);
+            QCOMPARE(RowOf(HistoryView(game, BallTextsOf(game), s).List2, 1)->LastDate, expected);
+            QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List2, 1)->LastDate, expected);
         }
     }
 
@@ -147,11 +147,11 @@ private slots:
         const GameDefinition& game = FiveballDefinition();
         QList<Drawing> drawings(1234, MakeDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 5}));
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
-        QCOMPARE(HistoryView(game, s).List1[0].Won, "1,234");
-        QCOMPARE(GamesText(BallGameTextsFor(game.Program), s.HistoryDrawings), "History Games: 1,234");
+        QCOMPARE(HistoryView(game, BallTextsOf(game), s).List1[0].Won, "1,234");
+        QCOMPARE(GamesText(BallTextsOf(game), s.HistoryDrawings), "History Games: 1,234");
         // Overdue counts stay plain decimals in every program.
-        QCOMPARE(RowOf(OverdueView(game, s).List1, 1)->Won, "1234");
-        QCOMPARE(RowOf(OverdueView(game, s).List1, 6)->Won, "0");
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List1, 1)->Won, "1234");
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List1, 6)->Won, "0");
     }
 
     void statusTexts_data() {
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QString, games);
         QFETCH(QString, caption);
         const GameDefinition& game = GameNamed(program);
-        QCOMPARE(GamesText(BallGameTextsFor(game.Program), drawings), games);
+        QCOMPARE(GamesText(BallTextsOf(game), drawings), games);
         QCOMPARE(ResultsCaption(game, QDate(2003, 3, 15)), caption);
         QCOMPARE(FirstGameText(QDate(1998, 1, 3)), "First Game in History: 1/3/1998 ");
         QCOMPARE(LastGameText(QDate(2003, 3, 15)), "Last Game in History: 3/15/2003 ");
@@ -197,7 +197,7 @@ private slots:
         // Position 1 of the order is the least drawn number, shown in the last row.
         const GameDefinition& game = BonusballDefinition();
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
-        const BallView view = HistoryView(game, s);
+        const BallView view = HistoryView(game, BallTextsOf(game), s);
         const QStringList texts = LastDrawnTextsOf(view.List1);
         QCOMPARE(texts.size(), 53);
         QCOMPARE(texts.last(), "3/15/2003"); // position 53: number 1, the most drawn
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QStringList, mostOverdue);
         const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
-        const BallView view = OverdueView(game, s);
+        const BallView view = OverdueView(game, BallTextsOf(game), s);
         QCOMPARE(view.Label7, label7);
         QCOMPARE(view.Label8, "Overdue Numbers History");
         QCOMPARE(view.List1.size(), rows);
@@ -301,7 +301,7 @@ private slots:
         QFETCH(bool, mostDrawnFirst);
         const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
-        const PrintDocument doc = WinningNumberSummary(game, s);
+        const PrintDocument doc = WinningNumberSummary(game, BallTextsOf(game), s);
         QCOMPARE(doc.Pages.size(), game.HasBonusBall() ? 2 : 1);
         const PrintPage& page = doc.Pages[0];
         QCOMPARE(page.size(), 5 + rows);
@@ -327,7 +327,7 @@ private slots:
     void printedPowerBallPage() {
         const GameDefinition& game = BonusballDefinition();
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
-        const PrintPage page = WinningNumberSummary(game, s).Pages.at(1);
+        const PrintPage page = WinningNumberSummary(game, BallTextsOf(game), s).Pages.at(1);
         QCOMPARE(page.size(), 5 + 42);
         QCOMPARE(page[0], Line({{0, "Powerball Numbers Picked Info"}}));
         QCOMPARE(page[2], Line({{0, "PowerBall"}, {19, "Times Picked"}, {39, "Last Date Picked"}}));
@@ -351,7 +351,7 @@ private slots:
         const GameDefinition& game = BonusballDefinition();
         const BallStatistics s =
             BuildBallStatistics(game, {MakeDrawing(QDate(1996, 9, 5), {1, 2, 3, 4, 5}, 1)}, kToday);
-        const PrintPage page = WinningNumberSummary(game, s).Pages.at(0);
+        const PrintPage page = WinningNumberSummary(game, BallTextsOf(game), s).Pages.at(0);
         for (int i = 5; i < page.size(); ++i)
             QCOMPARE(page[i][2].Text, "Never");
     }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace numora;
+using namespace numora::testing;
 using numora::testing::GameFor;
 
 Q_DECLARE_METATYPE(numora::ProgramId)
@@ -152,7 +153,8 @@ private slots:
         QFETCH(bool, chosen);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        const std::optional<EntryProblem> problem = CheckEntry(GameFor(program), boxes, chosen);
+        const std::optional<EntryProblem> problem =
+            CheckEntry(GameFor(program), EntryTextsOf(GameFor(program)), boxes, chosen);
         QCOMPARE(problem.has_value(), !message.isEmpty());
         if (problem) {
             QCOMPARE(problem->Message, message);
@@ -203,7 +205,8 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, instance);
         QFETCH(QString, sentence);
-        QCOMPARE(ConfirmationText(GameFor(program), boxes, instance, QDate(2003, 8, 20)),
+        QCOMPARE(ConfirmationText(GameFor(program), EntryTextsOf(GameFor(program)), boxes, instance,
+                                  QDate(2003, 8, 20)),
                  sentence + "\r\rWould you like to enter another drawing result?");
     }
 
@@ -214,9 +217,9 @@ private slots:
         QCOMPARE(NotFoundText(ThreedigitDefinition(), date, "Evening"),
                  QStringLiteral(
                      "There are no Evening drawing results for 8/20/2003\r\nPlease choose another date"));
-        QCOMPARE(FoundHeading(SixballDefinition(), date),
+        QCOMPARE(FoundHeading(SearchTextsOf(SixballDefinition()), date),
                  QStringLiteral("Here are the Winning Numbers for:  8/20/2003"));
-        QCOMPARE(FoundHeading(FourdigitDefinition(), date),
+        QCOMPARE(FoundHeading(SearchTextsOf(FourdigitDefinition()), date),
                  QStringLiteral("Winning Numbers for:  8/20/2003"));
 
         Drawing row;

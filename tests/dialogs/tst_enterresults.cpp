@@ -46,7 +46,7 @@ struct Setup {
         Services all = services.All();
         if (prompts)
             all.prompts = prompts;
-        dialog = new EnterResultsDialog(game, all, folder.Dir());
+        dialog = new EnterResultsDialog(game, EntryTextsOf(game), all, folder.Dir());
         appended = std::make_unique<QSignalSpy>(dialog.data(), &EnterResultsDialog::DrawingAppended);
         ShowActive(dialog);
     }

@@ -43,7 +43,7 @@ Drawing Digits(const QDate& date, const QString& strNum, const QString& instance
 struct Setup {
     explicit Setup(ProgramId program) : game(GameFor(program)), folder(game) {
         services.clock.today = Today;
-        dialog = new SearchResultsDialog(game, services.All(), folder.Dir());
+        dialog = new SearchResultsDialog(game, SearchTextsOf(game), services.All(), folder.Dir());
         ShowActive(dialog);
     }
     ~Setup() { delete dialog.data(); }
@@ -329,7 +329,7 @@ private slots:
         s.Get();
         QCOMPARE(s.services.prompts.shown.size(), 1);
 
-        EnterResultsDialog entry(s.game, s.services.All(), s.folder.Dir());
+        EnterResultsDialog entry(s.game, EntryTextsOf(s.game), s.services.All(), s.folder.Dir());
         ShowActive(&entry);
         ClickDate(entry.MonthView1, Sunday);
         TypeInto(entry.Text[0], "0");

@@ -2,19 +2,21 @@
 #include "digitgame/straightdetails.h"
 #include "programs/definitions.h"
 #include "tests/digitgame/digitfixtures.h"
+#include "tests/support/games.h"
 
 #include <QTest>
 
 #include <algorithm>
 
 using namespace numora;
+using namespace numora::testing;
 using numora::testing::DigitDrawing;
 using numora::testing::Repeated;
 
 namespace {
 
 const GameDefinition& Game(const QString& program) {
-    return program == QLatin1String("Play 3") ? ThreedigitDefinition() : FourdigitDefinition();
+    return DigitGameTitled(program);
 }
 
 const QDate kToday(2005, 8, 31);
@@ -22,7 +24,7 @@ const QDate kToday(2005, 8, 31);
 DigitGameState Loaded(const GameDefinition& game, const QList<Drawing>& drawings,
                       DigitReadOutcome* outcome = nullptr) {
     DigitGameState state;
-    const DigitReadOutcome read = ReadDigitHistory(state, game, drawings, kToday);
+    const DigitReadOutcome read = ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
     if (outcome)
         *outcome = read;
     SortStraightFrequencyOrder(state, game);
@@ -73,7 +75,7 @@ void DigitHistoryTests::readCountsStraightsAndDigits() {
         DigitDrawing(QDate(2004, 2, 1), "9990"),
     };
     DigitGameState state;
-    const DigitReadOutcome outcome = ReadDigitHistory(state, game, drawings, kToday);
+    const DigitReadOutcome outcome = ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
     QCOMPARE(outcome.Counted, 3);
     QCOMPARE(outcome.Skipped, 0);
     QCOMPARE(state.HistoryDrawings, 3);
@@ -119,12 +121,12 @@ void DigitHistoryTests::everyDrawingTheSameNumber() {
         QVERIFY(it != state.DigitFrequencyOrder.end());
         QCOMPARE(it->Count, d >= 1 && d <= 4 ? 150 : 0);
     }
-    QCOMPARE(DigitBoxTexts(state, DigitLayoutFor(game)).size(), 4);
-    QStringList boxes = DigitBoxTexts(state, DigitLayoutFor(game));
+    QCOMPARE(DigitBoxTexts(state, LayoutOf(game)).size(), 4);
+    QStringList boxes = DigitBoxTexts(state, LayoutOf(game));
     boxes.sort();
     QCOMPARE(boxes, QStringList({"1", "2", "3", "4"}));
 
-    const QStringList lines = HistoryListLines(state, game);
+    const QStringList lines = HistoryListLines(state, LayoutOf(game));
     QCOMPARE(lines.size(), 100 + 3 + 10);
     QCOMPARE(lines[0], QString(" 1234         150      5/30/2003"));
     // The other positions are empty: no number, count 0 and straight number 0's last date.
@@ -154,7 +156,7 @@ void DigitHistoryTests::orderHoldsEveryDrawnNumberOnceSorted() {
     }
     int progressTicks = 0;
     DigitGameState state;
-    ReadDigitHistory(state, game, drawings, kToday);
+    ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
     SortStraightFrequencyOrder(state, game, [&] { ++progressTicks; });
     QVERIFY(progressTicks > 0);
     const auto& order = state.StraightFrequencyOrder;
@@ -193,7 +195,7 @@ void DigitHistoryTests::straightLine() {
     QFETCH(QString, text);
     QFETCH(int, count);
     QFETCH(QString, expected);
-    QCOMPARE(HistoryStraightLine(DigitLayoutFor(Game(program)), text, count, QDate(2003, 5, 2)), expected);
+    QCOMPARE(HistoryStraightLine(LayoutOf(Game(program)), text, count, QDate(2003, 5, 2)), expected);
 }
 
 void DigitHistoryTests::digitLine_data() {
@@ -208,7 +210,7 @@ void DigitHistoryTests::digitLine_data() {
 void DigitHistoryTests::digitLine() {
     QFETCH(QString, program);
     QFETCH(QString, expected);
-    QCOMPARE(HistoryDigitLine(DigitLayoutFor(Game(program)), "7", 1234, QDate(2003, 5, 2)), expected);
+    QCOMPARE(HistoryDigitLine(LayoutOf(Game(program)), "7", 1234, QDate(2003, 5, 2)), expected);
 }
 
 void DigitHistoryTests::historyListFromAStore_data() {
@@ -245,7 +247,7 @@ void DigitHistoryTests::historyListFromAStore() {
     drawings << DigitDrawing(QDate(1999, 1, 1), StraightText(7, n))
              << DigitDrawing(QDate(1999, 1, 2), StraightText(7, n));
     const DigitGameState state = Loaded(game, drawings);
-    const QStringList lines = HistoryListLines(state, game);
+    const QStringList lines = HistoryListLines(state, LayoutOf(game));
     QCOMPARE(lines.size(), 100 + 3 + 10);
     // Two numbers were drawn; positions 3..100 from the top are empty. The digits with count 0
     // follow the ones compared here in an order the sort chooses.
@@ -263,7 +265,7 @@ void DigitHistoryTests::fewerThanHundredDrawingsListsWhatExists() {
     const QList<Drawing> drawings{DigitDrawing(QDate(2003, 5, 1), "1111"),
                                   DigitDrawing(QDate(2003, 5, 2), "2222"),
                                   DigitDrawing(QDate(2003, 5, 3), "1111")};
-    const QStringList lines = HistoryListLines(Loaded(game, drawings), game);
+    const QStringList lines = HistoryListLines(Loaded(game, drawings), LayoutOf(game));
     // Three drawings make three positions, one of them empty; nothing below position 1.
     QCOMPARE(lines.size(), 3 + 3 + 10);
     QCOMPARE(lines[0], QString(" 1111         2      5/3/2003"));
@@ -272,7 +274,7 @@ void DigitHistoryTests::fewerThanHundredDrawingsListsWhatExists() {
     QCOMPARE(lines[3], QString(" "));
 
     // An empty history has no position at all: only the heading and the digits.
-    const QStringList empty = HistoryListLines(Loaded(game, {}), game);
+    const QStringList empty = HistoryListLines(Loaded(game, {}), LayoutOf(game));
     QCOMPARE(empty.size(), 3 + 10);
     QCOMPARE(empty[1], QString("Top Picked Individual Numbers..."));
 }
@@ -286,7 +288,7 @@ void DigitHistoryTests::playFourTiesInMiddlePivotOrder() {
     // then the middle with itself, so the list, read from the end, starts with 0001. A sort that
     // kept equal counts in place would list 0003 first.
     for (int load = 0; load < 2; ++load) {
-        const QStringList lines = HistoryListLines(Loaded(game, drawings), game);
+        const QStringList lines = HistoryListLines(Loaded(game, drawings), LayoutOf(game));
         QCOMPARE(lines.mid(0, 3),
                  (QStringList{" 0001         1      5/1/2003", " 0002         1      5/2/2003",
                               " 0003         1      5/3/2003"}));
@@ -297,7 +299,7 @@ void DigitHistoryTests::fewerThanHundredDistinctNumbersShowsEmptyPositions() {
     const GameDefinition& game = ThreedigitDefinition();
     QList<Drawing> drawings = Repeated("000", 60, QDate(2002, 1, 1));
     drawings += Repeated("123", 50, QDate(2003, 1, 1));
-    const QStringList lines = HistoryListLines(Loaded(game, drawings), game);
+    const QStringList lines = HistoryListLines(Loaded(game, drawings), LayoutOf(game));
     QCOMPARE(lines.size(), 100 + 3 + 10);
     QCOMPARE(lines[0], QString("  000                        60                      3/1/2002"));
     QCOMPARE(lines[1], QString("  123                        50                      2/19/2003"));
@@ -315,7 +317,7 @@ void DigitHistoryTests::countsBeyondSixteenBitsDoNotWrap() {
     QCOMPARE(state.StraightStats[0].TimesDrawn, 40000);
     QCOMPARE(state.DigitFrequencyOrder[9].Text, QString("0"));
     QCOMPARE(state.DigitFrequencyOrder[9].Count, 160000);
-    const QStringList lines = HistoryListLines(state, game);
+    const QStringList lines = HistoryListLines(state, LayoutOf(game));
     QCOMPARE(lines[0], " 0000        40000     " + DateText(QDate(1900, 1, 1).addDays(39999)));
     QCOMPARE(lines[100 + 3].left(18), QString(" 0          160000"));
     QCOMPARE(HistoryGamesText(state.HistoryDrawings), QString("History Games: 40,000"));
@@ -342,7 +344,7 @@ void DigitHistoryTests::pastYearBoundaryAndMarks() {
     QFETCH(QString, instance);
     QFETCH(QString, expectedText);
     DigitGameState state;
-    ReadDigitHistory(state, FourdigitDefinition(),
+    ReadDigitHistory(state, FourdigitDefinition(), LayoutOf(FourdigitDefinition()),
                      {DigitDrawing(kToday.addDays(-daysBefore), "1234", instance)}, kToday);
     QCOMPARE(state.PastYearStart, QDate(2004, 8, 31));
     if (expectedText.isEmpty()) {
@@ -361,7 +363,7 @@ void DigitHistoryTests::pastYearCountIsTheRunningCount() {
     // More than the 650 drawings a year used to have room for: none is lost.
     drawings += Repeated("5555", 700, QDate(2004, 9, 1));
     DigitGameState state;
-    ReadDigitHistory(state, FourdigitDefinition(), drawings, kToday);
+    ReadDigitHistory(state, FourdigitDefinition(), LayoutOf(FourdigitDefinition()), drawings, kToday);
     QCOMPARE(state.PastYearCount, 703);
     QCOMPARE(state.PastYearDrawings.size(), 703);
     QCOMPARE(state.PastYearDrawings[0].Count, 2); // its second drawing in stored order
@@ -372,7 +374,8 @@ void DigitHistoryTests::pastYearCountIsTheRunningCount() {
 
 void DigitHistoryTests::playThreeKeepsNoPastYear() {
     DigitGameState state;
-    ReadDigitHistory(state, ThreedigitDefinition(), {DigitDrawing(kToday, "123")}, kToday);
+    ReadDigitHistory(state, ThreedigitDefinition(), LayoutOf(ThreedigitDefinition()),
+                     {DigitDrawing(kToday, "123")}, kToday);
     QCOMPARE(state.PastYearCount, 0);
     QVERIFY(state.PastYearDrawings.isEmpty());
 }
@@ -409,13 +412,13 @@ void DigitHistoryTests::reloadStartsFromClearedStatistics() {
     const QList<Drawing> drawings{DigitDrawing(QDate(2005, 8, 1), "1234"),
                                   DigitDrawing(QDate(2005, 8, 2), "4321")};
     DigitGameState state = Loaded(game, drawings);
-    const QStringList first = HistoryListLines(state, game);
-    ReadDigitHistory(state, game, drawings, kToday);
+    const QStringList first = HistoryListLines(state, LayoutOf(game));
+    ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
     SortStraightFrequencyOrder(state, game);
     QCOMPARE(state.HistoryDrawings, 2);
     QCOMPARE(state.StraightStats[1234].TimesDrawn, 1);
     QCOMPARE(state.PastYearCount, 2);
-    QCOMPARE(HistoryListLines(state, game), first);
+    QCOMPARE(HistoryListLines(state, LayoutOf(game)), first);
 }
 
 void DigitHistoryTests::statusAndCaptionTexts() {
@@ -469,7 +472,7 @@ void DigitHistoryTests::detailsRequestFromLine() {
     QFETCH(QString, line);
     QFETCH(int, action);
     QFETCH(QString, selected);
-    const DetailsRequest request = StraightDetailsRequest(DigitLayoutFor(Game(program)), line);
+    const DetailsRequest request = StraightDetailsRequest(LayoutOf(Game(program)), line);
     QCOMPARE(int(request.Action), action);
     QCOMPARE(request.SelectedStraight, selected);
 }

@@ -5,22 +5,24 @@
 #include "digitgame/topstraights.h"
 #include "programs/definitions.h"
 #include "tests/digitgame/digitfixtures.h"
+#include "tests/support/games.h"
 
 #include <QTest>
 
 using namespace numora;
+using namespace numora::testing;
 using numora::testing::DigitDrawing;
 using numora::testing::Repeated;
 
 namespace {
 
 const GameDefinition& Game(const QString& program) {
-    return program == QLatin1String("Play 3") ? ThreedigitDefinition() : FourdigitDefinition();
+    return DigitGameTitled(program);
 }
 
 DigitGameState Loaded(const GameDefinition& game, const QList<Drawing>& drawings) {
     DigitGameState state;
-    ReadDigitHistory(state, game, drawings, QDate(2005, 8, 31));
+    ReadDigitHistory(state, game, LayoutOf(game), drawings, QDate(2005, 8, 31));
     SortStraightFrequencyOrder(state, game);
     return state;
 }
@@ -113,7 +115,7 @@ void DigitViewTests::judgeCheckAnswer() {
     QFETCH(int, value);
     const std::optional<QString> typed =
         answer.isValid() ? std::optional<QString>(answer.toString()) : std::nullopt;
-    const CheckAnswer judged = JudgeCheckAnswer(DigitLayoutFor(Game(program)), typed);
+    const CheckAnswer judged = JudgeCheckAnswer(LayoutOf(Game(program)), typed);
     QCOMPARE(int(judged.Verdict), verdict);
     if (judged.Verdict == CheckVerdict::Accepted)
         QCOMPARE(judged.Value, value);
@@ -158,7 +160,7 @@ void DigitViewTests::checkResult() {
              << DigitDrawing(QDate(1996, 1, 2), "8888");
     if (n == 3)
         drawings.resize(3);
-    const CheckResult result = CheckNumberResult(Loaded(game, drawings), game, answer, value);
+    const CheckResult result = CheckNumberResult(Loaded(game, drawings), game, LayoutOf(game), answer, value);
     QCOMPARE(result.Boxes, boxes);
     QCOMPARE(result.Label7, QString("Number You Are Checking"));
     QCOMPARE(result.Label8, "Winning History Data for " + answer);
@@ -212,7 +214,7 @@ void DigitViewTests::overdueTableFromHistory() {
     DigitGameState state =
         Loaded(game, {DigitDrawing(QDate(2003, 5, 2), "001"), DigitDrawing(QDate(2003, 5, 3), "999"),
                       DigitDrawing(QDate(2003, 5, 1), "500")});
-    BuildOverdueTable(state, game);
+    BuildOverdueTable(state, game, LayoutOf(game));
     QCOMPARE(state.OverdueTable.size(), std::size_t(1000));
     QCOMPARE(state.OverdueTable[1].Text, QString("001"));
     QCOMPARE(state.OverdueDateTexts[0], QString("Never"));
@@ -230,9 +232,9 @@ void DigitViewTests::overdueLines() {
     QList<Drawing> drawings = Repeated("123", 5, QDate(2003, 4, 28));
     drawings += Repeated("456", 1000, QDate(2000, 1, 1));
     DigitGameState state = Loaded(game, drawings);
-    BuildOverdueTable(state, game);
+    BuildOverdueTable(state, game, LayoutOf(game));
     SortOverdueTable(state.OverdueTable);
-    const QStringList lines = OverdueLines(state, game);
+    const QStringList lines = OverdueLines(state, LayoutOf(game));
     QCOMPARE(lines.size(), 1000);
     QVERIFY(lines[0].endsWith("Never"));
     QCOMPARE(lines[998], QString("  456                       1000                      9/26/2002"));
@@ -272,8 +274,8 @@ void DigitViewTests::topStraightsPageOne() {
     for (int s = 100; s < 160; ++s)
         drawings << DigitDrawing(QDate(2001, 1, 1), StraightText(s, n));
     DigitGameState state = Loaded(game, drawings);
-    BuildOverdueTable(state, game);
-    const PrintDocument document = TopStraightsDocument(state, game);
+    BuildOverdueTable(state, game, LayoutOf(game));
+    const PrintDocument document = TopStraightsDocument(state, game, LayoutOf(game));
     QCOMPARE(document.Pages.size(), n == 3 ? 2 : 1);
     const PrintPage& page = document.Pages[0];
     QCOMPARE(page.size(), 6 + 50);
@@ -283,16 +285,16 @@ void DigitViewTests::topStraightsPageOne() {
     QCOMPARE(texts.mid(0, 6), heading);
     QCOMPARE(texts[6], firstData);
     // The first printed number is the first number of the history list.
-    QCOMPARE(texts[6].left(n), HistoryListLines(state, game)[0].mid(n == 3 ? 2 : 1, n));
+    QCOMPARE(texts[6].left(n), HistoryListLines(state, LayoutOf(game))[0].mid(n == 3 ? 2 : 1, n));
     // The number item keeps one space before and after it.
     QCOMPARE(page[6][1].Text, QString(" 7 "));
-    QCOMPARE(page[6][1].Column, DigitLayoutFor(game).CountColumn - 1);
+    QCOMPARE(page[6][1].Column, LayoutOf(game).CountColumn - 1);
 }
 
 void DigitViewTests::topStraightsWithFewerThanFiftyDrawings() {
     const GameDefinition& game = FourdigitDefinition();
     const PrintDocument document =
-        TopStraightsDocument(Loaded(game, Repeated("1111", 3, QDate(2003, 1, 1))), game);
+        TopStraightsDocument(Loaded(game, Repeated("1111", 3, QDate(2003, 1, 1))), game, LayoutOf(game));
     QCOMPARE(document.Pages.size(), 1);
     QCOMPARE(document.Pages[0].size(), 6 + 3);
     QCOMPARE(LineText(document.Pages[0][6]), QString("1111                     3                  1/3/2003"));
@@ -306,9 +308,9 @@ void DigitViewTests::neverWonPageCutoff() {
         drawings << DigitDrawing(QDate(2004, 1, 1), StraightText(s, 3));
     drawings << DigitDrawing(QDate(1999, 3, 31), "001") << DigitDrawing(QDate(1999, 4, 1), "002");
     DigitGameState state = Loaded(game, drawings);
-    BuildOverdueTable(state, game);
+    BuildOverdueTable(state, game, LayoutOf(game));
     SortOverdueTable(state.OverdueTable);
-    const PrintDocument document = TopStraightsDocument(state, game);
+    const PrintDocument document = TopStraightsDocument(state, game, LayoutOf(game));
     QCOMPARE(document.Pages.size(), 2);
     QStringList texts;
     for (const PrintLine& line : document.Pages[1])
@@ -327,9 +329,9 @@ void DigitViewTests::neverWonPageExaminesOnlySixtySeven() {
     for (int s = 100; s < 1000; ++s)
         drawings << DigitDrawing(QDate(2004, 1, 1), StraightText(s, 3));
     DigitGameState state = Loaded(game, drawings);
-    BuildOverdueTable(state, game);
+    BuildOverdueTable(state, game, LayoutOf(game));
     SortOverdueTable(state.OverdueTable);
-    const PrintDocument document = TopStraightsDocument(state, game);
+    const PrintDocument document = TopStraightsDocument(state, game, LayoutOf(game));
     QCOMPARE(document.Pages[1].size(), 6 + 67);
 }
 

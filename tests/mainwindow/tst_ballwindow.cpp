@@ -5,6 +5,7 @@
 #include "mainwindow/viewgame.h"
 #include "mainwindow/windowtexts.h"
 #include "programs/definitions.h"
+#include "programs/profiles.h"
 #include "store/historystore.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -91,7 +92,8 @@ QStringList Numbers(const ViewGame* view) {
 struct Window {
     explicit Window(const QString& program, const QList<Drawing>& drawings) : game(GameNamed(program)) {
         ok = Store(game, dir.path(), drawings);
-        window = std::make_unique<MainWindow>(game, services.All(), QDir(dir.path()));
+        window =
+            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
         panel = window->Ball();
         window->show();
         ok = ok && QTest::qWaitForWindowExposed(window.get());
@@ -234,7 +236,7 @@ private slots:
         file.write("not a database at all, but a file the user keeps here\n");
         file.close();
         FakeServices services;
-        MainWindow window(SixballDefinition(), services.All(), QDir(dir.path()));
+        MainWindow window(SixballProfile(), services.All(), QDir(dir.path()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         services.prompts.shown.clear();

@@ -25,7 +25,8 @@ namespace {
 struct Setup {
     explicit Setup(const QString& program) : game(GameNamed(program)) {
         services.clock.today = QDate(2005, 8, 31);
-        window = std::make_unique<MainWindow>(game, services.All(), QDir(dir.path()));
+        window =
+            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
         window->show();
         QApplication::setActiveWindow(window.get());
     }

@@ -6,6 +6,7 @@
 #include "programs/definitions.h"
 #include "store/historystore.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/games.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -85,7 +86,8 @@ struct Window {
     Window(const GameDefinition& game, const QList<Row>& rows) {
         fakes.clock.today = QDate(2005, 8, 31);
         WriteStore(dir.filePath(game.StoreFileName()), rows);
-        window = std::make_unique<MainWindow>(game, fakes.All(), QDir(dir.path()));
+        window =
+            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), fakes.All(), QDir(dir.path()));
         panel = window->Digit();
         window->show();
     }

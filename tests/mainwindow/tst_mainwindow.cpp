@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statuspanels.h"
 #include "programs/definitions.h"
+#include "programs/profiles.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 
 using namespace numora;
+using namespace numora::testing;
 using numora::testing::FakeServices;
 using numora::testing::GameNamed;
 
@@ -159,7 +161,7 @@ void MainWindowTests::startState() {
 
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
+    MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -246,7 +248,7 @@ void MainWindowTests::menus() {
     QFETCH(QString, searchText);
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
+    MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
 
     QStringList titles;
     for (QAction* menu : window.menuBar()->actions())
@@ -296,7 +298,7 @@ void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled() {
     QFETCH(QString, button);
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
+    MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -315,7 +317,7 @@ void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled() {
 void MainWindowTests::powerballListColumnsComeFromFirstList() {
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
     auto* first = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     auto* second = window.findChild<QTreeWidget*>(QStringLiteral("ListView2"));
     QVERIFY(first && second);
@@ -356,7 +358,7 @@ void MainWindowTests::createsStoreAndSaysSo() {
     QTemporaryDir dir;
     FakeServices services;
     {
-        MainWindow window(GameNamed(program), services.All(), QDir(dir.path()));
+        MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
         QVERIFY(QFile::exists(dir.filePath(file)));
         QVERIFY(!window.StatusBar1->PanelText(2).isEmpty());
         auto history = window.Store().ReadAll();
@@ -364,7 +366,7 @@ void MainWindowTests::createsStoreAndSaysSo() {
         QVERIFY(history.Value->isEmpty());
     }
     // A second start finds the store it made and creates nothing beside it.
-    MainWindow again(GameNamed(program), services.All(), QDir(dir.path()));
+    MainWindow again(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
     QCOMPARE(again.StatusBar1->PanelText(2), QString());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
     QVERIFY(services.prompts.shown.isEmpty());
@@ -380,7 +382,7 @@ void MainWindowTests::damagedStoreIsReportedAndKept() {
     f.close();
 
     FakeServices services;
-    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(services.prompts.shown.size(), 1);
@@ -398,7 +400,7 @@ void MainWindowTests::damagedStoreIsReportedAndKept() {
 void MainWindowTests::exitClosesAdoptedWindows() {
     QTemporaryDir dir;
     FakeServices services;
-    auto* window = new MainWindow(FiveballDefinition(), services.All(), QDir(dir.path()));
+    auto* window = new MainWindow(FiveballProfile(), services.All(), QDir(dir.path()));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QWidget other;
@@ -420,7 +422,7 @@ void MainWindowTests::exitClosesAdoptedWindows() {
 void MainWindowTests::ballLabelsExposeTheirNumbers() {
     QTemporaryDir dir;
     FakeServices services;
-    MainWindow window(BonusballDefinition(), services.All(), QDir(dir.path()));
+    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
     QCOMPARE(window.Ball()->Label1.size(), 6);
     QCOMPARE(window.Ball()->Label1[5]->objectName(), QStringLiteral("Label1(5)"));
     window.Ball()->Label1[5]->SetNumber(QStringLiteral("42"));

@@ -1,6 +1,7 @@
 #include "core/realservices.h"
 #include "mainwindow/splashwindow.h"
 #include "programs/definitions.h"
+#include "tests/support/games.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 using namespace numora;
+using namespace numora::testing;
 
 namespace {
 
@@ -101,7 +103,7 @@ void SplashTests::contents() {
     QFETCH(QSize, pixels);
     const GameDefinition* game = DefinitionByName(exe);
     QVERIFY(game);
-    SplashWindow splash(*game);
+    SplashWindow splash(*game, WindowTextsOf(*game));
 
     QCOMPARE(splash.objectName(), QStringLiteral("frmSplash1"));
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblAppName"))->text(), title);
@@ -192,7 +194,7 @@ void SplashTests::dismiss_data() {
 
 void SplashTests::dismiss() {
     QFETCH(Dismiss, how);
-    SplashWindow splash(BonusballDefinition());
+    SplashWindow splash(BonusballDefinition(), WindowTextsOf(BonusballDefinition()));
     QSignalSpy wanted(&splash, &SplashWindow::MainWindowWanted);
     bool visibleWhenAsked = false;
     connect(&splash, &SplashWindow::MainWindowWanted, this, [&] { visibleWhenAsked = splash.isVisible(); });
@@ -228,7 +230,7 @@ void SplashTests::otherInputKeepsWaiting_data() {
 
 void SplashTests::otherInputKeepsWaiting() {
     QFETCH(int, kind);
-    SplashWindow splash(SixballDefinition());
+    SplashWindow splash(SixballDefinition(), WindowTextsOf(SixballDefinition()));
     QSignalSpy wanted(&splash, &SplashWindow::MainWindowWanted);
     splash.Start();
     if (kind == 0) {
@@ -243,7 +245,7 @@ void SplashTests::otherInputKeepsWaiting() {
 }
 
 void SplashTests::nothingBeforeStart() {
-    SplashWindow splash(FourdigitDefinition());
+    SplashWindow splash(FourdigitDefinition(), WindowTextsOf(FourdigitDefinition()));
     QSignalSpy wanted(&splash, &SplashWindow::MainWindowWanted);
     QVERIFY(!splash.Timer1->isActive());
     QTest::keyClick(&splash, Qt::Key_Return);
@@ -252,7 +254,7 @@ void SplashTests::nothingBeforeStart() {
 }
 
 void SplashTests::startAgainAsksAgain() {
-    SplashWindow splash(FiveballDefinition());
+    SplashWindow splash(FiveballDefinition(), WindowTextsOf(FiveballDefinition()));
     QSignalSpy wanted(&splash, &SplashWindow::MainWindowWanted);
     splash.Start();
     QTest::keyClick(&splash, Qt::Key_Escape);

@@ -1,6 +1,6 @@
 #include "mainwindow/programmain.h"
-#include "programs/definitions.h"
+#include "programs/profiles.h"
 
 int main(int argc, char** argv) {
-    return numora::RunProgram(numora::ThreedigitDefinition(), argc, argv);
+    return numora::RunProgram(numora::ThreedigitProfile(), argc, argv);
 }

@@ -1,0 +1,134 @@
+#include "programs/definitions.h"
+#include "programs/profileparts.h"
+#include "programs/profiles.h"
+
+namespace numora {
+
+namespace {
+
+using namespace profileparts;
+
+GameDefinition Game() {
+    GameDefinition d{};
+    d.Program = ProgramId::Bonusball;
+    d.ExecutableName = QStringLiteral("bonusball");
+    d.GameName = QStringLiteral("Powerball");
+    d.Family = GameFamily::BallGame;
+    d.BallCount = 5;
+    d.NumberMin = 1;
+    d.NumberMax = 53;
+    d.BonusMax = 42;
+    d.DrawingWeekdays = {4, 7};
+    d.Instances = {};
+    d.DatabaseFile = QStringLiteral("Powerball.mdb");
+    d.BackupFile = QStringLiteral("Powerball.bak");
+    d.AppTitle = QStringLiteral("PowerBall");
+    d.MainCaption = QStringLiteral("PowerBall");
+    d.ResultsCaptionPrefix = QStringLiteral("PowerBall - Results thru ");
+    d.WrongWeekdayMessage = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
+                                           "      Please Click on the correct date in the calendar");
+    d.Sort = SortVariant::RandomPivot;
+    const NeverCutoff lists{QDate(1996, 9, 5), false};
+    d.NeverCutoffs = {lists, lists, lists, lists, lists, {}};
+    return d;
+}
+
+WindowTexts Window() {
+    WindowTexts t;
+    t.FormName = QStringLiteral("PBForm");
+    t.History = QStringLiteral("Load History");
+    t.HistoryTip = QStringLiteral("Load Previous Winners");
+    t.StartTip = QStringLiteral("Start New Drawing Simulations");
+    t.QuitTip = QStringLiteral("Stop PowerBall Drawing Simulations");
+    t.ContinueTip = QStringLiteral("Pick up where you left off");
+    t.QuickPickTip = QStringLiteral("Generate a QuickPick");
+    t.SuperPick = QStringLiteral("Super Picks");
+    t.SuperPickTip = QStringLiteral("Generate a SuperPick");
+    t.Overdue = QStringLiteral("Overdue");
+    t.OverdueTip = QStringLiteral("View Numbers that haven't been picked in a while");
+    t.EnterResultsName = QStringLiteral("EnterResults");
+    t.EnterResults = QStringLiteral("Enter Results");
+    t.EnterResultsTip = QStringLiteral("Enter new drawing Results");
+    t.Frame1 = QStringLiteral("PB Simulator");
+    t.Frame2 = QStringLiteral("Generate Pick");
+    t.Frame3 = QStringLiteral("Add New Data");
+    t.Label7 = QStringLiteral("Top PowerBall Numbers Picked");
+    t.Label8 = QStringLiteral("Click Load History to get started");
+    t.Games = QStringLiteral("History Games:");
+    t.ListTip = QStringLiteral("DoubleClick a number for more details");
+    t.ImageTip = QStringLiteral("Click here to go to the CT Lottery Home Page");
+    t.PrintMenuEntry = QStringLiteral("Print Winning Number Summary");
+    t.SearchMenu = QStringLiteral("Search");
+    t.SearchMenuEntry = QStringLiteral("Get results for a specific date");
+    t.CancelButton = QStringLiteral("SuperPick");
+    t.WindowWidth = 8775;
+    t.WindowHeight = 6810;
+    t.SplashWidth = 7380;
+    t.SplashHeight = 2355;
+    t.CentreWindow = true;
+    t.ListColumns = {{QStringLiteral("Number"), 3.7, false},
+                     {QStringLiteral("Won"), 3.8, true},
+                     {QStringLiteral("Last Date"), 2.8, false}};
+    t.BonusListColumns = {{QStringLiteral("Powerball"), 3.3, false},
+                          {QStringLiteral("Won"), 4.3, true},
+                          {QStringLiteral("Last Date"), 2.7, false}};
+    t.ListWidth = 2955;
+    return t;
+}
+
+ballgame::BallGameTexts Ball() {
+    ballgame::BallGameTexts t;
+    t.HistoryLabel7 = QStringLiteral("Top Previous PowerBall Winners");
+    t.HistoryLabel8 = QStringLiteral("Previous Winners by Most Picked");
+    t.OverdueLabel7 = QStringLiteral("Numbers and PB Most Overdue");
+    t.OverdueLabel8 = QStringLiteral("Overdue Numbers History");
+    t.GamesPrefix = QStringLiteral("History Games: ");
+    t.SummaryTitle = QStringLiteral("Numbers Picked Info");
+    t.BonusSummaryTitle = QStringLiteral("Powerball Numbers Picked Info");
+    t.ViewGameWidth = 5775;
+    t.ViewGameHeight = 2520;
+    return t;
+}
+
+EntryDialogTexts Entry() {
+    EntryDialogTexts t;
+    t.Caption = QStringLiteral("Enter Drawing Results - PowerBall");
+    t.Label1 = QStringLiteral("Click on date of drawing below");
+    t.Label2 = QStringLiteral("Enter Winning PowerBall Numbers below");
+    t.BoxCaptions = BallCaptions(5) << QStringLiteral("PB");
+    for (int i = 1; i <= 4; ++i)
+        t.BoxMessages << QStringLiteral("Ball # %1:  Only Numbers from 1 - 53 are allowed!").arg(i);
+    t.BoxMessages << QStringLiteral("Ball # 5: Only Numbers from 1 - 53 are allowed!");
+    t.BonusMessage = QStringLiteral("PowerBall: Only PowerBall Numbers from 1 - 42 are allowed!");
+    t.ConfirmSentence = QStringLiteral("The drawing of {numbers} PB-{bonus}  for {date} has been added");
+    t.NumberSeparator = QStringLiteral("-");
+    t.BoxFontFamily = QStringLiteral("Arial");
+    // Its History button comes back on only through its own history commands.
+    t.EnablesHistory = false;
+    return t;
+}
+
+SearchDialogTexts Search() {
+    SearchDialogTexts t;
+    t.Caption = QStringLiteral("Search History for Winners by Date");
+    t.Label1 = QStringLiteral("Click on date to search");
+    t.Label2AtOpening = QStringLiteral("Here are the Winning PowerBall Numbers");
+    t.Label2FoundPrefix = QStringLiteral("Here are the Winning Numbers for:  ");
+    t.CalendarNote = QStringLiteral("Drawings held on Wed and Sat");
+    t.CalendarNoteName = QStringLiteral("Label9");
+    t.BoxCaptions = Repeated(QString(), 5) << QStringLiteral("PB");
+    return t;
+}
+
+} // namespace
+
+const ProgramProfile& BonusballProfile() {
+    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search()};
+    return profile;
+}
+
+const GameDefinition& BonusballDefinition() {
+    return BonusballProfile().Game;
+}
+
+} // namespace numora

@@ -1,0 +1,149 @@
+#include "programs/definitions.h"
+#include "programs/profileparts.h"
+#include "programs/profiles.h"
+
+namespace numora {
+
+namespace {
+
+using namespace profileparts;
+
+GameDefinition Game() {
+    GameDefinition d{};
+    d.Program = ProgramId::Fourdigit;
+    d.ExecutableName = QStringLiteral("fourdigit");
+    d.GameName = QStringLiteral("Play 4 / Mid-Day 4");
+    d.Family = GameFamily::DigitGame;
+    d.BallCount = 4;
+    d.NumberMin = 0;
+    d.NumberMax = 9;
+    d.BonusMax = 0;
+    d.DrawingWeekdays = {};
+    d.Instances = {QStringLiteral("MidDay"), QStringLiteral("Evening")};
+    d.DatabaseFile = QStringLiteral("CTP4-combined.mdb");
+    d.BackupFile = QString();
+    d.AppTitle = QStringLiteral("CT Pick4 Lottery");
+    d.MainCaption = QStringLiteral("CT Play 4 / Mid-Day 4");
+    d.ResultsCaptionPrefix = QStringLiteral("Play 4 / Mid-Day 4 - Results thru ");
+    d.Sort = SortVariant::MiddlePivot;
+    const NeverCutoff early{QDate(1996, 1, 1), false};
+    d.NeverCutoffs.CheckNumber = early;
+    d.NeverCutoffs.Picks = early;
+    d.NeverCutoffs.SimulatorResults = NeverCutoff{QDate(1999, 4, 11), false};
+    return d;
+}
+
+WindowTexts Window() {
+    WindowTexts t;
+    t.FormName = QStringLiteral("CTP4Main");
+    t.History = QStringLiteral("History");
+    t.HistoryTip = QStringLiteral("Load past winning numbers");
+    t.StartTip = QStringLiteral("Start Drawing Simulations");
+    t.ContinueTip = QStringLiteral("Pick up where you left off");
+    t.QuickPickTip = QStringLiteral("Generate your own Quick Pick");
+    t.PastYear = QStringLiteral("Past Year");
+    t.CheckEntryTip = QStringLiteral("Check to see if a number has won");
+    t.EnterResultsName = QStringLiteral("EnterResults");
+    t.EnterResults = QStringLiteral("Enter Results");
+    t.EnterResultsTip = QStringLiteral("Enter New Drawing Results");
+    t.Frame1 = QStringLiteral("Simulate Games");
+    t.Label7 = QStringLiteral("Top Winning Numbers");
+    t.Label8 = QStringLiteral("Click History button to get started");
+    t.Games = QStringLiteral("Total Games:");
+    t.ListTip = QStringLiteral("DoubleClick on a number to get more details");
+    t.ImageTip = QStringLiteral("Click to go to official CT Lottery Website");
+    t.PrintMenuEntry = QStringLiteral("Print Top 50 Straight Winners");
+    t.SearchMenu = QStringLiteral("Search");
+    t.SearchMenuEntry = QStringLiteral("Get results for a specific date");
+    t.CancelButton = QStringLiteral("EnterResults");
+    t.WindowWidth = 8190;
+    t.WindowHeight = 6510;
+    t.SplashWidth = 7380;
+    t.SplashHeight = 2235;
+    t.ListHeaders = {{QStringLiteral("Label5(0)"), QStringLiteral("Number Drawn")},
+                     {QStringLiteral("Label6(0)"), QStringLiteral(" # of times won")},
+                     {QStringLiteral("DateLbl(1)"), QStringLiteral(" Last Date Drawn")}};
+    t.LogoWidth = 120;
+    t.LogosFramed = true;
+    t.CopyrightNotice = QStringLiteral("Copyright \u00a9 2026 Numora Software");
+    return t;
+}
+
+DigitLayout Digit() {
+    DigitLayout l;
+    l.Digits = 4;
+    l.Straights = 10000;
+    l.ProgressMaximum = 9999;
+    l.Lead = 1;
+    l.StraightGap1 = 9;
+    l.StraightGap2 = 6;
+    l.StraightGap1Wide = 8;
+    l.StraightGap2Wide = 5;
+    l.DigitHeading = QStringLiteral("Top Picked Individual Numbers...");
+    l.DigitGap1 = 10;
+    l.DigitGap2 = 6;
+    l.DigitLineHasDate = true;
+    l.HistoryLabel8 = QStringLiteral("Sorted list of Top Straight Wins");
+    l.CaptionOnEveryShow = false;
+    l.StartWaitsForSimulator = true;
+    l.HasPastYear = true;
+    l.PrintWithHistory = true;
+    l.NeverWonMessage = QStringLiteral("No history info - that number has never won");
+    l.CheckPrompt = QStringLiteral("Enter the number you'd like to check");
+    l.CheckTitle = QStringLiteral("Check to see if Number has won");
+    l.CheckRangeMessage = QStringLiteral("Please enter a number between 0000 and 9999");
+    l.CheckMaximum = 9999;
+    l.CheckGap = 9;
+    l.PrintHeading = QStringLiteral("Number");
+    l.PrintHeadingUnderline = QStringLiteral("______");
+    l.TimesColumn = 20;
+    l.LastDateColumn = 40;
+    l.CountColumn = 25;
+    l.DateColumn = 45;
+    return l;
+}
+
+EntryDialogTexts Entry() {
+    EntryDialogTexts t;
+    t.Caption = QStringLiteral("Enter Drawing Results");
+    t.Label1 = QStringLiteral("Click on date of drawing below");
+    t.Label2 = QStringLiteral("Enter Winning Numbers Below");
+    t.Label6AtOpening = QStringLiteral("Click date above");
+    t.BoxCaptions = BallCaptions(4);
+    t.MiddayCaption = QStringLiteral("Mid-Day");
+    t.EveningCaption = QStringLiteral("Evening");
+    t.BoxMessages = Repeated(QStringLiteral("Only Numbers from 0 - 9 are allowed!"), 4);
+    t.ConfirmSentence = QStringLiteral("The {instance} drawing of {numbers} for {date} has been added");
+    t.BoxFontFamily = QStringLiteral("Arial");
+    return t;
+}
+
+SearchDialogTexts Search() {
+    SearchDialogTexts t;
+    t.Caption = QStringLiteral("Search for winning results by date");
+    t.Label1 = QStringLiteral("Click date to Search");
+    t.Label2AtOpening = QStringLiteral("Winning Numbers below");
+    t.Label2FoundPrefix = QStringLiteral("Winning Numbers for:  ");
+    t.Label6AtOpening = QStringLiteral("Click Date Above");
+    t.CalendarNote = QStringLiteral("Drawings Held Daily");
+    t.CalendarNoteName = QStringLiteral("Label10");
+    t.BoxCaptions = BallCaptions(4);
+    t.MiddayCaption = QStringLiteral("Mid - Day");
+    t.EveningCaption = QStringLiteral("Evening");
+    t.FutureDateIcon = MessageIcon::Warning;
+    t.NoChoiceIcon = MessageIcon::Information;
+    return t;
+}
+
+} // namespace
+
+const ProgramProfile& FourdigitProfile() {
+    static const ProgramProfile profile{Game(), Window(), {}, Digit(), Entry(), Search()};
+    return profile;
+}
+
+const GameDefinition& FourdigitDefinition() {
+    return FourdigitProfile().Game;
+}
+
+} // namespace numora

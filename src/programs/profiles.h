@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mainwindow/programprofile.h"
+
+namespace numora {
+
+const ProgramProfile& BonusballProfile();
+const ProgramProfile& FourdigitProfile();
+const ProgramProfile& ThreedigitProfile();
+const ProgramProfile& SixballProfile();
+const ProgramProfile& FiveballProfile();
+
+} // namespace numora
