@@ -3,14 +3,13 @@
 #include "ballgame/drawingdetails.h"
 #include "ballgame/summaryprint.h"
 #include "mainwindow/ballpanel.h"
+#include "mainwindow/commandflows.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/viewgame.h"
 #include "store/historystore.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace numora {
@@ -33,36 +32,21 @@ void BallCommands::WatchList(QTreeWidget* list) {
     connect(list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { state_.SelectedDate = item->text(2); });
     // A double-click anywhere in the list counts, also below the last row.
-    list->viewport()->installEventFilter(this);
-    list->installEventFilter(this);
-}
-
-bool BallCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        ShowDrawingOfSelectedDate();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && watched == panel_->ListView1 &&
-        window_->Profile().Ball.EnterShowsDrawing) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ShowDrawingOfSelectedDate();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    const bool enterKey = list == panel_->ListView1 && window_->Profile().Ball.EnterShowsDrawing;
+    OnListActivation(list, this, enterKey, true, [this] { ShowDrawingOfSelectedDate(); });
 }
 
 void BallCommands::LoadHistory() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
     const GameDefinition& game = window_->Game();
     qint32 skipped = 0;
     if (!state_.HistoryLoaded || state_.HistoryStale) {
-        const StoreResult<QList<Drawing>> read = window_->Store().ReadAll();
-        if (!read.Ok()) {
-            window_->Tell(read.Error, MessageIcon::Warning);
+        const std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
+        if (!drawings)
             return;
-        }
-        state_.Stats = BuildBallStatistics(game, *read.Value, window_->Svc().clock->Today());
+        state_.Stats = BuildBallStatistics(game, *drawings, window_->Svc().clock->Today());
         skipped = state_.Stats.SkippedDrawings;
         window_->StatusBar1->SetPanelText(1, FirstGameText(state_.Stats.FirstGameDate));
         window_->StatusBar1->SetPanelText(3, LastGameText(state_.Stats.LastGameDate));
@@ -89,7 +73,8 @@ void BallCommands::LoadHistory() {
 }
 
 void BallCommands::ShowOverdue() {
-    if (!state_.HistoryLoaded)
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass || !state_.HistoryLoaded)
         return;
     ShowView(OverdueView(window_->Game(), window_->Profile().Ball, state_.Stats));
     panel_->History->setEnabled(true);
@@ -125,6 +110,9 @@ void BallCommands::FillList(QTreeWidget* list, const QList<ListRow>& rows) {
 }
 
 void BallCommands::ShowDrawingOfSelectedDate() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
     const GameDefinition& game = window_->Game();
     const std::optional<QDate> date = SelectedGameDate(state_.SelectedDate);
     if (!date) {
@@ -141,24 +129,19 @@ void BallCommands::ShowDrawingOfSelectedDate() {
         window_->Tell(GameDateNotFoundText());
         return;
     }
-    if (!viewGame_) {
-        viewGame_ = new ViewGame(game, window_->Profile().Ball, window_);
-        window_->AdoptWindow(viewGame_);
-    }
-    viewGame_->ShowDetails(DetailsOf(game, **found.Value, state_.SelectedDate));
-    viewGame_->show();
-    viewGame_->raise();
-    viewGame_->activateWindow();
+    const Drawing& drawing = **found.Value;
+    ShowDetailsWindow(
+        window_, viewGame_, [&] { return new ViewGame(game, window_->Profile().Ball, window_); },
+        [&](ViewGame* view) { view->ShowDetails(DetailsOf(game, drawing, state_.SelectedDate)); }, {});
 }
 
 void BallCommands::PrintSummary() {
-    if (!state_.HistoryLoaded)
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass || !state_.HistoryLoaded)
         return;
-    const Services& services = window_->Svc();
-    if (services.prompts->YesNo(window_, PrintSummaryQuestion()) != AnswerYes)
-        return;
-    PrintOrSavePdf(window_, services, WinningNumberSummary(window_->Game(), window_->Profile().Ball, state_.Stats),
-                   window_->DataDir());
+    AskThenPrint(window_, PrintSummaryQuestion(), MessageIcon::Question, [this] {
+        return WinningNumberSummary(window_->Game(), window_->Profile().Ball, state_.Stats);
+    });
 }
 
 } // namespace numora

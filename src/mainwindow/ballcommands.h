@@ -45,9 +45,6 @@ public slots:
     void ShowDrawingOfSelectedDate();
     void PrintSummary();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void FillList(QTreeWidget* list, const QList<ballgame::ListRow>& rows);
     void WatchList(QTreeWidget* list);

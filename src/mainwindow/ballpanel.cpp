@@ -83,8 +83,7 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
                            texts.QuickPickTip, false);
     SuperPick = MakeButton(Frame2, QStringLiteral("SuperPick"), texts.SuperPick, texts.SuperPickTip, false);
     Frame3 = MakeFrame(this, QStringLiteral("Frame3"), texts.Frame3);
-    EnterResults =
-        MakeButton(Frame3, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
+    EnterResults = MakeButton(Frame3, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
 
     Image1 = new ClickableImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));

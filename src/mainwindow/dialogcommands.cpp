@@ -3,18 +3,11 @@
 #include "dialogs/enterresultsdialog.h"
 #include "dialogs/searchresultsdialog.h"
 #include "mainwindow/ballpanel.h"
+#include "mainwindow/commandflows.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
 
 namespace numora {
-
-namespace {
-void BringToFront(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-} // namespace
 
 DialogCommands::DialogCommands(MainWindow* window) : QObject(window), window_(window) {
     QPushButton* entry = window_->Ball() ? window_->Ball()->EnterResults : window_->Digit()->EnterResults;
@@ -24,7 +17,8 @@ DialogCommands::DialogCommands(MainWindow* window) : QObject(window), window_(wi
 
 void DialogCommands::ShowEnterResults() {
     if (!enterResults_) {
-        enterResults_ = new EnterResultsDialog(window_->Game(), window_->Profile().Entry, window_->Svc(), window_->DataDir(), window_);
+        enterResults_ = new EnterResultsDialog(window_->Game(), window_->Profile().Entry, window_->Svc(),
+                                               window_->DataDir(), window_);
         connect(enterResults_, &EnterResultsDialog::DrawingAppended, this,
                 &DialogCommands::OnDrawingAppended);
         window_->AdoptWindow(enterResults_);
@@ -34,7 +28,8 @@ void DialogCommands::ShowEnterResults() {
 
 void DialogCommands::ShowSearch() {
     if (!search_) {
-        search_ = new SearchResultsDialog(window_->Game(), window_->Profile().Search, window_->Svc(), window_->DataDir(), window_);
+        search_ = new SearchResultsDialog(window_->Game(), window_->Profile().Search, window_->Svc(),
+                                          window_->DataDir(), window_);
         window_->AdoptWindow(search_);
     }
     BringToFront(search_);

@@ -6,6 +6,7 @@
 #include "digitgame/pastyear.h"
 #include "digitgame/straightdetails.h"
 #include "digitgame/topstraights.h"
+#include "mainwindow/commandflows.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
@@ -19,25 +20,6 @@
 
 namespace numora {
 
-namespace {
-
-// A command that is already running is not started a second time from inside a prompt it shows.
-class BusyGuard {
-public:
-    explicit BusyGuard(bool& busy) : busy_(busy), entered_(!busy) { busy_ = true; }
-    ~BusyGuard() {
-        if (entered_)
-            busy_ = false;
-    }
-    bool Entered() const { return entered_; }
-
-private:
-    bool& busy_;
-    bool entered_;
-};
-
-} // namespace
-
 DigitCommands::DigitCommands(MainWindow* window)
     : QObject(window), window_(window), panel_(window->Digit()), layout_(window->Profile().Digit) {
     setObjectName(QStringLiteral("DigitCommands"));
@@ -49,22 +31,9 @@ DigitCommands::DigitCommands(MainWindow* window)
     if (panel_->Overdue)
         connect(panel_->Overdue, &QPushButton::clicked, this, &DigitCommands::ShowOverdue);
     connect(panel_->List1, &QListWidget::itemDoubleClicked, this, &DigitCommands::ShowStraightDetails);
-    list_ = panel_->List1;
-    list_->installEventFilter(this);
+    OnListActivation(panel_->List1, this, true, false, [this] { ShowStraightDetails(); });
     connect(window_->mnuFPrint, &QAction::triggered, this, &DigitCommands::PrintTopStraights);
     connect(window_, &MainWindow::DrawingAppended, this, &DigitCommands::OnDrawingAppended);
-}
-
-bool DigitCommands::eventFilter(QObject* watched, QEvent* event) {
-    // Compared by address only: while the window closes the panel may already be gone.
-    if (watched == list_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ShowStraightDetails();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void DigitCommands::OnDrawingAppended() {
@@ -75,21 +44,19 @@ void DigitCommands::OnDrawingAppended() {
 }
 
 void DigitCommands::LoadDigitHistory() {
-    BusyGuard guard(busy_);
-    if (!guard.Entered())
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
         return;
     const GameDefinition& game = window_->Game();
     DigitReadOutcome outcome;
     const bool reading = !state_.HistoryLoaded || state_.HistoryStale;
     if (reading) {
-        StoreResult<QList<Drawing>> read = window_->Store().ReadAll();
-        if (!read.Ok()) {
-            window_->Tell(read.Error, MessageIcon::Warning);
+        const std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
+        if (!drawings)
             return;
-        }
         // Read into a copy, so a history with nothing to count leaves the current figures alone.
         DigitGameState fresh = state_;
-        outcome = ReadDigitHistory(fresh, game, layout_, *read.Value, window_->Svc().clock->Today(),
+        outcome = ReadDigitHistory(fresh, game, layout_, *drawings, window_->Svc().clock->Today(),
                                    [this] { SortProgressTick(); });
         if (outcome.Counted == 0) {
             const QString skipped = SkippedDrawingsMessage(outcome.Skipped);
@@ -156,8 +123,8 @@ void DigitCommands::FillHistoryList() {
 }
 
 void DigitCommands::ShowStraightDetails() {
-    BusyGuard guard(busy_);
-    if (!guard.Entered())
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
         return;
     const QListWidgetItem* item = panel_->List1->currentItem();
     const QString line = item && item->isSelected() ? item->text() : QString();
@@ -175,23 +142,18 @@ void DigitCommands::ShowStraightDetails() {
         window_->Tell(found.Error, MessageIcon::Warning);
         return;
     }
-    const bool opening = details_.isNull();
-    if (opening) {
-        details_ = new ViewDetails(window_);
-        window_->AdoptWindow(details_);
-    }
-    details_->SetDetails(DetailsTitle(request.SelectedStraight), DetailsRows(*found.Value));
-    if (opening) {
-        details_->adjustSize();
-        details_->move(window_->frameGeometry().center() - details_->rect().center());
-    }
-    details_->show();
-    details_->raise();
+    const QList<Drawing>& drawings = *found.Value;
+    ShowDetailsWindow(
+        window_, details_, [this] { return new ViewDetails(window_); },
+        [&](ViewDetails* details) {
+            details->SetDetails(DetailsTitle(request.SelectedStraight), DetailsRows(drawings));
+        },
+        {.CentreOnOwnerWhenOpened = true, .Activate = false});
 }
 
 void DigitCommands::CheckNumber() {
-    BusyGuard guard(busy_);
-    if (!guard.Entered())
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
         return;
     Prompts* prompts = window_->Svc().prompts;
     for (;;) {
@@ -209,7 +171,8 @@ void DigitCommands::CheckNumber() {
             window_->Tell(layout_.CheckRangeMessage);
             continue;
         case CheckVerdict::Accepted: {
-            const CheckResult result = CheckNumberResult(state_, window_->Game(), layout_, *answer, judged.Value);
+            const CheckResult result =
+                CheckNumberResult(state_, window_->Game(), layout_, *answer, judged.Value);
             SetDigitBoxes(result.Boxes);
             panel_->Label7->setText(result.Label7);
             panel_->Label8->setText(result.Label8);
@@ -222,8 +185,8 @@ void DigitCommands::CheckNumber() {
 }
 
 void DigitCommands::ShowPastYear() {
-    BusyGuard guard(busy_);
-    if (!guard.Entered())
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
         return;
     if (!state_.PastYearBuilt || state_.PastYearStale) {
         panel_->History->setEnabled(true);
@@ -252,8 +215,8 @@ void DigitCommands::BuildOverdue() {
 }
 
 void DigitCommands::ShowOverdue() {
-    BusyGuard guard(busy_);
-    if (!guard.Entered())
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
         return;
     if (!state_.OverdueBuilt || state_.OverdueStale) {
         panel_->History->setEnabled(true);
@@ -275,16 +238,15 @@ void DigitCommands::ShowOverdue() {
 }
 
 void DigitCommands::PrintTopStraights() {
-    BusyGuard guard(busy_);
-    if (!guard.Entered())
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
         return;
-    const Services& services = window_->Svc();
-    if (services.prompts->YesNo(window_, PrintQuestion(), MessageIcon::None) != AnswerYes)
-        return;
-    // The second page must come from the same history as the first.
-    if (layout_.PrintsNeverWonPage && (!state_.OverdueBuilt || state_.OverdueStale))
-        BuildOverdue();
-    PrintOrSavePdf(window_, services, TopStraightsDocument(state_, window_->Game(), layout_), window_->DataDir());
+    AskThenPrint(window_, PrintQuestion(), MessageIcon::None, [this] {
+        // The second page must come from the same history as the first.
+        if (layout_.PrintsNeverWonPage && (!state_.OverdueBuilt || state_.OverdueStale))
+            BuildOverdue();
+        return TopStraightsDocument(state_, window_->Game(), layout_);
+    });
 }
 
 void DigitCommands::SetDigitBoxes(const QStringList& texts) {

@@ -17,7 +17,8 @@ class ViewDetails;
 // holds the window's DigitGameState and only shows what the digit-game functions compute.
 //
 // Long sorts run straight through: the window is repainted before them but no events are
-// processed, so no other command can run half-way through one of these.
+// processed, and every command passes the window's CommandGate, so no other command can run
+// half-way through one of these.
 class DigitCommands : public QObject {
     Q_OBJECT
 public:
@@ -33,9 +34,6 @@ public:
     void ShowOverdue();
     void PrintTopStraights();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void OnDrawingAppended();
     void FillHistoryList();
@@ -50,12 +48,10 @@ private:
 
     MainWindow* window_;
     DigitPanel* panel_;
-    QObject* list_ = nullptr;
     const DigitLayout& layout_;
     DigitGameState state_;
     QPointer<ViewDetails> details_;
     int progressPainted_ = 0;
-    bool busy_ = false;
 };
 
 } // namespace numora

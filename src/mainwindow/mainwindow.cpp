@@ -21,8 +21,8 @@
 namespace numora {
 
 MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir dataDir, QWidget* parent)
-    : QMainWindow(parent), profile_(profile), game_(profile.Game), texts_(profile.Window), services_(services),
-      dataDir_(std::move(dataDir)) {
+    : QMainWindow(parent), profile_(profile), game_(profile.Game), texts_(profile.Window),
+      services_(services), dataDir_(std::move(dataDir)) {
     setObjectName(texts_.FormName);
     setWindowTitle(game_.MainCaption);
     setWindowIcon(QIcon(QStringLiteral(":/numora/icons/%1.png").arg(game_.ExecutableName)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services.h"
+#include "mainwindow/commandgate.h"
 #include "mainwindow/programprofile.h"
 #include "store/historystore.h"
 
@@ -32,6 +33,8 @@ public:
     const QDir& DataDir() const { return dataDir_; }
     // The window's long-lived store; ReadAll is the only thing done through it.
     HistoryStore& Store() { return *store_; }
+    // The one gate every command of this window passes through.
+    CommandGate& Gate() { return gate_; }
 
     BallPanel* Ball() const { return ballPanel_; }    // null in the digit games
     DigitPanel* Digit() const { return digitPanel_; } // null in the ball games
@@ -75,6 +78,7 @@ private:
     BallPanel* ballPanel_ = nullptr;
     DigitPanel* digitPanel_ = nullptr;
     QList<QPointer<QWidget>> adopted_;
+    CommandGate gate_;
     bool storeMessageShown_ = false;
 };
 

@@ -27,7 +27,6 @@ public:
     // Centres and shows the window and starts the five-second wait.
     void Start();
 
-
     QFrame* Frame1 = nullptr;
     QLabel* imgLogo = nullptr;
     QLabel* lblWarning = nullptr;

@@ -7,10 +7,14 @@ namespace numora::testing {
 
 void FakePrompts::Message(QWidget*, const QString& text, MessageIcon icon) {
     shown.append({QStringLiteral("message"), text, icon});
+    if (whileShown)
+        whileShown();
 }
 
 int FakePrompts::YesNo(QWidget*, const QString& text, MessageIcon icon) {
     shown.append({QStringLiteral("yesno"), text, icon});
+    if (whileShown)
+        whileShown();
     if (yesNoAnswers.empty())
         return AnswerNo;
     const int answer = yesNoAnswers.front();
@@ -21,6 +25,8 @@ int FakePrompts::YesNo(QWidget*, const QString& text, MessageIcon icon) {
 std::optional<QString> FakePrompts::Input(QWidget*, const QString& prompt, const QString&,
                                           const QString& title) {
     shown.append({QStringLiteral("input"), prompt, MessageIcon::None});
+    if (whileShown)
+        whileShown();
     inputTitles << title;
     if (inputAnswers.empty())
         return std::nullopt;
@@ -32,6 +38,8 @@ std::optional<QString> FakePrompts::Input(QWidget*, const QString& prompt, const
 std::optional<QString> FakePrompts::SaveFileName(QWidget*, const QString& prompt, const QString&,
                                                  const QString&) {
     shown.append({QStringLiteral("save"), prompt, MessageIcon::None});
+    if (whileShown)
+        whileShown();
     if (saveAnswers.empty())
         return std::nullopt;
     auto answer = saveAnswers.front();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace numora::testing {
 
@@ -30,6 +31,8 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     QStringList inputTitles; // the title of each input box shown (empty: the program's title)
+    // Runs while a prompt is up, as whatever else the player could reach in that moment.
+    std::function<void()> whileShown;
 
     QStringList Texts() const;
     QString LastText() const { return shown.isEmpty() ? QString() : shown.last().Text; }
