@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 
 using namespace numora;
@@ -194,6 +195,26 @@ private slots:
             QVERIFY(!s.dialog->SearchDB->isEnabled());
             QVERIFY(s.dialog->quitform->hasFocus());
         }
+    }
+
+    // Moving over the days with the keys accepts nothing; Enter picks the day like a click.
+    void keyboardPicksADate() {
+        Setup s(ProgramId::Fourdigit);
+        auto* days = s.dialog->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(days);
+        days->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(days, Qt::Key_Left);
+        QCOMPARE(s.dialog->MonthView1->selectedDate(), Saturday);
+        QVERIFY(!s.dialog->SearchDB->isEnabled());
+        QCOMPARE(s.dialog->Label6->text(), QStringLiteral("Click Date Above"));
+        QVERIFY(s.dialog->midday->isEnabled());
+        QTest::keyClick(days, Qt::Key_Return);
+        QCOMPARE(s.dialog->Label6->text(), DateText(Saturday));
+        QVERIFY(s.dialog->SearchDB->isEnabled());
+        QVERIFY(s.dialog->SearchDB->hasFocus());
+        QVERIFY(!s.dialog->midday->isEnabled());
+        QVERIFY(s.services.prompts.shown.isEmpty());
     }
 
     void ballGameFoundAndNotFound() {

@@ -1,0 +1,262 @@
+#include "dialogs/datedialog.h"
+
+#include "core/dates.h"
+#include "dialogs/ballbox.h"
+#include "dialogs/dialogtexts.h"
+#include "dialogs/drawingrules.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace numora {
+
+namespace {
+// Enter on the calendar's day grid counts as a click on the selected day, so a player without a
+// mouse can pick a date too.
+class EnterPicksDay : public QObject {
+public:
+    explicit EnterPicksDay(QCalendarWidget* calendar) : QObject(calendar), calendar_(calendar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit calendar_->clicked(calendar_->selectedDate());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCalendarWidget* calendar_;
+};
+
+QCalendarWidget* Calendar(const QDate& today, QWidget* parent) {
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setObjectName(QStringLiteral("MonthView1"));
+    calendar->setLocale(AppLocale());
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setGridVisible(true);
+    calendar->setSelectedDate(today);
+    if (auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        days->installEventFilter(new EnterPicksDay(calendar));
+    return calendar;
+}
+
+QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // A dialog presses its default button for Enter anywhere, even in a number box; so no button
+    // is one, and the dialog's keyPressEvent gives Enter to the focused button only.
+    button->setAutoDefault(false);
+    button->setMinimumWidth(100);
+    return button;
+}
+
+// The game's logo, or null when the program has none built in.
+QLabel* Logo(const GameDefinition& game, QWidget* parent) {
+    const QPixmap picture(QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
+    if (picture.isNull())
+        return nullptr;
+    auto* logo = new QLabel(parent);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setPixmap(picture);
+    logo->setAccessibleName(game.GameName);
+    return logo;
+}
+} // namespace
+
+DateDialog::DateDialog(const GameDefinition& game, const Services& services, QDir dataDir, QWidget* parent)
+    : QDialog(parent), game_(game), services_(services), dataDir_(std::move(dataDir)) {}
+
+QLabel* DateDialog::Heading(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+void DateDialog::Build(const Frame& frame) {
+    setObjectName(frame.Name);
+    setWindowTitle(frame.Caption);
+    // A window of its own over the main window: no task bar entry, no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    futureDateIcon_ = frame.FutureDateIcon;
+    wrongWeekdayIcon_ = frame.WrongWeekdayIcon;
+
+    Label1 = Heading(QStringLiteral("Label1"), frame.Label1, this);
+    Label2 = Heading(QStringLiteral("Label2"), frame.Label2, this);
+    MonthView1 = Calendar(services_.clock->Today(), this);
+
+    // "Drawing Date: " and the bordered display of the accepted date beside it.
+    auto* dateRow = new QWidget(this);
+    auto* dateLayout = new QHBoxLayout(dateRow);
+    dateLayout->setContentsMargins(0, 0, 0, 0);
+    Label7 = new QLabel(dialogtext::DrawingDateCaption, dateRow);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label6 = new QLabel(frame.Label6AtOpening, dateRow);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setFrameShape(QFrame::Box);
+    Label6->setMinimumWidth(130);
+    Label6->setMinimumHeight(24);
+    Label7->setBuddy(Label6);
+    dateLayout->addStretch();
+    dateLayout->addWidget(Label7);
+    dateLayout->addWidget(Label6);
+    dateLayout->addStretch();
+
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(8);
+    for (int i = 0; i < BoxCount(game_); ++i) {
+        const bool bonus = game_.HasBonusBall() && i == game_.BallCount;
+        const QString spoken = bonus ? QStringLiteral("PowerBall") : QStringLiteral("Ball %1").arg(i + 1);
+        auto* box = new BallBox(QStringLiteral("Text%1").arg(i + 1), spoken, bonus, frame.BoxFont,
+                                frame.BoxLength, this);
+        box->Edit()->setText(dialogtext::Placeholder);
+        if (!frame.BoxesEditable) {
+            box->Edit()->setReadOnly(true);
+            box->Edit()->setFocusPolicy(Qt::NoFocus);
+        }
+        Text << box->Edit();
+        boxes->addWidget(box, 0, i, Qt::AlignCenter);
+        const QString caption = frame.BoxCaptions.value(i);
+        if (!caption.isEmpty()) {
+            auto* label = new QLabel(caption, this);
+            label->setAlignment(Qt::AlignCenter);
+            boxes->addWidget(label, 1, i, Qt::AlignCenter);
+        }
+    }
+
+    action_ = Button(frame.ActionName, frame.ActionText, this);
+    quitform = Button(QStringLiteral("quitform"), dialogtext::CancelButton, this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(action_);
+    buttons->addWidget(quitform);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Label1);
+    left->addWidget(MonthView1);
+    if (frame.CalendarNote)
+        left->addWidget(frame.CalendarNote);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Label2, 0, Qt::AlignHCenter);
+    right->addLayout(boxes);
+    right->addSpacing(8);
+    (frame.DateUnderCalendar ? left : right)->addWidget(dateRow);
+    if (game_.IsDigitGame()) {
+        AddDrawingChoices(frame, right);
+    } else if (QLabel* logo = Logo(game_, this)) {
+        if (frame.LogoFramed)
+            logo->setFrameShape(QFrame::Box);
+        right->addWidget(logo, 0, Qt::AlignHCenter);
+    }
+    right->addStretch();
+    right->addLayout(buttons);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (frame.Banner)
+        layout->addWidget(frame.Banner, 0, Qt::AlignHCenter);
+    layout->addLayout(columns);
+
+    connect(MonthView1, &QCalendarWidget::clicked, this, &DateDialog::OnDateClick);
+    connect(action_, &QPushButton::clicked, this, [this]() {
+        // The button is enabled only once a date was accepted, but a click may still be queued.
+        if (acceptedDate_.isValid())
+            OnAction();
+    });
+    connect(quitform, &QPushButton::clicked, this, &QWidget::close);
+
+    action_->setEnabled(false);
+    QWidget* previous = MonthView1;
+    for (QLineEdit* box : Text) {
+        if (box->focusPolicy() != Qt::NoFocus) {
+            setTabOrder(previous, box);
+            previous = box;
+        }
+    }
+    setTabOrder(previous, action_);
+    setTabOrder(action_, quitform);
+    quitform->setFocus();
+}
+
+void DateDialog::AddDrawingChoices(const Frame& frame, QBoxLayout* column) {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // One picture of the game over both choices: there is no separate Mid-Day artwork.
+    if (QLabel* logo = Logo(game_, box))
+        layout->addWidget(logo, 0, Qt::AlignHCenter);
+    auto* choices = new QHBoxLayout;
+    midday = new QRadioButton(frame.MiddayCaption, box);
+    midday->setObjectName(QStringLiteral("midday"));
+    Evening = new QRadioButton(frame.EveningCaption, box);
+    Evening->setObjectName(QStringLiteral("Evening"));
+    choices->addStretch();
+    choices->addWidget(midday);
+    choices->addSpacing(24);
+    choices->addWidget(Evening);
+    choices->addStretch();
+    layout->addLayout(choices);
+    column->addWidget(box);
+}
+
+void DateDialog::OnDateClick(const QDate& date) {
+    const QDate today = services_.clock->Today();
+    if (const std::optional<QString> refusal = CheckDrawingDate(game_, date, today)) {
+        services_.prompts->Message(this, *refusal, date > today ? futureDateIcon_ : wrongWeekdayIcon_);
+        quitform->setFocus();
+        return;
+    }
+    acceptedDate_ = date;
+    Label6->setText(DateText(date));
+    action_->setEnabled(true);
+    OnDateAccepted(date);
+}
+
+QString DateDialog::ChosenInstance() const {
+    if (!game_.IsDigitGame())
+        return {};
+    if (midday->isChecked())
+        return game_.Instances.value(0);
+    return Evening->isChecked() ? game_.Instances.value(1) : QString();
+}
+
+void DateDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused button, as on every button of these programs; anywhere else it
+        // presses nothing.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        else
+            event->ignore();
+        return;
+    default:
+        // Not QDialog's handler: the keys above are all the dialog answers, as it did as a plain window.
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace numora

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/gamedefinition.h"
+#include "core/services.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+
+class QBoxLayout;
+
+namespace numora {
+
+// The frame both date dialogs are built on: a modeless, fixed-size dialog, discarded when closed, with
+// a month calendar, the number boxes, the accepted date, the digit games' drawing choices, the dialog's
+// own button and Cancel. A clicked day (or Enter on the day grid) goes through the drawing date rule;
+// the accepted one is shown and enables the dialog's button. Each dialog adds only what it does.
+class DateDialog : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* Label1 = nullptr; // over the calendar
+    QCalendarWidget* MonthView1 = nullptr;
+    QLabel* Label2 = nullptr;        // over the number boxes
+    QLabel* Label6 = nullptr;        // the accepted date
+    QLabel* Label7 = nullptr;        // "Drawing Date: "
+    QList<QLineEdit*> Text;          // Text[0] is Text1; bonusball's PowerBall box last
+    QRadioButton* midday = nullptr;  // digit games
+    QRadioButton* Evening = nullptr; // digit games
+    QPushButton* quitform = nullptr;
+
+protected:
+    // What one dialog puts into the frame.
+    struct Frame {
+        QString Name; // the dialog's objectName
+        QString Caption;
+        QString Label1, Label2, Label6AtOpening;
+        QWidget* Banner = nullptr;       // over both columns, when the dialog has one
+        QWidget* CalendarNote = nullptr; // under the calendar, when the dialog has one
+        bool DateUnderCalendar = false;  // else under the number boxes
+        QStringList BoxCaptions;         // one per box; an empty one shows no caption
+        QFont BoxFont;
+        int BoxLength = 2;
+        bool BoxesEditable = true;
+        QString MiddayCaption, EveningCaption;
+        bool LogoFramed = false;
+        QString ActionName, ActionText; // the dialog's own button
+        MessageIcon FutureDateIcon = MessageIcon::None;
+        MessageIcon WrongWeekdayIcon = MessageIcon::None;
+    };
+
+    DateDialog(const GameDefinition& game, const Services& services, QDir dataDir, QWidget* parent);
+    // Builds the frame; the dialog's constructor calls it once its texts are at hand.
+    void Build(const Frame& frame);
+
+    // A bold heading label.
+    static QLabel* Heading(const QString& name, const QString& text, QWidget* parent);
+
+    QPushButton* Action() const { return action_; }
+    // The date the rule accepted and Label6 shows: the one the dialog works on, whatever the calendar
+    // moved to since.
+    QDate AcceptedDate() const { return acceptedDate_; }
+    // The chosen drawing's Instance; empty in the ball games or while neither drawing is chosen.
+    QString ChosenInstance() const;
+
+    // After a date was accepted, shown and the dialog's button enabled.
+    virtual void OnDateAccepted(const QDate& date) = 0;
+    // The dialog's button was pressed while a date is accepted.
+    virtual void OnAction() = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+    const GameDefinition& game_;
+    Services services_;
+    QDir dataDir_;
+
+private:
+    void OnDateClick(const QDate& date);
+    void AddDrawingChoices(const Frame& frame, QBoxLayout* column);
+
+    QPushButton* action_ = nullptr;
+    MessageIcon futureDateIcon_ = MessageIcon::None;
+    MessageIcon wrongWeekdayIcon_ = MessageIcon::None;
+    QDate acceptedDate_;
+};
+
+} // namespace numora
