@@ -286,10 +286,12 @@ StoreResult<StoreDone> HistoryStore::AppendAll(const QList<Drawing>& drawings) {
         for (qsizetype i = 0; i < values.size(); ++i)
             insert.bindValue(int(i), values[i]);
         if (!insert.exec()) {
-            QString reason = Reason(insert.lastError());
-            if (texts.Several)
-                reason += QStringLiteral(" (drawing %1 of %2)").arg(n + 1).arg(drawings.size());
-            return fail(texts.CouldNotAdd(path, reason));
+            const QString reason = Reason(insert.lastError());
+            // Which one of a long list the store refused, so that it can be found and mended.
+            return fail(texts.CouldNotAdd(
+                path, texts.Several
+                          ? QStringLiteral("drawing %1 of %2: %3").arg(n + 1).arg(drawings.size()).arg(reason)
+                          : reason));
         }
     }
     insert.finish();
