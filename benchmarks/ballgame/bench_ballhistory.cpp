@@ -10,11 +10,11 @@
 #include "programs/definitions.h"
 #include "programs/profiles.h"
 #include "store/historystore.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/seedstore.h"
 
 #include <QApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,19 +27,13 @@ namespace {
 constexpr int kDrawings = 32767;
 
 Drawing RandomDrawing(RandomGenerator& random, QDate date) {
-    Drawing d;
-    d.GameDate = date;
-    int taken = 0;
-    while (taken < 5) {
+    QList<int> balls;
+    while (balls.size() < 5) {
         const int n = random.InRange(1, 53);
-        bool seen = false;
-        for (int i = 0; i < taken; ++i)
-            seen = seen || d.Ball[i] == n;
-        if (!seen)
-            d.Ball[taken++] = n;
+        if (!balls.contains(n))
+            balls << n;
     }
-    d.PowerBall = random.InRange(1, 42);
-    return d;
+    return testing::BallDrawing(date, balls, random.InRange(1, 42));
 }
 
 QList<Drawing> History() {
@@ -51,35 +45,9 @@ QList<Drawing> History() {
     return drawings;
 }
 
-// Writes the drawings in one transaction; appending them one by one would back the file up each time.
+// Writes the drawings in one append, so that the store is backed up once, not once a drawing.
 bool WriteStore(const QString& dir, const QList<Drawing>& drawings) {
-    HistoryStore store(BonusballDefinition(), QDir(dir));
-    if (store.Open() == StoreOpening::Failed)
-        return false;
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(store.FilePath());
-        ok = db.open() && db.transaction();
-        QSqlQuery insert(db);
-        ok =
-            ok && insert.prepare(QStringLiteral("INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, "
-                                                "Ball5, PowerBall) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        for (const Drawing& d : drawings) {
-            if (!ok)
-                break;
-            insert.addBindValue(d.GameDate.toString(Qt::ISODate));
-            for (int i = 0; i < 5; ++i)
-                insert.addBindValue(*d.Ball[i]);
-            insert.addBindValue(*d.PowerBall);
-            ok = insert.exec();
-        }
-        insert.finish();
-        ok = ok && db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return ok;
+    return testing::SeedStore(BonusballDefinition(), QDir(dir), drawings).isEmpty();
 }
 } // namespace
 

@@ -6,11 +6,11 @@
 #include "programs/definitions.h"
 #include "programs/profiles.h"
 #include "store/historystore.h"
+#include "tests/support/drawings.h"
+#include "tests/support/seedstore.h"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,14 +29,11 @@ QList<Drawing> RandomDrawings() {
     QList<Drawing> drawings;
     QDate date(1980, 1, 1);
     for (int i = 0; i < kDrawings; ++i) {
-        Drawing d;
-        d.GameDate = date.addDays(i / 2);
-        for (int p = 0; p < 4; ++p) {
-            d.Ball[std::size_t(p)] = digit(random);
-            d.StrNum += QString::number(*d.Ball[std::size_t(p)]);
-        }
-        d.Instance = i % 2 ? QStringLiteral("Evening") : QStringLiteral("MidDay");
-        drawings << d;
+        QString digits;
+        for (int p = 0; p < 4; ++p)
+            digits += QString::number(digit(random));
+        drawings << testing::DigitDrawing(date.addDays(i / 2), digits,
+                                          i % 2 ? QStringLiteral("Evening") : QStringLiteral("MidDay"));
     }
     return drawings;
 }
@@ -66,33 +63,11 @@ BENCHMARK(Counted)->Unit(benchmark::kMillisecond);
 void FromStore(benchmark::State& state) {
     QTemporaryDir dir;
     const GameDefinition& game = FourdigitDefinition();
-    {
-        HistoryStore store(game, QDir(dir.path()));
-        store.Open();
-    }
-    // Filled by plain SQL in one transaction; appending one by one would take minutes.
-    {
-        const QString name = QStringLiteral("bench");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(QDir(dir.path()).filePath(game.StoreFileName()));
-            db.open();
-            db.transaction();
-            QSqlQuery insert(db);
-            insert.prepare(
-                QStringLiteral("INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, StrNum, "
-                               "Instance) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-            for (const Drawing& d : RandomDrawings()) {
-                insert.addBindValue(d.GameDate.toString(Qt::ISODate));
-                for (int p = 0; p < 4; ++p)
-                    insert.addBindValue(*d.Ball[std::size_t(p)]);
-                insert.addBindValue(d.StrNum);
-                insert.addBindValue(d.Instance);
-                insert.exec();
-            }
-            db.commit();
-        }
-        QSqlDatabase::removeDatabase(name);
+    // In one append; one by one would take minutes.
+    if (const QString error = testing::SeedStore(game, QDir(dir.path()), RandomDrawings());
+        !error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
     }
     HistoryStore store(game, QDir(dir.path()));
     store.Open();

@@ -1,8 +1,9 @@
 #include "store/historystore.h"
 
-#include "core/filenames.h"
+#include "store/rowdecoding.h"
 #include "store/storebackup.h"
 #include "store/storeconnection.h"
+#include "store/storeschema.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -10,163 +11,12 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 
 namespace numora {
 
 namespace {
 constexpr int DefaultBusyTimeoutMs = 5000;
-
-const QString TableSchema = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
-    "Ball4 INTEGER, Ball5 INTEGER, Ball6 INTEGER, PowerBall INTEGER, StrNum TEXT, Instance TEXT)");
-
-// The columns this game reads and writes; any others in the file are left alone.
-QStringList GameColumns(const GameDefinition& game) {
-    QStringList columns{QStringLiteral("GameDate")};
-    for (int i = 1; i <= game.BallCount; ++i)
-        columns << QStringLiteral("Ball%1").arg(i);
-    if (game.HasBonusBall())
-        columns << QStringLiteral("PowerBall");
-    if (game.IsDigitGame())
-        columns << QStringLiteral("StrNum") << QStringLiteral("Instance");
-    return columns;
-}
-
-// Only column names from the game's own definition go into the text; every value is bound.
-QString SelectText(const GameDefinition& game) {
-    return QStringList{QStringLiteral("SELECT"), GameColumns(game).join(QStringLiteral(", ")),
-                       QStringLiteral("FROM GameData")}
-        .join(QLatin1Char(' '));
-}
-
-// A ball is read as a 16-bit whole number; anything else in the cell reads as no value, so a
-// damaged row cannot pass for a real 0.
-std::optional<int> WholeNumber(const QVariant& value) {
-    if (value.isNull())
-        return std::nullopt;
-    qint64 number = 0;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        number = value.toLongLong();
-        break;
-    case QMetaType::Double: {
-        const double real = value.toDouble();
-        if (!std::isfinite(real) || real != std::floor(real) || std::fabs(real) > 1e9)
-            return std::nullopt;
-        number = static_cast<qint64>(real);
-        break;
-    }
-    case QMetaType::QString: {
-        bool ok = false;
-        number = value.toString().trimmed().toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-        break;
-    }
-    default:
-        return std::nullopt;
-    }
-    if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<int>(number);
-}
-
-QString Text(const QVariant& value) {
-    return value.isNull() ? QString() : value.toString();
-}
-
-QDate IsoDate(const QVariant& value) {
-    return value.isNull() ? QDate() : QDate::fromString(value.toString().trimmed(), Qt::ISODate);
-}
-
-// One row of a QSqlQuery, for the lookups.
-struct QueryRow {
-    const QSqlQuery& Query;
-    QVariant Value(int column) const { return Query.value(column); }
-    QDate Date(int column) const { return IsoDate(Query.value(column)); }
-};
-
-// One row read straight from SQLite. The history load reads every row of the table, and the
-// generic query layer costs several times what the engine itself does there.
-struct StatementRow {
-    sqlite3_stmt* Statement;
-
-    QVariant Value(int column) const {
-        switch (sqlite3_column_type(Statement, column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(Statement, column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(Statement, column));
-        case SQLITE_TEXT:
-            return QVariant(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(Statement, column)),
-                                  sqlite3_column_bytes(Statement, column)));
-        case SQLITE_NULL:
-            return QVariant();
-        default:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(Statement, column)),
-                                       sqlite3_column_bytes(Statement, column)));
-        }
-    }
-
-    // The stored form yyyy-MM-dd is read without building a string; anything else takes the
-    // general path, so both read every cell alike.
-    QDate Date(int column) const {
-        if (sqlite3_column_type(Statement, column) == SQLITE_TEXT &&
-            sqlite3_column_bytes(Statement, column) == 10) {
-            const auto* t = sqlite3_column_text(Statement, column);
-            auto digits = [t](int from, int count) {
-                int n = 0;
-                for (int i = from; i < from + count; ++i) {
-                    if (t[i] < '0' || t[i] > '9')
-                        return -1;
-                    n = n * 10 + (t[i] - '0');
-                }
-                return n;
-            };
-            const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-            if (t[4] == '-' && t[7] == '-' && y >= 0 && m >= 0 && d >= 0)
-                return QDate(y, m, d);
-        }
-        return IsoDate(Value(column));
-    }
-};
-
-template <class Row> Drawing ToDrawing(const GameDefinition& game, const Row& row) {
-    Drawing drawing;
-    int column = 0;
-    drawing.GameDate = row.Date(column++);
-    for (int i = 0; i < game.BallCount && i < int(drawing.Ball.size()); ++i)
-        drawing.Ball[i] = WholeNumber(row.Value(column++));
-    if (game.HasBonusBall())
-        drawing.PowerBall = WholeNumber(row.Value(column++));
-    if (game.IsDigitGame()) {
-        drawing.StrNum = Text(row.Value(column++));
-        drawing.Instance = Text(row.Value(column++));
-    }
-    return drawing;
-}
-
-// Runs a prepared or plain query and collects its drawings; the query is finished before it
-// returns, because a SELECT left open would keep every writer out.
-StoreResult<QList<Drawing>> Collect(const GameDefinition& game, QSqlQuery& query, const QString& failure) {
-    QList<Drawing> drawings;
-    if (query.exec()) {
-        while (query.next())
-            drawings << ToDrawing(game, QueryRow{query});
-    }
-    const QSqlError error = query.lastError();
-    query.finish();
-    if (error.type() != QSqlError::NoError)
-        return StoreResult<QList<Drawing>>::Failure(QStringLiteral("%1: %2.").arg(failure, Reason(error)));
-    return StoreResult<QList<Drawing>>::Success(std::move(drawings));
-}
 
 QString Quoted(const QString& path) {
     return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
@@ -176,58 +26,35 @@ QString Folder(const QDir& dir) {
     return QDir::toNativeSeparators(dir.absolutePath());
 }
 
-enum class Schema { Usable, Empty, Unusable };
-
-// Tells a store apart from a file that merely carries its name; only an empty database may be
-// given the table, so nothing of the player's is ever overwritten.
-Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
-        *problem = Reason(query.lastError());
-        return Schema::Unusable;
-    }
-    if (query.value(0).toLongLong() == 0)
-        return Schema::Empty;
-    query.finish();
-    if (!query.exec(QStringLiteral("SELECT name FROM pragma_table_info('GameData')"))) {
-        *problem = Reason(query.lastError());
-        return Schema::Unusable;
-    }
-    QStringList present;
-    while (query.next())
-        present << query.value(0).toString();
-    const QSqlError error = query.lastError();
-    query.finish();
-    if (error.type() != QSqlError::NoError) {
-        *problem = Reason(error);
-        return Schema::Unusable;
-    }
-    if (present.isEmpty()) {
-        *problem = QStringLiteral("it has no table GameData");
-        return Schema::Unusable;
-    }
-    QStringList missing;
-    for (const QString& column : columns) {
-        if (!present.contains(column, Qt::CaseInsensitive))
-            missing << column;
-    }
-    if (!missing.isEmpty()) {
-        *problem = QStringLiteral("its table GameData lacks the column%1 %2")
-                       .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
-                            missing.join(QStringLiteral(", ")));
-        return Schema::Unusable;
-    }
-    return Schema::Usable;
-}
-
 void RollBack(QSqlDatabase& db) {
     QSqlQuery query(db);
     query.exec(QStringLiteral("ROLLBACK"));
 }
+
+// The texts of a failed append, worded for one drawing or for several.
+struct AppendTexts {
+    explicit AppendTexts(qsizetype count) : Several(count > 1) {}
+    bool Several;
+
+    QString NotAdded() const {
+        return Several ? QStringLiteral(" The drawings were not added.")
+                       : QStringLiteral(" The drawing was not added.");
+    }
+    QString CouldNotAdd(const QString& path, const QString& reason) const {
+        return QStringLiteral("The %1 could not be added to %2: %3. Nothing was changed.")
+            .arg(Several ? QStringLiteral("drawings") : QStringLiteral("drawing"), Quoted(path), reason);
+    }
+    QString NoBackup(const QString& backupPath, const QString& reason) const {
+        return QStringLiteral("The backup copy %1 could not be made (%2), so the %3 not added.")
+            .arg(Quoted(backupPath), reason,
+                 Several ? QStringLiteral("drawings were") : QStringLiteral("drawing was"));
+    }
+};
 } // namespace
 
 struct HistoryStore::Impl {
+    Impl(const GameDefinition& game, QDir directory) : Game(game), Directory(std::move(directory)) {}
+
     GameDefinition Game;
     QDir Directory;
     int BusyTimeoutMs = DefaultBusyTimeoutMs;
@@ -237,7 +64,7 @@ struct HistoryStore::Impl {
 
     // A connection to the existing store for one operation; never creates the file.
     std::unique_ptr<StoreConnection> OpenExisting(QString* error, QString* foundPath = nullptr) const {
-        const QString path = FindFileIgnoringCase(Directory, Game.StoreFileName());
+        const QString path = FindStoreFile(Game, Directory);
         if (foundPath)
             *foundPath = path;
         if (path.isEmpty()) {
@@ -263,21 +90,18 @@ struct HistoryStore::Impl {
 };
 
 HistoryStore::HistoryStore(const GameDefinition& game, QDir directory)
-    : impl_(new Impl{game, std::move(directory), DefaultBusyTimeoutMs, nullptr, {}, false}) {}
+    : impl_(std::make_unique<Impl>(game, std::move(directory))) {}
 
-HistoryStore::~HistoryStore() {
-    delete impl_;
-}
+HistoryStore::~HistoryStore() = default;
 
 StoreOpening HistoryStore::Open() {
     impl_->Reader.reset();
     impl_->Message.clear();
     impl_->OpenFailed = false;
-    const QString name = impl_->Game.StoreFileName();
-    QString path = FindFileIgnoringCase(impl_->Directory, name);
+    QString path = FindStoreFile(impl_->Game, impl_->Directory);
     const bool existed = !path.isEmpty();
     if (!existed)
-        path = impl_->Directory.filePath(name);
+        path = impl_->Directory.filePath(impl_->Game.StoreFileName());
 
     auto connection = std::make_unique<StoreConnection>(path, !existed, impl_->BusyTimeoutMs);
     if (!connection->IsOpen())
@@ -290,11 +114,10 @@ StoreOpening HistoryStore::Open() {
             QStringLiteral("The drawing history %1 cannot be used: %2. The file has been left as it is.")
                 .arg(Quoted(path), problem));
     if (schema == Schema::Empty) {
-        QSqlQuery create(connection->Database());
-        if (!create.exec(TableSchema))
+        const QSqlError created = CreateGameTable(connection->Database());
+        if (created.type() != QSqlError::NoError)
             return impl_->Fail(QStringLiteral("A new drawing history %1 could not be created: %2.")
-                                   .arg(Quoted(path), Reason(create.lastError())));
-        create.finish();
+                                   .arg(Quoted(path), Reason(created)));
     }
     impl_->Reader = std::move(connection);
     if (schema == Schema::Usable)
@@ -313,13 +136,11 @@ QString HistoryStore::OpenMessage() const {
 }
 
 QString HistoryStore::FilePath() const {
-    return PathIgnoringCase(impl_->Directory, impl_->Game.StoreFileName());
+    return StorePathOf(impl_->Game, impl_->Directory);
 }
 
 QString HistoryStore::BackupPath() const {
-    if (!impl_->Game.HasBackup())
-        return {};
-    return PathIgnoringCase(impl_->Directory, impl_->Game.BackupFileName());
+    return BackupPathOf(impl_->Game, impl_->Directory);
 }
 
 void HistoryStore::SetBusyTimeout(int milliseconds) {
@@ -416,72 +237,77 @@ StoreResult<QList<Drawing>> HistoryStore::FindByStrNum(const QString& strNum) {
 }
 
 StoreResult<StoreDone> HistoryStore::Append(const Drawing& drawing) {
+    return AppendAll({drawing});
+}
+
+StoreResult<StoreDone> HistoryStore::AppendAll(const QList<Drawing>& drawings) {
     using Result = StoreResult<StoreDone>;
+    if (drawings.isEmpty())
+        return Result::Success(StoreDone{});
+    const AppendTexts texts(drawings.size());
     QString error;
     QString path;
     const auto writer = impl_->OpenExisting(&error, &path);
     if (!writer)
-        return Result::Failure(error + QStringLiteral(" The drawing was not added."));
-    const QString notAdded = QStringLiteral("The drawing could not be added to %1: %2. Nothing was changed.");
+        return Result::Failure(error + texts.NotAdded());
     QSqlDatabase& db = writer->Database();
 
-    // The write lock comes first, so that the backup is exactly the store this append extends.
+    // The write lock comes first, so that the backup is exactly the store these drawings extend.
     {
         QSqlQuery lock(db);
         if (!lock.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return Result::Failure(notAdded.arg(Quoted(path), Reason(lock.lastError())));
+            return Result::Failure(texts.CouldNotAdd(path, Reason(lock.lastError())));
     }
-    const QStringList columns = GameColumns(impl_->Game);
+    // Every failure from here on undoes the transaction; `insert` is finished first, because an
+    // active statement would keep the rollback from ending it.
     QSqlQuery insert(db);
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    // Prepared before the backup, so that a file that cannot take the row keeps its old backup.
-    if (!insert.prepare(QStringLiteral("INSERT INTO GameData (%1) VALUES (%2)")
-                            .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
-        const QSqlError prepareError = insert.lastError();
+    const auto fail = [&](const QString& message) {
         insert.finish();
         RollBack(db);
-        return Result::Failure(notAdded.arg(Quoted(path), Reason(prepareError)));
-    }
+        return Result::Failure(message);
+    };
+    // Prepared before the backup, so that a file that cannot take the rows keeps its old backup.
+    if (!insert.prepare(InsertText(impl_->Game)))
+        return fail(texts.CouldNotAdd(path, Reason(insert.lastError())));
+
+    std::unique_ptr<PendingBackup> backup;
     if (impl_->Game.HasBackup()) {
         // Read through a second connection: SQLite will not back up from the one holding the lock.
-        QString backupError;
-        {
-            const StoreConnection source(path, false, impl_->BusyTimeoutMs);
-            backupError =
-                source.IsOpen() ? WriteBackup(source.Handle(), BackupPath()) : Reason(source.OpenError());
-        }
-        if (!backupError.isEmpty()) {
-            RollBack(db);
-            return Result::Failure(
-                QStringLiteral("The backup copy %1 could not be made (%2), so the drawing was not added.")
-                    .arg(Quoted(BackupPath()), backupError));
-        }
+        const StoreConnection source(path, false, impl_->BusyTimeoutMs);
+        if (!source.IsOpen())
+            return fail(texts.NoBackup(BackupPath(), Reason(source.OpenError())));
+        backup = std::make_unique<PendingBackup>(source.Handle(), BackupPath());
+        if (!backup->Error().isEmpty())
+            return fail(texts.NoBackup(BackupPath(), backup->Error()));
     }
 
-    insert.addBindValue(drawing.GameDate.isValid() ? QVariant(drawing.GameDate.toString(Qt::ISODate))
-                                                   : QVariant());
-    for (int i = 0; i < impl_->Game.BallCount && i < int(drawing.Ball.size()); ++i)
-        insert.addBindValue(drawing.Ball[i] ? QVariant(*drawing.Ball[i]) : QVariant());
-    if (impl_->Game.HasBonusBall())
-        insert.addBindValue(drawing.PowerBall ? QVariant(*drawing.PowerBall) : QVariant());
-    if (impl_->Game.IsDigitGame()) {
-        insert.addBindValue(drawing.StrNum);
-        insert.addBindValue(drawing.Instance);
-    }
-    if (!insert.exec()) {
-        const QSqlError insertError = insert.lastError();
-        insert.finish();
-        RollBack(db);
-        return Result::Failure(notAdded.arg(Quoted(path), Reason(insertError)));
+    for (qsizetype n = 0; n < drawings.size(); ++n) {
+        const QVariantList values = RowValues(impl_->Game, drawings[n]);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            insert.bindValue(int(i), values[i]);
+        if (!insert.exec()) {
+            const QString reason = Reason(insert.lastError());
+            // Which one of a long list the store refused, so that it can be found and mended.
+            return fail(texts.CouldNotAdd(
+                path, texts.Several
+                          ? QStringLiteral("drawing %1 of %2: %3").arg(n + 1).arg(drawings.size()).arg(reason)
+                          : reason));
+        }
     }
     insert.finish();
+
+    // Put in place only now, so that a drawing the store refused leaves the old backup. From
+    // here a failed commit leaves the store as it was and a backup that is a copy of it.
+    if (backup) {
+        const QString placed = backup->Place();
+        if (!placed.isEmpty())
+            return fail(texts.NoBackup(BackupPath(), placed));
+    }
     QSqlQuery commit(db);
     if (!commit.exec(QStringLiteral("COMMIT"))) {
         const QSqlError commitError = commit.lastError();
-        RollBack(db);
-        return Result::Failure(notAdded.arg(Quoted(path), Reason(commitError)));
+        commit.finish();
+        return fail(texts.CouldNotAdd(path, Reason(commitError)));
     }
     return Result::Success(StoreDone{});
 }

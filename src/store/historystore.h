@@ -2,26 +2,16 @@
 
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
+#include "store/storeresult.h"
 
 #include <QDir>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace numora {
-
-// The outcome of a store operation: a value, or a message the window can show as it stands.
-template <class T> struct StoreResult {
-    std::optional<T> Value;
-    QString Error;
-
-    bool Ok() const { return Error.isEmpty(); }
-    static StoreResult Success(T value) { return {std::move(value), {}}; }
-    static StoreResult Failure(QString error) { return {std::nullopt, std::move(error)}; }
-};
-
-struct StoreDone {};
 
 // How the store file was found when a window opened it.
 enum class StoreOpening { Opened, Created, Failed };
@@ -57,12 +47,16 @@ public:
     // Every drawing of that straight number by date, same dates in stored order.
     StoreResult<QList<Drawing>> FindByStrNum(const QString& strNum);
     // Takes the write lock, backs the store up (programs with a backup file) and appends the
-    // drawing, all or nothing; never creates a missing store. Values are written as given.
+    // drawings in the order given, all or none; never creates a missing store. Values are written
+    // as given. When any of them fails, the store and the old backup stay exactly as they were.
+    // An empty list changes nothing, not even the backup.
+    StoreResult<StoreDone> AppendAll(const QList<Drawing>& drawings);
+    // AppendAll of one drawing.
     StoreResult<StoreDone> Append(const Drawing& drawing);
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace numora

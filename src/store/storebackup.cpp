@@ -38,37 +38,56 @@ QString CopyInto(sqlite3* source, const QString& targetPath) {
 }
 } // namespace
 
-QString WriteBackup(sqlite3* source, const QString& backupPath) {
-    if (!source)
-        return QStringLiteral("the store is not open");
+PendingBackup::PendingBackup(sqlite3* source, const QString& backupPath) : backupPath_(backupPath) {
+    if (!source) {
+        error_ = QStringLiteral("the store is not open");
+        return;
+    }
     const QFileInfo info(backupPath);
-    QString tempPath;
     {
         // Only reserves a fresh name; SQLite writes the file after this handle is closed, so no
         // descriptor of ours is ever closed under SQLite's locks.
         QTemporaryFile reserve(info.absolutePath() + QLatin1Char('/') + info.fileName() +
                                QStringLiteral(".XXXXXX"));
         reserve.setAutoRemove(false);
-        if (!reserve.open())
-            return reserve.errorString();
-        tempPath = reserve.fileName();
+        if (!reserve.open()) {
+            error_ = reserve.errorString();
+            return;
+        }
+        tempPath_ = reserve.fileName();
     }
     // The backup is the player's data as much as the store is: give it the store's permissions.
     if (const char* sourceFile = sqlite3_db_filename(source, "main"); sourceFile && *sourceFile)
-        QFile::setPermissions(tempPath, QFileInfo(QFile::decodeName(sourceFile)).permissions());
-    QString error = CopyInto(source, tempPath);
-    if (error.isEmpty()) {
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(tempPath).toStdString(),
-                                QFile::encodeName(info.absoluteFilePath()).toStdString(), ec);
-        if (ec)
-            error = QString::fromStdString(ec.message());
+        QFile::setPermissions(tempPath_, QFileInfo(QFile::decodeName(sourceFile)).permissions());
+    error_ = CopyInto(source, tempPath_);
+    if (!error_.isEmpty())
+        Discard();
+}
+
+PendingBackup::~PendingBackup() {
+    Discard();
+}
+
+QString PendingBackup::Place() {
+    if (!error_.isEmpty())
+        return error_;
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(tempPath_).toStdString(),
+                            QFile::encodeName(QFileInfo(backupPath_).absoluteFilePath()).toStdString(), ec);
+    if (ec) {
+        Discard();
+        return QString::fromStdString(ec.message());
     }
-    if (!error.isEmpty()) {
-        QFile::remove(tempPath);
-        QFile::remove(tempPath + QStringLiteral("-journal"));
-    }
-    return error;
+    tempPath_.clear();
+    return {};
+}
+
+void PendingBackup::Discard() {
+    if (tempPath_.isEmpty())
+        return;
+    QFile::remove(tempPath_);
+    QFile::remove(tempPath_ + QStringLiteral("-journal"));
+    tempPath_.clear();
 }
 
 } // namespace numora

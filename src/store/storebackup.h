@@ -6,10 +6,30 @@ struct sqlite3;
 
 namespace numora {
 
-// Copies the database open on `source` to `backupPath` with SQLite's online backup, first under a
-// temporary name beside it, and only a complete copy replaces the old backup. Returns why it
-// failed, or an empty text. The caller holds the write lock so that nobody changes the file meanwhile;
-// `source` must be a connection that has no write transaction of its own open.
-QString WriteBackup(sqlite3* source, const QString& backupPath);
+// A copy of the store for its backup file, made before an append and put in place only once the
+// append it guards has gone through, so that a failed append leaves the old backup as it was.
+// The copy is made with SQLite's online backup under a temporary name beside the backup; the
+// caller holds the write lock meanwhile so that nobody changes the file, and `source` must be a
+// connection that has no write transaction of its own open.
+class PendingBackup {
+public:
+    PendingBackup(sqlite3* source, const QString& backupPath);
+    // Removes the copy unless it was put in place.
+    ~PendingBackup();
+    PendingBackup(const PendingBackup&) = delete;
+    PendingBackup& operator=(const PendingBackup&) = delete;
+
+    // Why the copy could not be made; empty when it was.
+    QString Error() const { return error_; }
+    // Replaces the old backup with the complete copy; returns why it failed, or an empty text.
+    QString Place();
+
+private:
+    void Discard();
+
+    QString backupPath_;
+    QString tempPath_;
+    QString error_;
+};
 
 } // namespace numora

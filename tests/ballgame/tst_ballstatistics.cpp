@@ -1,6 +1,6 @@
 #include "ballgame/ballstatistics.h"
 #include "programs/definitions.h"
-#include "tests/ballgame/ballfixtures.h"
+#include "tests/support/drawings.h"
 #include "tests/support/games.h"
 
 #include <QSet>
@@ -31,9 +31,9 @@ private slots:
     void countsMainAndBonusBallsApart() {
         // Stored out of date order: first and last dates must not depend on the order.
         const QList<Drawing> drawings = {
-            MakeDrawing(QDate(2003, 3, 15), {4, 12, 19, 33, 41}, 7),
-            MakeDrawing(QDate(1998, 1, 3), {7, 12, 20, 30, 53}, 12),
-            MakeDrawing(QDate(2001, 6, 9), {1, 4, 12, 44, 50}, 7),
+            BallDrawing(QDate(2003, 3, 15), {4, 12, 19, 33, 41}, 7),
+            BallDrawing(QDate(1998, 1, 3), {7, 12, 20, 30, 53}, 12),
+            BallDrawing(QDate(2001, 6, 9), {1, 4, 12, 44, 50}, 7),
         };
         const BallStatistics s = BuildBallStatistics(BonusballDefinition(), drawings, kToday);
         QCOMPARE(s.HistoryDrawings, 3);
@@ -90,16 +90,16 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<Drawing>("bad");
         const QDate d(2004, 5, 1);
-        QTest::newRow("ball missing") << "bonusball" << MakeDrawing(d, {1, 2, 3, 4}, 5);
-        QTest::newRow("ball 0") << "bonusball" << MakeDrawing(d, {0, 2, 3, 4, 5}, 5);
-        QTest::newRow("ball above pool") << "bonusball" << MakeDrawing(d, {1, 2, 3, 4, 54}, 5);
-        QTest::newRow("negative ball") << "fiveball" << MakeDrawing(d, {1, -2, 3, 4, 5});
-        QTest::newRow("PowerBall above pool") << "bonusball" << MakeDrawing(d, {1, 2, 3, 4, 5}, 43);
-        QTest::newRow("PowerBall missing") << "bonusball" << MakeDrawing(d, {1, 2, 3, 4, 5});
-        QTest::newRow("no date") << "bonusball" << MakeDrawing(QDate(), {1, 2, 3, 4, 5}, 5);
-        QTest::newRow("sixth ball missing") << "sixball" << MakeDrawing(d, {1, 2, 3, 4, 5});
-        QTest::newRow("sixball 45") << "sixball" << MakeDrawing(d, {1, 2, 3, 4, 5, 45});
-        QTest::newRow("fiveball 36") << "fiveball" << MakeDrawing(d, {36, 2, 3, 4, 5});
+        QTest::newRow("ball missing") << "bonusball" << BallDrawing(d, {1, 2, 3, 4}, 5);
+        QTest::newRow("ball 0") << "bonusball" << BallDrawing(d, {0, 2, 3, 4, 5}, 5);
+        QTest::newRow("ball above pool") << "bonusball" << BallDrawing(d, {1, 2, 3, 4, 54}, 5);
+        QTest::newRow("negative ball") << "fiveball" << BallDrawing(d, {1, -2, 3, 4, 5});
+        QTest::newRow("PowerBall above pool") << "bonusball" << BallDrawing(d, {1, 2, 3, 4, 5}, 43);
+        QTest::newRow("PowerBall missing") << "bonusball" << BallDrawing(d, {1, 2, 3, 4, 5});
+        QTest::newRow("no date") << "bonusball" << BallDrawing(QDate(), {1, 2, 3, 4, 5}, 5);
+        QTest::newRow("sixth ball missing") << "sixball" << BallDrawing(d, {1, 2, 3, 4, 5});
+        QTest::newRow("sixball 45") << "sixball" << BallDrawing(d, {1, 2, 3, 4, 5, 45});
+        QTest::newRow("fiveball 36") << "fiveball" << BallDrawing(d, {36, 2, 3, 4, 5});
     }
     void skipsDrawingsThatCannotBeCounted() {
         QFETCH(QString, program);
@@ -121,7 +121,7 @@ private slots:
 
     void poolEdgesAreCounted() {
         const BallStatistics s = BuildBallStatistics(
-            BonusballDefinition(), {MakeDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 53}, 42)}, kToday);
+            BonusballDefinition(), {BallDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 53}, 42)}, kToday);
         QCOMPARE(s.SkippedDrawings, 0);
         QCOMPARE(s.Stat(53).TimesDrawn, 1);
         QCOMPARE(s.BonusStat(42).TimesDrawn, 1);
@@ -162,9 +162,9 @@ private slots:
         // 3 and 7 last drawn together, 9 earlier, everything else never: never-drawn numbers
         // first in number order, then 9, then the tie as the exchange sort leaves it.
         const GameDefinition& game = FiveballDefinition();
-        const QList<Drawing> drawings = {MakeDrawing(QDate(2004, 1, 1), {9, 20, 21, 22, 23}),
-                                         MakeDrawing(QDate(2004, 2, 1), {3, 7, 20, 21, 22}),
-                                         MakeDrawing(QDate(2004, 3, 1), {3, 7, 23, 24, 25})};
+        const QList<Drawing> drawings = {BallDrawing(QDate(2004, 1, 1), {9, 20, 21, 22, 23}),
+                                         BallDrawing(QDate(2004, 2, 1), {3, 7, 20, 21, 22}),
+                                         BallDrawing(QDate(2004, 3, 1), {3, 7, 23, 24, 25})};
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
         QList<int> expected;
         for (int n = 1; n <= 35; ++n) {
@@ -215,7 +215,7 @@ private slots:
     void countsBeyondSixteenBits() {
         // More drawings than a 16-bit count holds must still count right.
         const GameDefinition& game = FiveballDefinition();
-        QList<Drawing> drawings(40000, MakeDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 5}));
+        QList<Drawing> drawings(40000, BallDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 5}));
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
         QCOMPARE(s.HistoryDrawings, 40000);
         QCOMPARE(s.Stat(1).TimesDrawn, 40000);

@@ -5,7 +5,7 @@
 #include "ballgame/summaryprint.h"
 #include "core/dates.h"
 #include "programs/definitions.h"
-#include "tests/ballgame/ballfixtures.h"
+#include "tests/support/drawings.h"
 #include "tests/support/games.h"
 
 #include <QTest>
@@ -35,15 +35,8 @@ QList<Drawing> SmallHistory(const GameDefinition& game) {
     QList<int> a{1, 2, 3, 4, 5, 6}, b{1, 2, 7, 8, 9, 10}, c{1, 11, 12, 13, 14, 15};
     const QList<QDate> dates{QDate(1998, 1, 3), QDate(2001, 6, 9), QDate(2003, 3, 15)};
     const QList<QList<int>> balls{a, b, c};
-    for (int k = 0; k < 3; ++k) {
-        Drawing d;
-        d.GameDate = dates[k];
-        for (int i = 0; i < game.BallCount; ++i)
-            d.Ball[i] = balls[k][i];
-        if (game.HasBonusBall())
-            d.PowerBall = 20 + k;
-        drawings << d;
-    }
+    for (int k = 0; k < 3; ++k)
+        drawings << BallDrawingFor(game, dates[k], balls[k], 20 + k);
     return drawings;
 }
 
@@ -145,7 +138,7 @@ private slots:
     void groupedPictures() {
         // fiveball: 1,234 drawings of the same five numbers.
         const GameDefinition& game = FiveballDefinition();
-        QList<Drawing> drawings(1234, MakeDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 5}));
+        QList<Drawing> drawings(1234, BallDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 5}));
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
         QCOMPARE(HistoryView(game, BallTextsOf(game), s).List1[0].Won, "1,234");
         QCOMPARE(GamesText(BallTextsOf(game), s.HistoryDrawings), "History Games: 1,234");
@@ -268,13 +261,13 @@ private slots:
     }
 
     void drawingDetails() {
-        const Drawing d = MakeDrawing(QDate(2003, 3, 15), {4, 12, 19, 33, 41}, 7);
+        const Drawing d = BallDrawing(QDate(2003, 3, 15), {4, 12, 19, 33, 41}, 7);
         QCOMPARE(DetailsOf(BonusballDefinition(), d, "3/15/2003"),
                  (DrawingDetails{"Winning Results for: 3/15/2003", {"4", "12", "19", "33", "41", "7"}}));
         QCOMPARE(
-            DetailsOf(SixballDefinition(), MakeDrawing(QDate(2003, 3, 14), {1, 2, 3, 4, 5, 44}), "3/14/2003"),
+            DetailsOf(SixballDefinition(), BallDrawing(QDate(2003, 3, 14), {1, 2, 3, 4, 5, 44}), "3/14/2003"),
             (DrawingDetails{"Winning Results for: 3/14/2003", {"1", "2", "3", "4", "5", "44"}}));
-        QCOMPARE(DetailsOf(FiveballDefinition(), MakeDrawing(QDate(2003, 3, 14), {1, 2, 3, 4}), "3/14/2003")
+        QCOMPARE(DetailsOf(FiveballDefinition(), BallDrawing(QDate(2003, 3, 14), {1, 2, 3, 4}), "3/14/2003")
                      .Numbers,
                  (QStringList{"1", "2", "3", "4", "?"}));
         QCOMPARE(EmptyDrawingDetails(BonusballDefinition()),
@@ -350,7 +343,7 @@ private slots:
     void printedCutoffOnBonusball() {
         const GameDefinition& game = BonusballDefinition();
         const BallStatistics s =
-            BuildBallStatistics(game, {MakeDrawing(QDate(1996, 9, 5), {1, 2, 3, 4, 5}, 1)}, kToday);
+            BuildBallStatistics(game, {BallDrawing(QDate(1996, 9, 5), {1, 2, 3, 4, 5}, 1)}, kToday);
         const PrintPage page = WinningNumberSummary(game, BallTextsOf(game), s).Pages.at(0);
         for (int i = 5; i < page.size(); ++i)
             QCOMPARE(page[i][2].Text, "Never");

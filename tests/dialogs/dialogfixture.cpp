@@ -2,6 +2,7 @@
 
 #include "programs/definitions.h"
 #include "store/historystore.h"
+#include "tests/support/seedstore.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,10 +28,9 @@ bool StoreFolder::HasBackup() const {
 }
 
 void StoreFolder::Add(const Drawing& drawing) {
-    HistoryStore store(game_, Dir());
-    const StoreResult<StoreDone> done = store.Append(drawing);
-    if (!done.Ok())
-        qFatal("The test drawing could not be stored: %s", qPrintable(done.Error));
+    const QString error = SeedStore(game_, Dir(), {drawing});
+    if (!error.isEmpty())
+        qFatal("The test drawing could not be stored: %s", qPrintable(error));
 }
 
 QList<Drawing> StoreFolder::Rows() {
@@ -84,10 +84,6 @@ QStringList CaptionsUnderBoxes(QWidget* dialog) {
         captions << (label ? label->text() : QString());
     }
     return captions;
-}
-
-void FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace numora::testing

@@ -40,7 +40,5 @@ void TypeInto(QLineEdit* box, const QString& text);
 QStringList BoxTexts(const QList<QLineEdit*>& boxes);
 // The captions under a date dialog's number boxes, in box order; a box without one gives "".
 QStringList CaptionsUnderBoxes(QWidget* dialog);
-// Lets a window closed with Qt::WA_DeleteOnClose be deleted.
-void FlushDeletes();
 
 } // namespace numora::testing

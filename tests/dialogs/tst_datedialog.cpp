@@ -4,6 +4,7 @@
 #include "tests/dialogs/dialogfixture.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
+#include "tests/support/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "dialogs/enterresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QFile>

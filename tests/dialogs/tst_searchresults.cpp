@@ -2,7 +2,9 @@
 #include "dialogs/enterresultsdialog.h"
 #include "dialogs/searchresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,25 +23,6 @@ const QDate Today(2005, 8, 31); // a Wednesday
 const QDate Wednesday(2005, 8, 24), Friday(2005, 8, 26), Saturday(2005, 8, 27), Sunday(2005, 8, 28);
 const QString Future = QStringLiteral("Drawing Date must be today or earlier!");
 const QString Choose = QStringLiteral("Please choose either Mid-Day or Evening Drawing");
-
-Drawing Balls(const QDate& date, QList<int> balls, std::optional<int> powerBall = {}) {
-    Drawing d;
-    d.GameDate = date;
-    for (int i = 0; i < balls.size(); ++i)
-        d.Ball[i] = balls[i];
-    d.PowerBall = powerBall;
-    return d;
-}
-
-Drawing Digits(const QDate& date, const QString& strNum, const QString& instance) {
-    Drawing d;
-    d.GameDate = date;
-    for (int i = 0; i < strNum.size(); ++i)
-        d.Ball[i] = strNum[i].digitValue();
-    d.StrNum = strNum;
-    d.Instance = instance;
-    return d;
-}
 
 struct Setup {
     explicit Setup(ProgramId program) : game(GameFor(program)), folder(game) {
@@ -219,8 +202,9 @@ private slots:
 
     void ballGameFoundAndNotFound() {
         Setup s(ProgramId::Bonusball);
-        s.folder.Add(Balls(Wednesday, {5, 12, 23, 34, 45}, 6));
-        s.folder.Add(Balls(Wednesday, {1, 2, 3, 4, 5}, 7)); // a second row of the date: the first one counts
+        s.folder.Add(BallDrawing(Wednesday, {5, 12, 23, 34, 45}, 6));
+        s.folder.Add(
+            BallDrawing(Wednesday, {1, 2, 3, 4, 5}, 7)); // a second row of the date: the first one counts
         s.Search(Wednesday);
         QVERIFY(s.services.prompts.shown.isEmpty());
         QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
@@ -244,8 +228,8 @@ private slots:
     void searchesTheAcceptedDate() {
         Setup s(ProgramId::Bonusball);
         const QDate earlierSaturday(2005, 8, 20);
-        s.folder.Add(Balls(earlierSaturday, {1, 2, 3, 4, 5}, 1));
-        s.folder.Add(Balls(Wednesday, {5, 12, 23, 34, 45}, 6));
+        s.folder.Add(BallDrawing(earlierSaturday, {1, 2, 3, 4, 5}, 1));
+        s.folder.Add(BallDrawing(Wednesday, {5, 12, 23, 34, 45}, 6));
         ClickDate(s.dialog->MonthView1, Wednesday);
         ClickDate(s.dialog->MonthView1, QDate(2005, 8, 25));    // a Thursday: refused
         s.dialog->MonthView1->setSelectedDate(earlierSaturday); // moved by keyboard: no click
@@ -257,7 +241,7 @@ private slots:
 
     void fiveballEmptiesBoxesOnDateClick() {
         Setup s(ProgramId::Fiveball);
-        Drawing gap = Balls(Sunday, {1, 2, 3, 4, 35});
+        Drawing gap = BallDrawing(Sunday, {1, 2, 3, 4, 35});
         gap.Ball[2].reset(); // a row with an empty field shows an empty box
         s.folder.Add(gap);
         s.Search(Sunday);
@@ -269,8 +253,8 @@ private slots:
 
     void digitGameSwitchesDrawingWithoutNewDate() {
         Setup s(ProgramId::Fourdigit);
-        s.folder.Add(Digits(Friday, "0427", "MidDay"));
-        s.folder.Add(Digits(Friday, "9001", "Evening"));
+        s.folder.Add(DigitDrawing(Friday, "0427", "MidDay"));
+        s.folder.Add(DigitDrawing(Friday, "9001", "Evening"));
         ClickDate(s.dialog->MonthView1, Friday);
         s.Click(s.dialog->midday);
         s.Get();
@@ -289,7 +273,7 @@ private slots:
 
     void digitGameWeekendHasNoMidday() {
         Setup s(ProgramId::Fourdigit);
-        s.folder.Add(Digits(Sunday, "1234", "Evening"));
+        s.folder.Add(DigitDrawing(Sunday, "1234", "Evening"));
         ClickDate(s.dialog->MonthView1, Friday);
         s.Click(s.dialog->midday);
         ClickDate(s.dialog->MonthView1, Sunday);

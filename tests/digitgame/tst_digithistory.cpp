@@ -1,7 +1,7 @@
 #include "digitgame/digithistory.h"
 #include "digitgame/straightdetails.h"
 #include "programs/definitions.h"
-#include "tests/digitgame/digitfixtures.h"
+#include "tests/support/drawings.h"
 #include "tests/support/games.h"
 
 #include <QTest>

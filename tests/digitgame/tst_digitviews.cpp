@@ -4,7 +4,7 @@
 #include "digitgame/pastyear.h"
 #include "digitgame/topstraights.h"
 #include "programs/definitions.h"
-#include "tests/digitgame/digitfixtures.h"
+#include "tests/support/drawings.h"
 #include "tests/support/games.h"
 
 #include <QTest>

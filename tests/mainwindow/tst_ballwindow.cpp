@@ -7,8 +7,10 @@
 #include "programs/definitions.h"
 #include "programs/profiles.h"
 #include "store/historystore.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
+#include "tests/support/seedstore.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,39 +22,21 @@
 #include <memory>
 
 using namespace numora;
+using numora::testing::BallDrawingFor;
 using numora::testing::FakeServices;
 using numora::testing::GameNamed;
+using numora::testing::SeedStore;
 
 namespace {
-
-Drawing Make(const GameDefinition& game, QDate date, QList<int> balls, std::optional<int> powerBall = {}) {
-    Drawing d;
-    d.GameDate = date;
-    for (int i = 0; i < balls.size() && i < 6; ++i)
-        d.Ball[i] = balls[i];
-    if (game.HasBonusBall())
-        d.PowerBall = powerBall;
-    return d;
-}
 
 // Number 4 drawn three times, last on 3/15/2003 with 4 12 19 33 31 (PowerBall 7); 12 and 19 twice.
 QList<Drawing> SmallHistory(const GameDefinition& game) {
     QList<int> last{4, 12, 19, 33, 31, 2};
     QList<int> middle{4, 12, 19, 20, 21, 22};
     QList<int> first{4, 5, 6, 8, 9, 10};
-    return {Make(game, QDate(1998, 1, 3), first, 30), Make(game, QDate(2003, 3, 15), last, 7),
-            Make(game, QDate(2001, 6, 9), middle, 30)};
-}
-
-bool Store(const GameDefinition& game, const QString& dir, const QList<Drawing>& drawings) {
-    HistoryStore store(game, QDir(dir));
-    if (store.Open() == StoreOpening::Failed)
-        return false;
-    for (const Drawing& d : drawings) {
-        if (!store.Append(d).Ok())
-            return false;
-    }
-    return true;
+    return {BallDrawingFor(game, QDate(1998, 1, 3), first, 30),
+            BallDrawingFor(game, QDate(2003, 3, 15), last, 7),
+            BallDrawingFor(game, QDate(2001, 6, 9), middle, 30)};
 }
 
 QStringList Row(const QTreeWidget* list, int row) {
@@ -91,7 +75,7 @@ QStringList Numbers(const ViewGame* view) {
 // A main window of one program on a fixture store in a temporary folder.
 struct Window {
     explicit Window(const QString& program, const QList<Drawing>& drawings) : game(GameNamed(program)) {
-        ok = Store(game, dir.path(), drawings);
+        ok = SeedStore(game, QDir(dir.path()), drawings).isEmpty();
         window =
             std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
         panel = window->Ball();
@@ -195,7 +179,9 @@ private slots:
         Window w("bonusball", SmallHistory(BonusballDefinition()));
         QVERIFY(w.ok);
         w.PressHistory();
-        QVERIFY(Store(w.game, w.dir.path(), {Make(w.game, QDate(2003, 3, 19), {1, 2, 3, 4, 5}, 9)}));
+        QCOMPARE(SeedStore(w.game, QDir(w.dir.path()),
+                           {BallDrawingFor(w.game, QDate(2003, 3, 19), {1, 2, 3, 4, 5}, 9)}),
+                 QString());
         // Not stale: the second press shows the kept statistics and reads nothing.
         QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
         QVERIFY(w.panel->History->isEnabled());
@@ -215,8 +201,8 @@ private slots:
     void skippedDrawingsAreReported() {
         const GameDefinition& game = FiveballDefinition();
         QList<Drawing> drawings = SmallHistory(game);
-        drawings << Make(game, QDate(2004, 1, 1), {1, 2, 3, 4, 99})
-                 << Make(game, QDate(2004, 1, 2), {1, 2, 3});
+        drawings << BallDrawingFor(game, QDate(2004, 1, 1), {1, 2, 3, 4, 99})
+                 << BallDrawingFor(game, QDate(2004, 1, 2), {1, 2, 3});
         Window w("fiveball", drawings);
         QVERIFY(w.ok);
         w.PressHistory();

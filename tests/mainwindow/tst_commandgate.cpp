@@ -3,8 +3,9 @@
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "programs/profiles.h"
-#include "store/historystore.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/seedstore.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -14,17 +15,14 @@
 #include <memory>
 
 using namespace numora;
-using numora::testing::FakeServices;
+using namespace numora::testing;
 
 namespace {
 
 // A main window of one program over a store holding `drawings`.
 struct Window {
     Window(const ProgramProfile& profile, const QList<Drawing>& drawings) {
-        HistoryStore store(profile.Game, QDir(dir.path()));
-        ok = store.Open() != StoreOpening::Failed;
-        for (const Drawing& d : drawings)
-            ok = ok && store.Append(d).Ok();
+        ok = SeedStore(profile.Game, QDir(dir.path()), drawings).isEmpty();
         window = std::make_unique<MainWindow>(profile, services.All(), QDir(dir.path()));
         window->show();
     }
@@ -33,25 +31,6 @@ struct Window {
     std::unique_ptr<MainWindow> window;
     bool ok = false;
 };
-
-Drawing Balls(QDate date, QList<int> balls, int bonus) {
-    Drawing d;
-    d.GameDate = date;
-    for (int i = 0; i < balls.size(); ++i)
-        d.Ball[i] = balls[i];
-    d.PowerBall = bonus;
-    return d;
-}
-
-Drawing Digits(QDate date, const QString& digits) {
-    Drawing d;
-    d.GameDate = date;
-    for (int i = 0; i < digits.size(); ++i)
-        d.Ball[i] = digits.at(i).digitValue();
-    d.StrNum = digits;
-    d.Instance = QStringLiteral("Evening");
-    return d;
-}
 
 } // namespace
 
@@ -139,7 +118,7 @@ void CommandGateTests::controlGoneWhileLocked() {
 }
 
 void CommandGateTests::ballCommandInsideAPromptDoesNotRun() {
-    Window w(BonusballProfile(), {Balls(QDate(2003, 3, 15), {4, 12, 19, 33, 31}, 7)});
+    Window w(BonusballProfile(), {BallDrawing(QDate(2003, 3, 15), {4, 12, 19, 33, 31}, 7)});
     QVERIFY(w.ok);
     BallPanel* panel = w.window->Ball();
     QTest::mouseClick(panel->History, Qt::LeftButton);
@@ -163,7 +142,8 @@ void CommandGateTests::ballCommandInsideAPromptDoesNotRun() {
 }
 
 void CommandGateTests::digitCommandInsideAPromptDoesNotRun() {
-    Window w(FourdigitProfile(), {Digits(QDate(2003, 3, 15), "1234"), Digits(QDate(2003, 3, 16), "1234")});
+    Window w(FourdigitProfile(),
+             {DigitDrawing(QDate(2003, 3, 15), "1234"), DigitDrawing(QDate(2003, 3, 16), "1234")});
     QVERIFY(w.ok);
     DigitPanel* panel = w.window->Digit();
     QTest::mouseClick(panel->History, Qt::LeftButton);

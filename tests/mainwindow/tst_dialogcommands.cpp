@@ -6,8 +6,10 @@
 #include "mainwindow/mainwindow.h"
 #include "programs/definitions.h"
 #include "store/historystore.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -17,7 +19,10 @@
 #include <QTest>
 
 using namespace numora;
+using numora::testing::BallDrawingFor;
+using numora::testing::DigitDrawing;
 using numora::testing::FakeServices;
+using numora::testing::FlushDeletes;
 using numora::testing::GameNamed;
 
 namespace {
@@ -64,10 +69,6 @@ struct Setup {
     const GameDefinition& game;
     std::unique_ptr<MainWindow> window;
 };
-
-void FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 } // namespace
 
 class DialogCommandsTests : public QObject {
@@ -146,14 +147,10 @@ private slots:
     void nextHistoryCountsTheAppend() {
         QFETCH(QString, program);
         Setup s(program);
-        Drawing first;
-        first.GameDate = QDate(2005, 8, 23);
-        for (int i = 0; i < s.game.BallCount; ++i)
-            first.Ball[i] = s.game.IsDigitGame() ? i : i + 10;
-        if (s.game.IsDigitGame()) {
-            first.StrNum = QStringLiteral("0123");
-            first.Instance = QStringLiteral("MidDay");
-        }
+        const QDate day(2005, 8, 23);
+        const Drawing first = s.game.IsDigitGame()
+                                  ? DigitDrawing(day, QStringLiteral("0123").left(s.game.BallCount))
+                                  : BallDrawingFor(s.game, day, {10, 11, 12, 13, 14, 15});
         QVERIFY(HistoryStore(s.game, QDir(s.dir.path())).Append(first).Ok());
         QTest::mouseClick(s.History(), Qt::LeftButton);
         QVERIFY2(s.Games()->text().endsWith(QLatin1Char('1')), qPrintable(s.Games()->text()));

@@ -5,11 +5,11 @@
 #include "mainwindow/viewdetails.h"
 #include "programs/definitions.h"
 #include "store/historystore.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
+#include "tests/support/seedstore.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,63 +17,24 @@
 #include <memory>
 
 using namespace numora;
+using numora::testing::DigitDrawing;
 using numora::testing::FakeServices;
+using numora::testing::SeedStore;
 
 namespace {
 
-// One stored row; an empty optional stays NULL in the table.
-struct Row {
-    QString Date; // yyyy-MM-dd
-    QString Digits;
-    QString Instance = QStringLiteral("MidDay");
-    std::array<std::optional<int>, 4> Balls{}; // set from Digits unless overridden
-};
-
-Row R(const QDate& date, const QString& digits, const QString& instance = QStringLiteral("MidDay")) {
-    Row row{date.toString(Qt::ISODate), digits, instance, {}};
-    for (int p = 0; p < digits.size(); ++p)
-        row.Balls[std::size_t(p)] = digits.at(p).digitValue();
-    return row;
-}
-
-void WriteStore(const QString& path, const QList<Row>& rows) {
-    const QString name = QStringLiteral("fixture-%1").arg(quintptr(&rows));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(
-            query.exec("CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
-                       "Ball4 INTEGER, Ball5 INTEGER, Ball6 INTEGER, PowerBall INTEGER, StrNum TEXT, "
-                       "Instance TEXT)"));
-        QVERIFY(db.transaction());
-        QVERIFY(query.prepare("INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, StrNum, Instance) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        for (const Row& row : rows) {
-            query.addBindValue(row.Date);
-            for (const auto& ball : row.Balls)
-                query.addBindValue(ball ? QVariant(*ball) : QVariant());
-            query.addBindValue(row.Digits);
-            query.addBindValue(row.Instance);
-            QVERIFY(query.exec());
-        }
-        QVERIFY(db.commit());
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 // 120 drawings: 0042 three times (the most), 1234 twice (365 and 366 days before today), the
 // rest once each, 200 to 314 days before the fake today, 31 August 2005. 000 is never drawn.
-QList<Row> History(int digits) {
+QList<Drawing> History(int digits) {
     const QDate today(2005, 8, 31);
-    QList<Row> rows;
+    QList<Drawing> rows;
     for (int i = 0; i < 115; ++i)
-        rows << R(today.addDays(-200 - i), QString::number((digits == 4 ? 5000 : 100) + i * 7));
+        rows << DigitDrawing(today.addDays(-200 - i), QString::number((digits == 4 ? 5000 : 100) + i * 7));
     const QString fortyTwo = digits == 4 ? "0042" : "042";
     const QString other = digits == 4 ? "1234" : "123";
-    rows << R(QDate(2003, 5, 1), fortyTwo) << R(QDate(2003, 5, 2), fortyTwo, "Evening")
-         << R(today.addDays(-366), other) << R(today.addDays(-365), other, "Evening") << R(today, fortyTwo);
+    rows << DigitDrawing(QDate(2003, 5, 1), fortyTwo) << DigitDrawing(QDate(2003, 5, 2), fortyTwo, "Evening")
+         << DigitDrawing(today.addDays(-366), other) << DigitDrawing(today.addDays(-365), other, "Evening")
+         << DigitDrawing(today, fortyTwo);
     return rows;
 }
 
@@ -83,9 +44,10 @@ struct Window {
     std::unique_ptr<MainWindow> window;
     DigitPanel* panel = nullptr;
 
-    Window(const GameDefinition& game, const QList<Row>& rows) {
+    Window(const GameDefinition& game, const QList<Drawing>& rows) {
         fakes.clock.today = QDate(2005, 8, 31);
-        WriteStore(dir.filePath(game.StoreFileName()), rows);
+        if (const QString error = SeedStore(game, QDir(dir.path()), rows); !error.isEmpty())
+            qFatal("The fixture store could not be written: %s", qPrintable(error));
         window =
             std::make_unique<MainWindow>(numora::testing::ProfileOf(game), fakes.All(), QDir(dir.path()));
         panel = window->Digit();
@@ -129,12 +91,7 @@ struct Window {
 
 // Play 3's 000, later than every stored drawing of the fixtures.
 Drawing ThreeZeroes() {
-    Drawing zero;
-    zero.GameDate = QDate(2005, 8, 31);
-    zero.Ball = {0, 0, 0};
-    zero.StrNum = "000";
-    zero.Instance = "Evening";
-    return zero;
+    return DigitDrawing(QDate(2005, 8, 31), "000", "Evening");
 }
 
 } // namespace
@@ -250,12 +207,7 @@ void DigitWindowTests::secondPressShowsWithoutReading() {
     // A drawing written behind the window's back is not read until an append is announced.
     HistoryStore store(FourdigitDefinition(), QDir(w.dir.path()));
     QCOMPARE(store.Open(), StoreOpening::Opened);
-    Drawing extra;
-    extra.GameDate = QDate(2005, 8, 31);
-    extra.Ball = {0, 0, 4, 2};
-    extra.StrNum = "0042";
-    extra.Instance = "Evening";
-    QVERIFY(store.Append(extra).Ok());
+    QVERIFY(store.Append(DigitDrawing(QDate(2005, 8, 31), "0042", "Evening")).Ok());
     w.Click(w.panel->CheckEntry); // cancelled: History comes back
     w.Click(w.panel->History);
     QCOMPARE(w.Lines(), first);
@@ -297,11 +249,11 @@ void DigitWindowTests::emptyStoreKeepsCommandsOff() {
 }
 
 void DigitWindowTests::unusableRowsAreSkippedAndReported() {
-    QList<Row> rows = History(3);
-    Row missing = R(QDate(2004, 1, 1), "555");
-    missing.Balls[1].reset();
-    Row tooBig = R(QDate(2004, 1, 2), "555");
-    tooBig.Balls[2] = 12;
+    QList<Drawing> rows = History(3);
+    Drawing missing = DigitDrawing(QDate(2004, 1, 1), "555");
+    missing.Ball[1].reset();
+    Drawing tooBig = DigitDrawing(QDate(2004, 1, 2), "555");
+    tooBig.Ball[2] = 12;
     rows << missing << tooBig;
     Window w(ThreedigitDefinition(), rows);
     w.Click(w.panel->History);
@@ -400,12 +352,7 @@ void DigitWindowTests::pastYearNewestFirstAndAfterAnAppend() {
     // Enter Results, Past Year, History, Past Year: the new drawing leads the list.
     HistoryStore store(FourdigitDefinition(), QDir(w.dir.path()));
     QCOMPARE(store.Open(), StoreOpening::Opened);
-    Drawing next;
-    next.GameDate = QDate(2005, 8, 31);
-    next.Ball = {9, 8, 7, 6};
-    next.StrNum = "9876";
-    next.Instance = "Evening";
-    QVERIFY(store.Append(next).Ok());
+    QVERIFY(store.Append(DigitDrawing(QDate(2005, 8, 31), "9876", "Evening")).Ok());
     emit w.window->DrawingAppended();
     w.Click(w.panel->Pastyear);
     QCOMPARE(w.Lines().size(), 117);

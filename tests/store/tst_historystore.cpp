@@ -1,18 +1,17 @@
 #include "programs/definitions.h"
 #include "store/historystore.h"
 #include "tests/store/storefixture.h"
+#include "tests/support/drawings.h"
+#include "tests/support/seedstore.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace numora;
+using namespace numora::testing;
 
 namespace {
-const QString FullTable = QStringLiteral(
-    "CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, Ball4 INTEGER, "
-    "Ball5 INTEGER, Ball6 INTEGER, PowerBall INTEGER, StrNum TEXT, Instance TEXT)");
-
 QStringList StoreFiles(const QDir& dir) {
     return dir.entryList({QStringLiteral("*")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
@@ -89,7 +88,7 @@ void HistoryStoreTests::openCreatesEmptyStore() {
 void HistoryStoreTests::openUsesStoreInAnyCase() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("POWERBALL.SQLITE"));
-    QVERIFY(RawExec(path, FullTable).isEmpty());
+    QVERIFY(RawExec(path, GameDataTable).isEmpty());
     QVERIFY(RawExec(path, "INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, Ball5, PowerBall) "
                           "VALUES ('1998-01-03', 1, 2, 3, 4, 5, 6)")
                 .isEmpty());
@@ -162,7 +161,7 @@ void HistoryStoreTests::openLeavesUnusableFileAlone() {
     QVERIFY(!all.Ok());
     QCOMPARE(all.Error, store.OpenMessage());
 
-    const Drawing drawing = game->IsDigitGame() ? DigitDrawing(QDate(2003, 3, 15), {1, 2, 3, 4}, "Evening")
+    const Drawing drawing = game->IsDigitGame() ? DigitDrawing(QDate(2003, 3, 15), "1234", "Evening")
                                                 : BallDrawing(QDate(2003, 3, 15), {1, 2, 3, 4, 5, 6});
     const auto appended = store.Append(drawing);
     QVERIFY(!appended.Ok());
@@ -219,10 +218,10 @@ void HistoryStoreTests::findByDateMatchesInstance() {
     QTemporaryDir dir;
     HistoryStore store(ThreedigitDefinition(), QDir(dir.path()));
     QCOMPARE(store.Open(), StoreOpening::Created);
-    for (const Drawing& drawing : {DigitDrawing(QDate(2004, 6, 1), {1, 2, 3}, "MidDay"),
-                                   DigitDrawing(QDate(2004, 6, 1), {4, 5, 6}, "Evening"),
-                                   DigitDrawing(QDate(2004, 6, 2), {7, 8, 9}, "Evening"),
-                                   DigitDrawing(QDate(2004, 6, 2), {0, 0, 0}, "Evening")})
+    for (const Drawing& drawing :
+         {DigitDrawing(QDate(2004, 6, 1), "123", "MidDay"), DigitDrawing(QDate(2004, 6, 1), "456", "Evening"),
+          DigitDrawing(QDate(2004, 6, 2), "789", "Evening"),
+          DigitDrawing(QDate(2004, 6, 2), "000", "Evening")})
         QVERIFY(store.Append(drawing).Ok());
 
     const auto found = store.FindByDate(date, instance);
@@ -250,11 +249,11 @@ void HistoryStoreTests::findByStrNum() {
     QTemporaryDir dir;
     HistoryStore store(FourdigitDefinition(), QDir(dir.path()));
     QCOMPARE(store.Open(), StoreOpening::Created);
-    for (const Drawing& drawing : {DigitDrawing(QDate(2003, 1, 1), {0, 0, 7, 3}, "MidDay"),
-                                   DigitDrawing(QDate(2002, 5, 6), {0, 0, 7, 3}, "Evening"),
-                                   DigitDrawing(QDate(2002, 5, 6), {1, 2, 3, 4}, "MidDay"),
-                                   DigitDrawing(QDate(2002, 5, 6), {0, 0, 7, 3}, "MidDay"),
-                                   DigitDrawing(QDate(2001, 2, 3), {0, 0, 7, 3}, "Evening")})
+    for (const Drawing& drawing : {DigitDrawing(QDate(2003, 1, 1), "0073", "MidDay"),
+                                   DigitDrawing(QDate(2002, 5, 6), "0073", "Evening"),
+                                   DigitDrawing(QDate(2002, 5, 6), "1234", "MidDay"),
+                                   DigitDrawing(QDate(2002, 5, 6), "0073", "MidDay"),
+                                   DigitDrawing(QDate(2001, 2, 3), "0073", "Evening")})
         QVERIFY(store.Append(drawing).Ok());
 
     const auto found = store.FindByStrNum(strNum);
@@ -332,7 +331,7 @@ void HistoryStoreTests::readsOddCellsAsNoValue() {
 void HistoryStoreTests::lockedStoreIsReportedThenRead() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("CtP3-combined.sqlite"));
-    QVERIFY(RawExec(path, FullTable).isEmpty());
+    QVERIFY(RawExec(path, GameDataTable).isEmpty());
     QVERIFY(RawExec(path, "INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, StrNum, Instance) "
                           "VALUES ('2004-06-01', 1, 2, 3, '123', 'MidDay')")
                 .isEmpty());

@@ -1,12 +1,15 @@
 #include "programs/definitions.h"
 #include "store/historystore.h"
 #include "tests/store/storefixture.h"
+#include "tests/support/drawings.h"
+#include "tests/support/seedstore.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace numora;
+using namespace numora::testing;
 
 namespace {
 QStringList Files(const QString& dir) {
@@ -41,6 +44,12 @@ private slots:
     void failedInsertAppendsNothing();
     void busyStoreIsReportedAndNothingChanges();
     void readConnectionSeesLaterAppends();
+
+    void appendAllKeepsOrderWithOneBackup_data();
+    void appendAllKeepsOrderWithOneBackup();
+    void appendAllOfNothingChangesNothing();
+    void failedAppendAllLeavesStoreAndBackup_data();
+    void failedAppendAllLeavesStoreAndBackup();
 };
 
 void StoreAppendTests::writesTheGamesColumns_data() {
@@ -62,10 +71,10 @@ void StoreAppendTests::writesTheGamesColumns_data() {
                               << QVariantList{"2003-03-13", n(35), n(1), n(2), n(3),
                                               n(4),         null,  null, null, null};
     QTest::newRow("fourdigit evening 0073")
-        << &FourdigitDefinition() << DigitDrawing(QDate(2003, 3, 12), {0, 0, 7, 3}, "Evening")
+        << &FourdigitDefinition() << DigitDrawing(QDate(2003, 3, 12), "0073", "Evening")
         << QVariantList{"2003-03-12", n(0), n(0), n(7), n(3), null, null, null, "0073", "Evening"};
     QTest::newRow("threedigit mid-day 000")
-        << &ThreedigitDefinition() << DigitDrawing(QDate(2003, 3, 11), {0, 0, 0}, "MidDay")
+        << &ThreedigitDefinition() << DigitDrawing(QDate(2003, 3, 11), "000", "MidDay")
         << QVariantList{"2003-03-11", n(0), n(0), n(0), null, null, null, null, "000", "MidDay"};
 }
 
@@ -103,7 +112,7 @@ void StoreAppendTests::backupHoldsTheStoreBeforeEachAppend() {
     HistoryStore store(*game, QDir(dir.path()));
     QCOMPARE(store.Open(), StoreOpening::Created);
     const auto drawingOf = [&](int day) {
-        return game->IsDigitGame() ? DigitDrawing(QDate(2004, 1, day), {1, 2, 3}, "Evening")
+        return game->IsDigitGame() ? DigitDrawing(QDate(2004, 1, day), "123", "Evening")
                                    : BallDrawing(QDate(2004, 1, day), {1, 2, 3, 4, 5, 6}, 7);
     };
     QVERIFY(store.Append(drawingOf(1)).Ok());
@@ -207,11 +216,134 @@ void StoreAppendTests::readConnectionSeesLaterAppends() {
 
     // The entry dialog works through a store of its own while the window's connection stays open.
     HistoryStore dialog(FourdigitDefinition(), QDir(dir.path()));
-    const Drawing drawing = DigitDrawing(QDate(2004, 1, 3), {0, 0, 7, 3}, "Evening");
+    const Drawing drawing = DigitDrawing(QDate(2004, 1, 3), "0073", "Evening");
     const auto appended = dialog.Append(drawing);
     QVERIFY2(appended.Ok(), qPrintable(appended.Error));
     QCOMPARE(*window.ReadAll().Value, QList<Drawing>{drawing});
     QCOMPARE(window.FindByDate(QDate(2004, 1, 3), "Evening").Value->value(), drawing);
+}
+
+void StoreAppendTests::appendAllKeepsOrderWithOneBackup_data() {
+    backupHoldsTheStoreBeforeEachAppend_data();
+}
+
+void StoreAppendTests::appendAllKeepsOrderWithOneBackup() {
+    QFETCH(const GameDefinition*, game);
+    QFETCH(QString, backupName);
+    QTemporaryDir dir;
+    HistoryStore store(*game, QDir(dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Created);
+    // Dates out of order: stored order is the order given, not the order of the dates.
+    const QList<QDate> dates{QDate(2004, 1, 10), QDate(2003, 12, 30), QDate(2004, 1, 10), QDate(2004, 1, 3)};
+    QList<Drawing> drawings;
+    for (int k = 0; k < dates.size(); ++k)
+        drawings << (game->IsDigitGame()
+                         ? DigitDrawing(dates[k], QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')),
+                                        k % 2 ? "MidDay" : "Evening")
+                         : Consecutive(*game, dates[k], k + 1, k + 1));
+    QVERIFY(store.Append(drawings[0]).Ok());
+    const QByteArray beforeAll = FileBytes(store.FilePath());
+
+    const auto appended = store.AppendAll(drawings.mid(1));
+    QVERIFY2(appended.Ok(), qPrintable(appended.Error));
+    QCOMPARE(*store.ReadAll().Value, drawings);
+
+    QStringList expectedFiles{game->StoreFileName()};
+    if (!backupName.isEmpty())
+        expectedFiles << backupName;
+    expectedFiles.sort();
+    QCOMPARE(Files(dir.path()), expectedFiles);
+    if (backupName.isEmpty())
+        return;
+    // One backup, made before the first of the list went in: the store as it was before the call.
+    const QString backup = QDir(dir.path()).filePath(backupName);
+    QCOMPARE(RowCount(backup), 1);
+    QCOMPARE(WithoutChangeCounters(FileBytes(backup)), WithoutChangeCounters(beforeAll));
+}
+
+void StoreAppendTests::appendAllOfNothingChangesNothing() {
+    QTemporaryDir dir;
+    HistoryStore store(BonusballDefinition(), QDir(dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Created);
+    const QByteArray before = FileBytes(store.FilePath());
+
+    const auto appended = store.AppendAll({});
+    QVERIFY2(appended.Ok(), qPrintable(appended.Error));
+    QCOMPARE(FileBytes(store.FilePath()), before);
+    QCOMPARE(Files(dir.path()), QStringList{"Powerball.sqlite"}); // no backup made for nothing
+}
+
+void StoreAppendTests::failedAppendAllLeavesStoreAndBackup_data() {
+    QTest::addColumn<const GameDefinition*>("game");
+    QTest::addColumn<QString>("refused"); // the date a trigger refuses; empty: another program holds the lock
+    QTest::addColumn<QString>("why");     // part of the message
+    QTest::newRow("second of three refused, with backup") << &BonusballDefinition() << "2004-01-08"
+                                                          << "drawing 2 of 3: refused 2004-01-08";
+    QTest::newRow("last of three refused, no backup") << &FourdigitDefinition() << "2004-01-09"
+                                                      << "drawing 3 of 3: refused 2004-01-09";
+    QTest::newRow("busy store, with backup") << &SixballDefinition() << ""
+                                             << "in use";
+}
+
+void StoreAppendTests::failedAppendAllLeavesStoreAndBackup() {
+    QFETCH(const GameDefinition*, game);
+    QFETCH(QString, refused);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    HistoryStore store(*game, QDir(dir.path()));
+    store.SetBusyTimeout(0);
+    QCOMPARE(store.Open(), StoreOpening::Created);
+    const auto drawingOf = [&](int day) {
+        return game->IsDigitGame()
+                   ? DigitDrawing(QDate(2004, 1, day), QStringLiteral("%1").arg(day, 4, 10, QLatin1Char('0')))
+                   : Consecutive(*game, QDate(2004, 1, day), day);
+    };
+    // Two appends, so that a backup file holds an older store than the store itself.
+    QVERIFY(store.Append(drawingOf(1)).Ok());
+    QVERIFY(store.Append(drawingOf(2)).Ok());
+    if (!refused.isEmpty()) {
+        QVERIFY(RawExec(store.FilePath(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON GameData "
+                                                         "WHEN NEW.GameDate = '%1' "
+                                                         "BEGIN SELECT RAISE(ABORT, 'refused %1'); END")
+                                              .arg(refused))
+                    .isEmpty());
+    }
+    const QList<Drawing> stored = *store.ReadAll().Value;
+    const QByteArray storeBefore = FileBytes(store.FilePath());
+    const QString backup = store.BackupPath();
+    const QByteArray backupBefore = backup.isEmpty() ? QByteArray() : FileBytes(backup);
+    const QStringList filesBefore = Files(dir.path());
+    QCOMPARE(filesBefore.size(), game->HasBackup() ? 2 : 1);
+    const QList<Drawing> more{drawingOf(7), drawingOf(8), drawingOf(9)};
+
+    {
+        // When no trigger refuses, another program is in the middle of its own append.
+        RawConnection other(store.FilePath());
+        if (refused.isEmpty())
+            QVERIFY(other.Exec("BEGIN IMMEDIATE").isEmpty());
+        const auto appended = store.AppendAll(more);
+        QVERIFY(!appended.Ok());
+        QVERIFY2(
+            appended.Error.startsWith(
+                QStringLiteral("The drawings could not be added to \"%1\": ").arg(game->StoreFileName())),
+            qPrintable(appended.Error));
+        QVERIFY2(appended.Error.contains(why), qPrintable(appended.Error));
+        QVERIFY2(appended.Error.endsWith(". Nothing was changed."), qPrintable(appended.Error));
+        if (refused.isEmpty())
+            QVERIFY(other.Exec("ROLLBACK").isEmpty());
+    }
+    QCOMPARE(FileBytes(store.FilePath()), storeBefore);
+    if (!backup.isEmpty())
+        QCOMPARE(FileBytes(backup), backupBefore); // the old backup, not a fresh copy
+    QCOMPARE(Files(dir.path()), filesBefore);      // no half-made copy left behind
+    QCOMPARE(*store.ReadAll().Value, stored);
+
+    // With the fault gone, the same list goes in whole.
+    if (!refused.isEmpty())
+        QVERIFY(RawExec(store.FilePath(), "DROP TRIGGER refuse").isEmpty());
+    const auto appended = store.AppendAll(more);
+    QVERIFY2(appended.Ok(), qPrintable(appended.Error));
+    QCOMPARE(*store.ReadAll().Value, stored + more);
 }
 
 QTEST_MAIN(StoreAppendTests)

@@ -1,0 +1,119 @@
+#include "store/rowdecoding.h"
+
+#include "store/storeconnection.h"
+
+#include <QByteArray>
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+namespace numora {
+
+std::optional<int> WholeNumberCell(const QVariant& value) {
+    if (value.isNull())
+        return std::nullopt;
+    qint64 number = 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        number = value.toLongLong();
+        break;
+    case QMetaType::Double: {
+        const double real = value.toDouble();
+        if (!std::isfinite(real) || real != std::floor(real) || std::fabs(real) > 1e9)
+            return std::nullopt;
+        number = static_cast<qint64>(real);
+        break;
+    }
+    case QMetaType::QString: {
+        bool ok = false;
+        number = value.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+QString TextCell(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString();
+}
+
+QDate DateCell(const QVariant& value) {
+    return value.isNull() ? QDate() : QDate::fromString(value.toString().trimmed(), Qt::ISODate);
+}
+
+QVariant StatementRow::Value(int column) const {
+    switch (sqlite3_column_type(Statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(Statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(Statement, column));
+    case SQLITE_TEXT:
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(Statement, column)),
+                              sqlite3_column_bytes(Statement, column)));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(Statement, column)),
+                                   sqlite3_column_bytes(Statement, column)));
+    }
+}
+
+QDate StatementRow::Date(int column) const {
+    if (sqlite3_column_type(Statement, column) == SQLITE_TEXT &&
+        sqlite3_column_bytes(Statement, column) == 10) {
+        const auto* t = sqlite3_column_text(Statement, column);
+        auto digits = [t](int from, int count) {
+            int n = 0;
+            for (int i = from; i < from + count; ++i) {
+                if (t[i] < '0' || t[i] > '9')
+                    return -1;
+                n = n * 10 + (t[i] - '0');
+            }
+            return n;
+        };
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (t[4] == '-' && t[7] == '-' && y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return DateCell(Value(column));
+}
+
+QVariantList RowValues(const GameDefinition& game, const Drawing& drawing) {
+    QVariantList values;
+    values << (drawing.GameDate.isValid() ? QVariant(drawing.GameDate.toString(Qt::ISODate)) : QVariant());
+    for (int i = 0; i < game.BallCount && i < int(drawing.Ball.size()); ++i)
+        values << (drawing.Ball[i] ? QVariant(*drawing.Ball[i]) : QVariant());
+    if (game.HasBonusBall())
+        values << (drawing.PowerBall ? QVariant(*drawing.PowerBall) : QVariant());
+    if (game.IsDigitGame())
+        values << drawing.StrNum << drawing.Instance;
+    return values;
+}
+
+StoreResult<QList<Drawing>> Collect(const GameDefinition& game, QSqlQuery& query, const QString& failure) {
+    QList<Drawing> drawings;
+    if (query.exec()) {
+        while (query.next())
+            drawings << ToDrawing(game, QueryRow{query});
+    }
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.type() != QSqlError::NoError)
+        return StoreResult<QList<Drawing>>::Failure(QStringLiteral("%1: %2.").arg(failure, Reason(error)));
+    return StoreResult<QList<Drawing>>::Success(std::move(drawings));
+}
+
+} // namespace numora

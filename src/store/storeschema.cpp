@@ -1,0 +1,106 @@
+#include "store/storeschema.h"
+
+#include "core/filenames.h"
+#include "store/storeconnection.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace numora {
+
+namespace {
+const QString TableSchema = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
+    "Ball4 INTEGER, Ball5 INTEGER, Ball6 INTEGER, PowerBall INTEGER, StrNum TEXT, Instance TEXT)");
+} // namespace
+
+QString FindStoreFile(const GameDefinition& game, const QDir& directory) {
+    return FindFileIgnoringCase(directory, game.StoreFileName());
+}
+
+QString StorePathOf(const GameDefinition& game, const QDir& directory) {
+    return PathIgnoringCase(directory, game.StoreFileName());
+}
+
+QString BackupPathOf(const GameDefinition& game, const QDir& directory) {
+    if (!game.HasBackup())
+        return {};
+    return PathIgnoringCase(directory, game.BackupFileName());
+}
+
+QStringList GameColumns(const GameDefinition& game) {
+    QStringList columns{QStringLiteral("GameDate")};
+    for (int i = 1; i <= game.BallCount; ++i)
+        columns << QStringLiteral("Ball%1").arg(i);
+    if (game.HasBonusBall())
+        columns << QStringLiteral("PowerBall");
+    if (game.IsDigitGame())
+        columns << QStringLiteral("StrNum") << QStringLiteral("Instance");
+    return columns;
+}
+
+QString SelectText(const GameDefinition& game) {
+    return QStringList{QStringLiteral("SELECT"), GameColumns(game).join(QStringLiteral(", ")),
+                       QStringLiteral("FROM GameData")}
+        .join(QLatin1Char(' '));
+}
+
+QString InsertText(const GameDefinition& game) {
+    const QStringList columns = GameColumns(game);
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO GameData (%1) VALUES (%2)")
+        .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+        *problem = Reason(query.lastError());
+        return Schema::Unusable;
+    }
+    if (query.value(0).toLongLong() == 0)
+        return Schema::Empty;
+    query.finish();
+    if (!query.exec(QStringLiteral("SELECT name FROM pragma_table_info('GameData')"))) {
+        *problem = Reason(query.lastError());
+        return Schema::Unusable;
+    }
+    QStringList present;
+    while (query.next())
+        present << query.value(0).toString();
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.type() != QSqlError::NoError) {
+        *problem = Reason(error);
+        return Schema::Unusable;
+    }
+    if (present.isEmpty()) {
+        *problem = QStringLiteral("it has no table GameData");
+        return Schema::Unusable;
+    }
+    QStringList missing;
+    for (const QString& column : columns) {
+        if (!present.contains(column, Qt::CaseInsensitive))
+            missing << column;
+    }
+    if (!missing.isEmpty()) {
+        *problem = QStringLiteral("its table GameData lacks the column%1 %2")
+                       .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
+                            missing.join(QStringLiteral(", ")));
+        return Schema::Unusable;
+    }
+    return Schema::Usable;
+}
+
+QSqlError CreateGameTable(QSqlDatabase& db) {
+    QSqlQuery create(db);
+    if (!create.exec(TableSchema))
+        return create.lastError();
+    create.finish();
+    return {};
+}
+
+} // namespace numora
