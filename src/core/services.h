@@ -40,8 +40,9 @@ public:
 class Sound {
 public:
     virtual ~Sound() = default;
-    // Plays a wave file and calls `finished` once it has ended (at once on any failure).
-    // `context` going away cancels the call-back.
+    // Starts a wave file and returns; `finished` follows from the event loop once the clip has
+    // ended (on the next turn when there is nothing to play), never inside Play, so a caller's next
+    // step cannot run in the middle of its current one. `context` going away cancels the call-back.
     virtual void Play(const QString& file, QObject* context, std::function<void()> finished) = 0;
 };
 

@@ -1,8 +1,5 @@
 #include "dialogs/ballbox.h"
 
-#include <QHBoxLayout>
-#include <QPainter>
-
 namespace numora {
 
 QFont BoxFont(const QString& family, qreal points, bool bold) {
@@ -13,43 +10,22 @@ QFont BoxFont(const QString& family, qreal points, bool bold) {
 }
 
 QColor BoxTextColour() {
-    return QColor(0, 0, 139);
+    return BallLabel::TextColour(BallLook::Normal);
 }
 
 QColor BonusColour() {
-    return QColor(200, 16, 16);
+    return BallLabel::FaceColour(BallLook::Bonus);
 }
 
 BallBox::BallBox(const QString& name, const QString& accessibleName, bool bonus, const QFont& font,
                  int maxLength, QWidget* parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), bonus_(bonus) {
+    : BallLabel(parent, bonus ? BallLook::Bonus : BallLook::Normal, 60) {
     setObjectName(name + QStringLiteral("Circle"));
-    const int diameter = 60;
-    setFixedSize(diameter, diameter);
-
-    edit_->setObjectName(name);
-    edit_->setAccessibleName(accessibleName);
-    edit_->setFrame(false);
-    edit_->setAlignment(Qt::AlignCenter);
-    edit_->setFont(font);
-    edit_->setMaxLength(maxLength);
-    edit_->setFixedSize(40, 36);
-    QPalette palette = edit_->palette();
-    palette.setColor(QPalette::Text, bonus ? QColor(Qt::white) : BoxTextColour());
-    palette.setColor(QPalette::Base, bonus ? BonusColour() : QColor(Qt::white));
-    edit_->setPalette(palette);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(edit_, 0, Qt::AlignCenter);
-}
-
-void BallBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(bonus_ ? BonusColour() : QColor(Qt::black), 2));
-    painter.setBrush(bonus_ ? BonusColour() : QColor(Qt::white));
-    painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    QLineEdit* edit = HostBox(name);
+    edit->setAccessibleName(accessibleName);
+    edit->setFont(font);
+    edit->setMaxLength(maxLength);
+    edit->setFixedSize(40, 36);
 }
 
 } // namespace numora

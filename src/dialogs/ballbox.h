@@ -1,27 +1,21 @@
 #pragma once
 
+#include "widgets/balllabel.h"
+
 #include <QFont>
 #include <QLineEdit>
-#include <QWidget>
 
 namespace numora {
 
-// One number box of the date dialogs: a borderless, centred text box inside a circle outline.
-// The bonus ball's box is white on a red disc to set it apart.
-class BallBox : public QWidget {
+// One number box of the date dialogs: the shared ball (named name + "Circle") holding a centred,
+// editable box (named name). The bonus ball's box is the red ball, to set it apart.
+class BallBox : public BallLabel {
     Q_OBJECT
 public:
     BallBox(const QString& name, const QString& accessibleName, bool bonus, const QFont& font, int maxLength,
             QWidget* parent = nullptr);
 
-    QLineEdit* Edit() const { return edit_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QLineEdit* edit_;
-    bool bonus_;
+    QLineEdit* Edit() const { return Box(); }
 };
 
 // The look the boxes share.

@@ -1,8 +1,8 @@
 #include "mainwindow/ballpanel.h"
 
 #include "core/dates.h"
-#include "mainwindow/clickableimage.h"
 #include "mainwindow/panelparts.h"
+#include "widgets/clickableimage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -56,7 +56,7 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
         Label1 << ball;
     }
     if (bonus) {
-        auto* powerBall = new BallLabel(this, QColor(200, 16, 32), Qt::white);
+        auto* powerBall = new BallLabel(this, BallLook::Bonus);
         powerBall->setObjectName(QStringLiteral("Label1(%1)").arg(game.BallCount));
         Label1 << powerBall;
         Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("PB"));

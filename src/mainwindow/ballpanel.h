@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/gamedefinition.h"
-#include "mainwindow/balllabel.h"
 #include "mainwindow/windowtexts.h"
+#include "widgets/balllabel.h"
 
 #include <QGroupBox>
 #include <QLabel>

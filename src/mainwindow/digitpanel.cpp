@@ -1,7 +1,7 @@
 #include "mainwindow/digitpanel.h"
 
-#include "mainwindow/clickableimage.h"
 #include "mainwindow/panelparts.h"
+#include "widgets/clickableimage.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/balllabel.h"
 #include "mainwindow/programprofile.h"
+#include "widgets/balllabel.h"
 
 #include <QGroupBox>
 #include <QLabel>

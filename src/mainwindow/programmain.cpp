@@ -1,8 +1,8 @@
 #include "mainwindow/programmain.h"
 
-#include "core/realservices.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splashwindow.h"
+#include "platform/realservices.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "mainwindow/viewgame.h"
 
 #include "ballgame/balltexts.h"
-#include "mainwindow/balllabel.h"
 #include "mainwindow/windowtexts.h"
+#include "widgets/balllabel.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -15,50 +15,19 @@ namespace numora {
 using namespace ballgame;
 
 namespace {
-const QColor kBallText(0, 0, 139);
-const QColor kPowerBall(200, 16, 32);
-
-// A filled circle holding a read-only number box.
-class NumberCircle : public QWidget {
-public:
-    NumberCircle(QWidget* parent, const QString& name, QColor circle, QColor text)
-        : QWidget(parent), circle_(circle) {
-        box = new QLineEdit(this);
-        box->setObjectName(name);
-        box->setReadOnly(true);
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignCenter);
-        box->setFocusPolicy(Qt::TabFocus);
-        QFont f = box->font();
-        f.setBold(true);
-        f.setPointSize(16);
-        box->setFont(f);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, Qt::transparent);
-        p.setColor(QPalette::Text, text);
-        box->setPalette(p);
-        box->setAutoFillBackground(false);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 8);
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(box, 0, Qt::AlignCenter);
-        setFixedSize(48, 48);
-    }
-    QLineEdit* box = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        PaintBallCircle(painter, rect(), circle_);
-    }
-
-private:
-    QColor circle_;
-};
+// A ball holding a read-only number box, which a keyboard user can still tab to and read.
+BallLabel* NumberBall(QWidget* parent, const QString& name, BallLook look) {
+    auto* ball = new BallLabel(parent, look, 48);
+    QLineEdit* box = ball->HostBox(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 8);
+    return ball;
+}
 } // namespace
 
 ViewGame::ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ViewGame"));
     setWindowTitle(QStringLiteral("Drawing Results"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,20 +42,19 @@ ViewGame::ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& te
     auto* balls = new QHBoxLayout;
     balls->addStretch();
     for (int i = 0; i < game.BallCount; ++i) {
-        auto* circle = new NumberCircle(this, QStringLiteral("Text%1").arg(i + 1), Qt::white, kBallText);
-        Text << circle->box;
-        balls->addWidget(circle, 0, Qt::AlignTop);
+        BallLabel* ball = NumberBall(this, QStringLiteral("Text%1").arg(i + 1), BallLook::Normal);
+        Text << ball->Box();
+        balls->addWidget(ball, 0, Qt::AlignTop);
     }
     if (game.HasBonusBall()) {
-        auto* circle =
-            new NumberCircle(this, QStringLiteral("Text%1").arg(game.BallCount + 1), kPowerBall, Qt::white);
-        Text << circle->box;
+        BallLabel* ball = NumberBall(this, QStringLiteral("Text%1").arg(game.BallCount + 1), BallLook::Bonus);
+        Text << ball->Box();
         Label8 = new QLabel(QStringLiteral("PB"), this);
         Label8->setObjectName(QStringLiteral("Label8"));
         Label8->setAlignment(Qt::AlignCenter);
         auto* pb = new QVBoxLayout;
         pb->setSpacing(0);
-        pb->addWidget(circle);
+        pb->addWidget(ball);
         pb->addWidget(Label8);
         balls->addSpacing(8);
         balls->addLayout(pb);
@@ -95,6 +63,8 @@ ViewGame::ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& te
 
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    // Enter while reading the numbers must not close the window.
+    Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
@@ -110,6 +80,15 @@ ViewGame::ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& te
         move(screen->availableGeometry().center() - rect().center());
 
     ShowDetails(EmptyDrawingDetails(game));
+}
+
+void ViewGame::keyPressEvent(QKeyEvent* event) {
+    // Escape has never closed this window; only Close and the title bar do.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ViewGame::ShowDetails(const DrawingDetails& details) {

@@ -4,17 +4,18 @@
 #include "ballgame/drawingdetails.h"
 #include "core/gamedefinition.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
-#include <QWidget>
 
 namespace numora {
 
 // The small window that shows every number of one drawing: the main balls on white circles and,
 // with a bonus ball, the PowerBall on a red one with "PB" beneath it. Closing it discards it.
-class ViewGame : public QWidget {
+// A modeless dialog, so screen readers announce it as one.
+class ViewGame : public QDialog {
     Q_OBJECT
 public:
     ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& texts, QWidget* parent);
@@ -25,6 +26,9 @@ public:
     QList<QLineEdit*> Text;          // Text1.. (index 0 is Text1)
     QLabel* Label8 = nullptr;        // bonusball: "PB"
     QPushButton* Command1 = nullptr; // Close
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace numora

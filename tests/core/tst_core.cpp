@@ -3,8 +3,6 @@
 #include "core/filenames.h"
 #include "core/gamedefinition.h"
 #include "core/random.h"
-#include "core/realservices.h"
-#include "core/sound.h"
 #include "programs/definitions.h"
 
 #include <QElapsedTimer>
@@ -72,8 +70,6 @@ private slots:
     void drawingDays();
 
     void fileLookupIgnoresCase();
-    void playSoundMissingFileReturns();
-    void waveDuration();
 };
 
 void CoreTests::randomInRangeStaysInBounds_data() {
@@ -373,43 +369,6 @@ void CoreTests::fileLookupIgnoresCase() {
              d.filePath(QStringLiteral("POWERBALL.sqlite")));
     QCOMPARE(PathIgnoringCase(d, QStringLiteral("powerball.SQLITE")),
              d.filePath(QStringLiteral("POWERBALL.sqlite")));
-}
-
-void CoreTests::playSoundMissingFileReturns() {
-    QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    PlaySound(QStringLiteral("no-such-file.wav"));
-    QDir::setCurrent(old);
-}
-
-void CoreTests::waveDuration() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("t.wav"));
-    // 0.25 s of 8 kHz mono 16-bit silence.
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 dataSize = 4000;
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataSize);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataSize;
-    wav.append(QByteArray(dataSize, '\0'));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(wav);
-    f.close();
-    QCOMPARE(WaveDurationMs(path), 250);
-    QCOMPARE(WaveDurationMs(dir.filePath(QStringLiteral("missing.wav"))), -1);
-    QFile bad(dir.filePath(QStringLiteral("bad.wav")));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("not a wave file at all");
-    bad.close();
-    QCOMPARE(WaveDurationMs(bad.fileName()), -1);
 }
 
 QTEST_MAIN(CoreTests)

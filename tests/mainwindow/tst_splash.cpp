@@ -1,5 +1,5 @@
-#include "core/realservices.h"
 #include "mainwindow/splashwindow.h"
+#include "platform/sound.h"
 #include "programs/definitions.h"
 #include "tests/support/games.h"
 

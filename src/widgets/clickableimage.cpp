@@ -1,4 +1,4 @@
-#include "mainwindow/clickableimage.h"
+#include "widgets/clickableimage.h"
 
 #include <QMouseEvent>
 

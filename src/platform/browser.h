@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/services.h"
+
+namespace numora {
+
+class DesktopBrowser : public Browser {
+public:
+    bool OpenInBrowser(const QString& address) override;
+};
+
+} // namespace numora

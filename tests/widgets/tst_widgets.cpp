@@ -1,0 +1,108 @@
+#include "widgets/balllabel.h"
+#include "widgets/clickableimage.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace numora;
+
+Q_DECLARE_METATYPE(numora::BallLook)
+
+namespace {
+QImage Shown(QWidget& widget) {
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return {};
+    return widget.grab().toImage();
+}
+} // namespace
+
+class WidgetTests : public QObject {
+    Q_OBJECT
+private slots:
+    void ballReadsOutItsNumber();
+    void ballLooksTheSameWithABox_data();
+    void ballLooksTheSameWithABox();
+    void bonusBallStandsApart();
+
+    void imageClick_data();
+    void imageClick();
+};
+
+void WidgetTests::ballReadsOutItsNumber() {
+    BallLabel ball;
+    ball.SetNumber(QStringLiteral("42"));
+    QCOMPARE(ball.text(), "42");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&ball);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), "42");
+    ball.SetNumber(QString());
+    QCOMPARE(spoken->text(QAccessible::Name), "");
+}
+
+// Main window, drawing window and date dialogs all use this one ball: a ball carrying a box shows
+// the same face as one with the number painted on, around the box and through it.
+void WidgetTests::ballLooksTheSameWithABox_data() {
+    QTest::addColumn<BallLook>("look");
+    QTest::newRow("normal") << BallLook::Normal;
+    QTest::newRow("bonus") << BallLook::Bonus;
+}
+
+void WidgetTests::ballLooksTheSameWithABox() {
+    QFETCH(BallLook, look);
+    BallLabel painted(nullptr, look, 60);
+    BallLabel carrying(nullptr, look, 60);
+    QLineEdit* box = carrying.HostBox(QStringLiteral("Text1"));
+    QCOMPARE(carrying.Box(), box);
+    QCOMPARE(box->objectName(), "Text1");
+    box->setFixedSize(40, 36);
+    const QImage a = Shown(painted);
+    const QImage b = Shown(carrying);
+    QVERIFY(!a.isNull() && !b.isNull());
+    QCOMPARE(box->geometry().center(), carrying.rect().center());
+    // Above the box, inside the box, and left of it.
+    for (const QPoint at : {QPoint(30, 8), QPoint(30, 30), QPoint(24, 40), QPoint(6, 30)})
+        QCOMPARE(b.pixelColor(at), a.pixelColor(at));
+}
+
+void WidgetTests::bonusBallStandsApart() {
+    BallLabel normal(nullptr, BallLook::Normal, 46);
+    BallLabel bonus(nullptr, BallLook::Bonus, 46);
+    const QImage a = Shown(normal);
+    const QImage b = Shown(bonus);
+    QVERIFY(!a.isNull() && !b.isNull());
+    const QColor face = b.pixelColor(23, 12);
+    QVERIFY2(face.red() > 2 * face.green() && face.red() > 2 * face.blue(), qPrintable(face.name()));
+    const QColor plain = a.pixelColor(23, 12);
+    QVERIFY2(plain.red() > 200 && plain.green() > 200 && plain.blue() > 200, qPrintable(plain.name()));
+}
+
+// The logos react to a left click completed over them, as a button does.
+void WidgetTests::imageClick_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("releasedOver");
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("left click") << int(Qt::LeftButton) << true << true;
+    QTest::newRow("right click") << int(Qt::RightButton) << true << false;
+    QTest::newRow("left button released beside it") << int(Qt::LeftButton) << false << false;
+}
+
+void WidgetTests::imageClick() {
+    QFETCH(int, button);
+    QFETCH(bool, releasedOver);
+    QFETCH(bool, clicked);
+    ClickableImage image;
+    image.setFixedSize(80, 40);
+    QCOMPARE(image.cursor().shape(), Qt::PointingHandCursor);
+    QSignalSpy spy(&image, &ClickableImage::clicked);
+    const auto which = Qt::MouseButton(button);
+    QTest::mousePress(&image, which, {}, QPoint(40, 20));
+    QTest::mouseRelease(&image, which, {}, releasedOver ? QPoint(40, 20) : QPoint(120, 20));
+    QCOMPARE(spy.size(), clicked ? 1 : 0);
+}
+
+QTEST_MAIN(WidgetTests)
+#include "tst_widgets.moc"
