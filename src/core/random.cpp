@@ -14,27 +14,11 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-
-std::uint64_t Rotl(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
 } // namespace
 
 void RandomGenerator::Seed(std::uint64_t seed) {
     for (auto& word : state_)
         word = SplitMix(seed);
-}
-
-std::uint64_t RandomGenerator::Next() {
-    const std::uint64_t result = state_[0] + state_[3];
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = Rotl(state_[3], 45);
-    return result;
 }
 
 RandomGenerator& UiRandom() {

@@ -12,7 +12,18 @@ class RandomGenerator {
 public:
     explicit RandomGenerator(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
     void Seed(std::uint64_t seed);
-    std::uint64_t Next();
+    // Inline, so a generator copied into a drawing loop keeps its state in registers.
+    std::uint64_t Next() {
+        const std::uint64_t result = state_[0] + state_[3];
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = (state_[3] << 45) | (state_[3] >> 19);
+        return result;
+    }
 
     // A single-precision fraction in [0, 1): 24 random bits times 2^-24, so it can never round up
     // to 1.0f the way a double near 1 or a 32-bit integer / 2^32 would.

@@ -92,6 +92,11 @@ void BallCommands::ShowView(const BallView& view) {
         FillList(panel_->ListView2, view.List2);
 }
 
+void BallCommands::SetLastDrawnTexts(const QStringList& texts, const QStringList& bonusTexts) {
+    state_.LastDrawnTexts = texts;
+    state_.BonusLastDrawnTexts = bonusTexts;
+}
+
 void BallCommands::FillList(QTreeWidget* list, const QList<ListRow>& rows) {
     list->setUpdatesEnabled(false);
     list->clear();

@@ -38,6 +38,8 @@ public:
 
     // Puts a view into the window's headline, top labels and number lists.
     void ShowView(const ballgame::BallView& view);
+    // The Last Date texts the lists now show, by order position (the simulator's Stop replaces them).
+    void SetLastDrawnTexts(const QStringList& texts, const QStringList& bonusTexts);
 
 public slots:
     void LoadHistory();

@@ -249,6 +249,14 @@ void DigitCommands::PrintTopStraights() {
     });
 }
 
+void DigitCommands::RunWithProgress(const std::function<void(const numora::SortProgressTick&)>& sort) {
+    state_.SortProgressOn = true;
+    state_.SortProgressCount = 0;
+    progressPainted_ = 0;
+    sort([this] { SortProgressTick(); });
+    panel_->ProgressBar1->hide();
+}
+
 void DigitCommands::SetDigitBoxes(const QStringList& texts) {
     QList<BallLabel*> boxes{panel_->Label1, panel_->Label2};
     boxes += panel_->Label3;

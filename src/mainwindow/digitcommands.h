@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 namespace numora {
 
 class DigitPanel;
@@ -34,12 +36,16 @@ public:
     void ShowOverdue();
     void PrintTopStraights();
 
+    // Shared with the simulator's Stop, which fills the same boxes and list.
+    void SetDigitBoxes(const QStringList& texts);
+    void ShowLines(const QStringList& lines);
+    // Runs a long sort that moves the progress bar through `tick`, then hides the bar.
+    void RunWithProgress(const std::function<void(const numora::SortProgressTick&)>& sort);
+
 private:
     void OnDrawingAppended();
     void FillHistoryList();
-    void SetDigitBoxes(const QStringList& texts);
     void ClearDigitBoxes();
-    void ShowLines(const QStringList& lines);
     // Shows the please-wait lines and paints the window once before a long sort.
     void ShowPleaseWait();
     void SortProgressTick();

@@ -6,6 +6,7 @@
 #include "mainwindow/dialogcommands.h"
 #include "mainwindow/digitcommands.h"
 #include "mainwindow/digitpanel.h"
+#include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
 
 #include <QApplication>
@@ -69,10 +70,9 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
 
     // The commands of this window.
     new DialogCommands(this);
-    if (ballPanel_)
-        new BallCommands(this);
-    if (digitPanel_)
-        new DigitCommands(this);
+    BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
+    DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
+    new SimulatorCommands(this, ballCommands, digitCommands);
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
     setFixedSize(designed.expandedTo(sizeHint()));

@@ -5,6 +5,7 @@
 #include "dialogs/dialogtexts.h"
 #include "digitgame/digitlayout.h"
 #include "mainwindow/windowtexts.h"
+#include "simulation/simulatorprofile.h"
 
 namespace numora {
 
@@ -19,6 +20,7 @@ struct ProgramProfile {
     DigitLayout Digit;
     EntryDialogTexts Entry;
     SearchDialogTexts Search;
+    SimulatorProfile Simulator;
 };
 
 } // namespace numora

@@ -120,10 +120,22 @@ SearchDialogTexts Search() {
     return t;
 }
 
+SimulatorProfile Simulator() {
+    SimulatorProfile s;
+    s.Label7 = QStringLiteral("Top Numbers from Simulated Games");
+    s.Label8 = QStringLiteral("Numbers sorted by most picked");
+    s.Limit = 2100000001;
+    s.LimitEveryDrawing = true;
+    s.ResetGamesCaption = QStringLiteral("Game #:");
+    s.KeepsSimRunning = true;
+    s.RewritesLastDrawnTexts = true;
+    return s;
+}
+
 } // namespace
 
 const ProgramProfile& BonusballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search()};
+    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator()};
     return profile;
 }
 

@@ -116,10 +116,18 @@ SearchDialogTexts Search() {
     return t;
 }
 
+SimulatorProfile Simulator() {
+    SimulatorProfile s;
+    s.Label7 = QStringLiteral("Top Winners in Simulations");
+    s.Label8 = QStringLiteral("Cash 5 Simulations Results");
+    s.WonGrouped = true;
+    return s;
+}
+
 } // namespace
 
 const ProgramProfile& FiveballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search()};
+    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator()};
     return profile;
 }
 

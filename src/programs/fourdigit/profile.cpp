@@ -135,10 +135,22 @@ SearchDialogTexts Search() {
     return t;
 }
 
+SimulatorProfile Simulator() {
+    SimulatorProfile s;
+    s.Label7 = QStringLiteral("Top Numbers in Simulations");
+    s.Label8 = QStringLiteral("Top Straight Winners in Simulations");
+    s.ResetGamesCaption = QStringLiteral("Total Games:");
+    s.KeepsSimRunning = true;
+    s.Lead = 1;
+    s.Gap1 = 7;
+    s.Gap2 = 6;
+    return s;
+}
+
 } // namespace
 
 const ProgramProfile& FourdigitProfile() {
-    static const ProgramProfile profile{Game(), Window(), {}, Digit(), Entry(), Search()};
+    static const ProgramProfile profile{Game(), Window(), {}, Digit(), Entry(), Search(), Simulator()};
     return profile;
 }
 

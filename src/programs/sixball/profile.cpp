@@ -114,10 +114,18 @@ SearchDialogTexts Search() {
     return t;
 }
 
+SimulatorProfile Simulator() {
+    SimulatorProfile s;
+    s.Label7 = QStringLiteral("Top Winners from Simulations");
+    s.Label8 = QStringLiteral("Lotto Simulations Results");
+    s.WonGrouped = true;
+    return s;
+}
+
 } // namespace
 
 const ProgramProfile& SixballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search()};
+    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator()};
     return profile;
 }
 

@@ -130,10 +130,22 @@ SearchDialogTexts Search() {
     return t;
 }
 
+SimulatorProfile Simulator() {
+    SimulatorProfile s;
+    s.Label7 = QStringLiteral("Top Numbers in Simulations");
+    s.Label8 = QStringLiteral("Top Straight Winners in Simulations");
+    s.ResetGamesCaption = QStringLiteral("Game #:");
+    s.StartEnabledWhileRunning = true;
+    s.Lead = 2;
+    s.Gap1 = 24;
+    s.Gap2 = 18;
+    return s;
+}
+
 } // namespace
 
 const ProgramProfile& ThreedigitProfile() {
-    static const ProgramProfile profile{Game(), Window(), {}, Digit(), Entry(), Search()};
+    static const ProgramProfile profile{Game(), Window(), {}, Digit(), Entry(), Search(), Simulator()};
     return profile;
 }
 
