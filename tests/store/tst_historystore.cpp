@@ -341,7 +341,12 @@ void HistoryStoreTests::lockedStoreIsReportedThenRead() {
         RawConnection other(path);
         QVERIFY(other.Exec("BEGIN EXCLUSIVE").isEmpty());
         QCOMPARE(store.Open(), StoreOpening::Failed);
-        QVERIFY2(store.OpenMessage().contains("in use"), qPrintable(store.OpenMessage()));
+        QVERIFY2(store.OpenMessage().contains("Another program is using the drawing history"),
+                 qPrintable(store.OpenMessage()));
+        QVERIFY2(store.OpenMessage().contains("try again"), qPrintable(store.OpenMessage()));
+        // Plain words only: neither the engine's nor the driver's texts, nor talk of a broken file.
+        for (const char* raw : {"locked", "Unable to", "cannot be used", "left as it is"})
+            QVERIFY2(!store.OpenMessage().contains(raw), qPrintable(store.OpenMessage()));
         QVERIFY(!store.ReadAll().Ok());
         QVERIFY(!store.FindByStrNum("123").Ok());
         QVERIFY(other.Exec("COMMIT").isEmpty());
