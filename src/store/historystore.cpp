@@ -97,8 +97,8 @@ StoreOpening HistoryStore::Open() {
     if (const QString notAFile = existed ? NotAStoreFile(path) : QString(); !notAFile.isEmpty())
         return impl_->Fail(CouldNotOpen(path, notAFile));
 
-    auto connection = std::make_unique<StoreConnection>(path, existed ? OpenMode::ReadWrite : OpenMode::Create,
-                                                        impl_->BusyTimeoutMs);
+    auto connection = std::make_unique<StoreConnection>(
+        path, existed ? OpenMode::ReadWrite : OpenMode::Create, impl_->BusyTimeoutMs);
     if (!connection->IsOpen())
         return impl_->Fail(CouldNotOpen(path, Reason(connection->OpenError())));
     QString problem;
@@ -118,7 +118,8 @@ StoreOpening HistoryStore::Open() {
             return impl_->Fail(Busy(path));
         if (health.Is == StoreHealth::Damaged)
             return impl_->Fail(
-                QStringLiteral("The drawing history %1 is damaged. The file has been left as it is.").arg(Quoted(path)) +
+                QStringLiteral("The drawing history %1 is damaged. The file has been left as it is.")
+                    .arg(Quoted(path)) +
                 DamagedNote(path, BackupPath()));
     }
     if (schema == Schema::Empty) {

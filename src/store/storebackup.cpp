@@ -80,8 +80,8 @@ QString SweepStaleCopies(const QString& backupPath) {
     const QFileInfo backup(backupPath);
     QStringList stale{TemporaryBackupPath(backupPath)};
     // Only names our own earlier versions made: the backup's name, a dot and six letters or digits.
-    const QRegularExpression random(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                        .arg(QRegularExpression::escape(backup.fileName())));
+    const QRegularExpression random(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(backup.fileName())));
     const QStringList entries =
         backup.dir().entryList({backup.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
     for (const QString& entry : entries) {

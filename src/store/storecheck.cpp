@@ -16,9 +16,9 @@ StoreHealth QuickCheck(sqlite3* db) {
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW) {
-            const QString verdict = QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                sqlite3_column_bytes(statement, 0));
+            const QString verdict =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                  sqlite3_column_bytes(statement, 0));
             health.Is = verdict == QLatin1String("ok") ? StoreHealth::Sound : StoreHealth::Damaged;
             health.Detail = verdict;
             rc = SQLITE_OK;
@@ -42,7 +42,8 @@ StoreHealth QuickCheckFile(const QString& path) {
         return {};
     sqlite3* db = nullptr;
     StoreHealth health;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
         sqlite3_busy_timeout(db, 200);
         health = QuickCheck(db);
     }

@@ -23,7 +23,8 @@ struct StoreConnection::Wait {
     // random length keeps two waiting programs from asking at the same instants.
     void Pause(int tries) {
         const int ceiling = std::min(2 << std::min(tries, 3), 16);
-        const int ms = std::min(int(Random.bounded(1, ceiling + 1)), int(std::max<qint64>(1, Deadline.remainingTime())));
+        const int ms =
+            std::min(int(Random.bounded(1, ceiling + 1)), int(std::max<qint64>(1, Deadline.remainingTime())));
         sqlite3_sleep(ms);
     }
 };

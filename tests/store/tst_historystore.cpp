@@ -300,6 +300,15 @@ void HistoryStoreTests::readsOddCellsAsNoValue_data() {
                                        << "3" << day << std::optional<int>(3);
     QTest::newRow("ISO shape, not digits") << "'2003-0a-15'"
                                            << "3" << QDate() << std::optional<int>(3);
+    // One rule for every other form, a time of day included: no date.
+    QTest::newRow("date with a time") << "'2003-03-15 00:00:00'"
+                                      << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("date and time, ISO T") << "'2003-03-15T00:00:00'"
+                                          << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("slashes") << "'2003/03/15'"
+                             << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("no leading zeros") << "'2003-3-15'"
+                                      << "3" << QDate() << std::optional<int>(3);
 }
 
 void HistoryStoreTests::readsOddCellsAsNoValue() {
