@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace numora {
 
@@ -19,13 +21,14 @@ struct StoreConnection::Wait {
     QDeadlineTimer Deadline;
     QRandomGenerator Random{QRandomGenerator::securelySeeded()};
 
-    // A lock is held for a few milliseconds at a time, so short tries find it free soon; the
-    // random length keeps two waiting programs from asking at the same instants.
-    void Pause(int tries) {
-        const int ceiling = std::min(2 << std::min(tries, 3), 16);
-        const int ms =
-            std::min(int(Random.bounded(1, ceiling + 1)), int(std::max<qint64>(1, Deadline.remainingTime())));
-        sqlite3_sleep(ms);
+    // A lock is held for some milliseconds at a time, and a program appending in a loop takes it
+    // again within a millisecond of letting go; a waiter that slept longer than that would lose
+    // every time. So it asks again within two milliseconds, at a random instant, so that two
+    // waiting programs do not ask at the same ones.
+    void Pause() {
+        const qint64 leftUs = std::max<qint64>(100, Deadline.remainingTimeNSecs() / 1000);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::min<qint64>(Random.bounded(100, 2000), leftUs)));
     }
 };
 
@@ -55,7 +58,8 @@ int WaitFairly(void* context, int tries) {
     auto* wait = static_cast<StoreConnection::Wait*>(context);
     if (wait->Deadline.hasExpired())
         return 0;
-    wait->Pause(tries);
+    Q_UNUSED(tries);
+    wait->Pause();
     return 1;
 }
 } // namespace
@@ -105,7 +109,7 @@ bool StoreConnection::MayRetry() const {
 }
 
 void StoreConnection::PauseBeforeRetry() {
-    wait_->Pause(3);
+    wait_->Pause();
 }
 
 int PrimaryCode(const QSqlError& error) {
