@@ -190,8 +190,11 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
         if (rc != SQLITE_DONE) {
             const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError,
                                   QString::number(rc));
+            // A page that went bad after the window opened: say where the last good copy is.
+            const QString note =
+                (rc & 0xff) == SQLITE_CORRUPT ? DamagedNote(FilePath(), BackupPath()) : QString();
             return StoreResult<QList<Drawing>>::Failure(
-                QStringLiteral("%1: %2.").arg(failure, Reason(error)));
+                QStringLiteral("%1: %2.").arg(failure, Reason(error)) + note);
         }
         return StoreResult<QList<Drawing>>::Success(std::move(drawings));
     }
