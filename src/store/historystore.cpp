@@ -1,7 +1,8 @@
 #include "store/historystore.h"
 
 #include "store/rowdecoding.h"
-#include "store/storebackup.h"
+#include "store/storeappend.h"
+#include "store/storecheck.h"
 #include "store/storeconnection.h"
 #include "store/storeschema.h"
 
@@ -16,7 +17,9 @@
 namespace numora {
 
 namespace {
-constexpr int DefaultBusyTimeoutMs = 5000;
+// Long enough for another program's append (a lock is held for milliseconds), short enough that
+// the window, which waits on its own thread, is not frozen for long by a program that keeps it.
+constexpr int DefaultBusyTimeoutMs = 2000;
 
 QString Quoted(const QString& path) {
     return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
@@ -26,30 +29,14 @@ QString Folder(const QDir& dir) {
     return QDir::toNativeSeparators(dir.absolutePath());
 }
 
-void RollBack(QSqlDatabase& db) {
-    QSqlQuery query(db);
-    query.exec(QStringLiteral("ROLLBACK"));
+QString CouldNotOpen(const QString& path, const QString& reason) {
+    return QStringLiteral("The drawing history %1 could not be opened: %2.").arg(Quoted(path), reason);
 }
 
-// The texts of a failed append, worded for one drawing or for several.
-struct AppendTexts {
-    explicit AppendTexts(qsizetype count) : Several(count > 1) {}
-    bool Several;
+QString Busy(const QString& path) {
+    return QStringLiteral("Another program is using the drawing history %1; try again.").arg(Quoted(path));
+}
 
-    QString NotAdded() const {
-        return Several ? QStringLiteral(" The drawings were not added.")
-                       : QStringLiteral(" The drawing was not added.");
-    }
-    QString CouldNotAdd(const QString& path, const QString& reason) const {
-        return QStringLiteral("The %1 could not be added to %2: %3. Nothing was changed.")
-            .arg(Several ? QStringLiteral("drawings") : QStringLiteral("drawing"), Quoted(path), reason);
-    }
-    QString NoBackup(const QString& backupPath, const QString& reason) const {
-        return QStringLiteral("The backup copy %1 could not be made (%2), so the %3 not added.")
-            .arg(Quoted(backupPath), reason,
-                 Several ? QStringLiteral("drawings were") : QStringLiteral("drawing was"));
-    }
-};
 } // namespace
 
 struct HistoryStore::Impl {
@@ -72,7 +59,11 @@ struct HistoryStore::Impl {
                          .arg(Game.StoreFileName(), Folder(Directory));
             return nullptr;
         }
-        auto connection = std::make_unique<StoreConnection>(path, false, BusyTimeoutMs);
+        if (const QString notAFile = NotAStoreFile(path); !notAFile.isEmpty()) {
+            *error = CouldNotOpen(path, notAFile);
+            return nullptr;
+        }
+        auto connection = std::make_unique<StoreConnection>(path, OpenMode::ReadWrite, BusyTimeoutMs);
         if (!connection->IsOpen()) {
             *error = QStringLiteral("The drawing history %1 could not be opened: %2.")
                          .arg(Quoted(path), Reason(connection->OpenError()));
@@ -102,17 +93,35 @@ StoreOpening HistoryStore::Open() {
     const bool existed = !path.isEmpty();
     if (!existed)
         path = impl_->Directory.filePath(impl_->Game.StoreFileName());
+    // A folder, a device or a dangling link by the store's name is reported, never written through.
+    if (const QString notAFile = existed ? NotAStoreFile(path) : QString(); !notAFile.isEmpty())
+        return impl_->Fail(CouldNotOpen(path, notAFile));
 
-    auto connection = std::make_unique<StoreConnection>(path, !existed, impl_->BusyTimeoutMs);
+    auto connection = std::make_unique<StoreConnection>(
+        path, existed ? OpenMode::ReadWrite : OpenMode::Create, impl_->BusyTimeoutMs);
     if (!connection->IsOpen())
-        return impl_->Fail(QStringLiteral("The drawing history %1 could not be opened: %2.")
-                               .arg(Quoted(path), Reason(connection->OpenError())));
+        return impl_->Fail(CouldNotOpen(path, Reason(connection->OpenError())));
     QString problem;
-    const Schema schema = Inspect(connection->Database(), GameColumns(impl_->Game), &problem);
-    if (schema == Schema::Unusable)
+    QSqlError error;
+    const Schema schema = Inspect(connection->Database(), GameColumns(impl_->Game), &problem, &error);
+    if (schema == Schema::Unusable) {
+        if (IsBusy(error))
+            return impl_->Fail(Busy(path));
         return impl_->Fail(
             QStringLiteral("The drawing history %1 cannot be used: %2. The file has been left as it is.")
                 .arg(Quoted(path), problem));
+    }
+    if (schema == Schema::Usable) {
+        // Said at once, rather than when a read or an append runs into the damaged page.
+        const StoreHealth health = QuickCheck(connection->Handle());
+        if (health.Is == StoreHealth::Unknown && IsBusyCode(health.Code))
+            return impl_->Fail(Busy(path));
+        if (health.Is == StoreHealth::Damaged)
+            return impl_->Fail(
+                QStringLiteral("The drawing history %1 is damaged. The file has been left as it is.")
+                    .arg(Quoted(path)) +
+                DamagedNote(path, BackupPath()));
+    }
     if (schema == Schema::Empty) {
         const QSqlError created = CreateGameTable(connection->Database());
         if (created.type() != QSqlError::NoError)
@@ -157,6 +166,7 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
             impl_->Message.isEmpty() ? QStringLiteral("The drawing history has not been opened.")
                                      : impl_->Message);
     }
+    impl_->Reader->RestartWait();
     const QString failure =
         QStringLiteral("The drawing history %1 could not be read").arg(Quoted(FilePath()));
     const QString select = SelectText(impl_->Game) + QStringLiteral(" ORDER BY rowid");
@@ -180,8 +190,11 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
         if (rc != SQLITE_DONE) {
             const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError,
                                   QString::number(rc));
+            // A page that went bad after the window opened: say where the last good copy is.
+            const QString note =
+                (rc & 0xff) == SQLITE_CORRUPT ? DamagedNote(FilePath(), BackupPath()) : QString();
             return StoreResult<QList<Drawing>>::Failure(
-                QStringLiteral("%1: %2.").arg(failure, Reason(error)));
+                QStringLiteral("%1: %2.").arg(failure, Reason(error)) + note);
         }
         return StoreResult<QList<Drawing>>::Success(std::move(drawings));
     }
@@ -244,72 +257,15 @@ StoreResult<StoreDone> HistoryStore::AppendAll(const QList<Drawing>& drawings) {
     using Result = StoreResult<StoreDone>;
     if (drawings.isEmpty())
         return Result::Success(StoreDone{});
-    const AppendTexts texts(drawings.size());
     QString error;
-    QString path;
-    const auto writer = impl_->OpenExisting(&error, &path);
-    if (!writer)
-        return Result::Failure(error + texts.NotAdded());
-    QSqlDatabase& db = writer->Database();
-
-    // The write lock comes first, so that the backup is exactly the store these drawings extend.
-    {
-        QSqlQuery lock(db);
-        if (!lock.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return Result::Failure(texts.CouldNotAdd(path, Reason(lock.lastError())));
+    const QString path = FindStoreFile(impl_->Game, impl_->Directory);
+    if (path.isEmpty() || !NotAStoreFile(path).isEmpty()) {
+        // Worded as a lookup would word it, so that opening and appending agree.
+        impl_->OpenExisting(&error);
+        return Result::Failure(error + (drawings.size() > 1 ? QStringLiteral(" The drawings were not added.")
+                                                            : QStringLiteral(" The drawing was not added.")));
     }
-    // Every failure from here on undoes the transaction; `insert` is finished first, because an
-    // active statement would keep the rollback from ending it.
-    QSqlQuery insert(db);
-    const auto fail = [&](const QString& message) {
-        insert.finish();
-        RollBack(db);
-        return Result::Failure(message);
-    };
-    // Prepared before the backup, so that a file that cannot take the rows keeps its old backup.
-    if (!insert.prepare(InsertText(impl_->Game)))
-        return fail(texts.CouldNotAdd(path, Reason(insert.lastError())));
-
-    std::unique_ptr<PendingBackup> backup;
-    if (impl_->Game.HasBackup()) {
-        // Read through a second connection: SQLite will not back up from the one holding the lock.
-        const StoreConnection source(path, false, impl_->BusyTimeoutMs);
-        if (!source.IsOpen())
-            return fail(texts.NoBackup(BackupPath(), Reason(source.OpenError())));
-        backup = std::make_unique<PendingBackup>(source.Handle(), BackupPath());
-        if (!backup->Error().isEmpty())
-            return fail(texts.NoBackup(BackupPath(), backup->Error()));
-    }
-
-    for (qsizetype n = 0; n < drawings.size(); ++n) {
-        const QVariantList values = RowValues(impl_->Game, drawings[n]);
-        for (qsizetype i = 0; i < values.size(); ++i)
-            insert.bindValue(int(i), values[i]);
-        if (!insert.exec()) {
-            const QString reason = Reason(insert.lastError());
-            // Which one of a long list the store refused, so that it can be found and mended.
-            return fail(texts.CouldNotAdd(
-                path, texts.Several
-                          ? QStringLiteral("drawing %1 of %2: %3").arg(n + 1).arg(drawings.size()).arg(reason)
-                          : reason));
-        }
-    }
-    insert.finish();
-
-    // Put in place only now, so that a drawing the store refused leaves the old backup. From
-    // here a failed commit leaves the store as it was and a backup that is a copy of it.
-    if (backup) {
-        const QString placed = backup->Place();
-        if (!placed.isEmpty())
-            return fail(texts.NoBackup(BackupPath(), placed));
-    }
-    QSqlQuery commit(db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        const QSqlError commitError = commit.lastError();
-        commit.finish();
-        return fail(texts.CouldNotAdd(path, Reason(commitError)));
-    }
-    return Result::Success(StoreDone{});
+    return AppendDrawings(AppendTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, drawings);
 }
 
 } // namespace numora

@@ -33,8 +33,9 @@ public:
     // The path of the store file in the case it has on disk (or will have once created).
     QString FilePath() const;
     QString BackupPath() const;
-    // How long an operation waits while another program holds the store's lock before it reports
-    // the store as busy; 5000 ms unless set.
+    // How long an operation waits in all while another program holds the store's lock before it
+    // reports the store as busy; 2000 ms unless set. The wait is made of short tries of random
+    // length, so that two programs appending at once take turns.
     void SetBusyTimeout(int milliseconds);
 
     // Every drawing in stored order, read afresh from the file. After a failed Open it tries to
@@ -49,7 +50,8 @@ public:
     // Takes the write lock, backs the store up (programs with a backup file) and appends the
     // drawings in the order given, all or none; never creates a missing store. Values are written
     // as given. When any of them fails, the store and the old backup stay exactly as they were.
-    // An empty list changes nothing, not even the backup.
+    // A damaged store is refused before anything is copied or written, so the backup keeps the
+    // last good copy. An empty list changes nothing, not even the backup.
     StoreResult<StoreDone> AppendAll(const QList<Drawing>& drawings);
     // AppendAll of one drawing.
     StoreResult<StoreDone> Append(const Drawing& drawing);

@@ -50,7 +50,19 @@ QString TextCell(const QVariant& value) {
 }
 
 QDate DateCell(const QVariant& value) {
-    return value.isNull() ? QDate() : QDate::fromString(value.toString().trimmed(), Qt::ISODate);
+    // One rule: the form the store writes, yyyy-MM-dd, with blanks around it at most. Qt's ISO
+    // reading would also take "2003-03-22 00:00:00" or "2003/03/22" while other forms were
+    // skipped; a row in any other form reads as no date.
+    if (value.isNull())
+        return {};
+    const QString text = value.toString().trimmed();
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return {};
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return {};
+    }
+    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
 }
 
 QVariant StatementRow::Value(int column) const {

@@ -19,6 +19,7 @@ namespace numora {
 // damaged row cannot pass for a real 0.
 std::optional<int> WholeNumberCell(const QVariant& value);
 QString TextCell(const QVariant& value);
+// yyyy-MM-dd and nothing else (blanks around it aside); any other form is no date.
 QDate DateCell(const QVariant& value);
 
 // One row of a QSqlQuery, for the lookups.

@@ -1,11 +1,19 @@
 #include "store/storebackup.h"
 
+#include "store/storecheck.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +26,9 @@ QString CopyInto(sqlite3* source, const QString& targetPath) {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     QString error;
     if (rc == SQLITE_OK) {
+        // A half-made copy is thrown away whole, so it needs no journal; the default
+        // synchronous=FULL still writes it to the disk before it is closed.
+        sqlite3_exec(target, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
         if (backup) {
             rc = sqlite3_backup_step(backup, -1);
@@ -27,8 +38,14 @@ QString CopyInto(sqlite3* source, const QString& targetPath) {
         } else {
             rc = sqlite3_errcode(target);
         }
-        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) {
             error = QString::fromUtf8(sqlite3_errstr(rc));
+        } else {
+            // The copy replaces the last good one only if it is sound itself.
+            const StoreHealth health = QuickCheck(target);
+            if (health.Is != StoreHealth::Sound)
+                error = QStringLiteral("the copy failed its check: %1").arg(health.Detail);
+        }
     } else {
         error = QString::fromUtf8(target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
     }
@@ -36,30 +53,73 @@ QString CopyInto(sqlite3* source, const QString& targetPath) {
         error = QStringLiteral("the copy could not be closed");
     return error;
 }
+
+QString SyncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    return synced == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool RemoveIfPresent(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return QFile::remove(path);
+}
 } // namespace
 
-PendingBackup::PendingBackup(sqlite3* source, const QString& backupPath) : backupPath_(backupPath) {
+QString TemporaryBackupPath(const QString& backupPath) {
+    return backupPath + QStringLiteral(".new");
+}
+
+QString SweepStaleCopies(const QString& backupPath) {
+    const QFileInfo backup(backupPath);
+    QStringList stale{TemporaryBackupPath(backupPath)};
+    // Only names our own earlier versions made: the backup's name, a dot and six letters or digits.
+    const QRegularExpression random(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(backup.fileName())));
+    const QStringList entries =
+        backup.dir().entryList({backup.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries) {
+        if (random.match(entry).hasMatch())
+            stale << backup.dir().filePath(entry);
+    }
+    for (const QString& path : stale) {
+        for (const QString& file : {path, path + QStringLiteral("-journal")}) {
+            if (!RemoveIfPresent(file))
+                return QStringLiteral("the old temporary copy %1 could not be removed")
+                    .arg(QFileInfo(file).fileName());
+        }
+    }
+    return {};
+}
+
+PendingBackup::PendingBackup(sqlite3* source, const QString& backupPath, QFileDevice::Permissions permissions)
+    : backupPath_(QFileInfo(backupPath).absoluteFilePath()) {
     if (!source) {
         error_ = QStringLiteral("the store is not open");
         return;
     }
-    const QFileInfo info(backupPath);
-    {
-        // Only reserves a fresh name; SQLite writes the file after this handle is closed, so no
-        // descriptor of ours is ever closed under SQLite's locks.
-        QTemporaryFile reserve(info.absolutePath() + QLatin1Char('/') + info.fileName() +
-                               QStringLiteral(".XXXXXX"));
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) {
-            error_ = reserve.errorString();
-            return;
-        }
-        tempPath_ = reserve.fileName();
+    // A folder (or anything but a file) in the backup's place could never be replaced; finding it
+    // now keeps the append from going in without its backup.
+    const QFileInfo existing(backupPath_);
+    if (existing.exists() && !existing.isFile()) {
+        error_ = QStringLiteral("something other than a file has its name");
+        return;
     }
-    // The backup is the player's data as much as the store is: give it the store's permissions.
-    if (const char* sourceFile = sqlite3_db_filename(source, "main"); sourceFile && *sourceFile)
-        QFile::setPermissions(tempPath_, QFileInfo(QFile::decodeName(sourceFile)).permissions());
+    error_ = SweepStaleCopies(backupPath_);
+    if (!error_.isEmpty())
+        return;
+    tempPath_ = TemporaryBackupPath(backupPath_);
     error_ = CopyInto(source, tempPath_);
+    // The mode is set once SQLite has finished writing: a read-only mode set earlier would keep
+    // SQLite from writing the copy at all.
+    if (error_.isEmpty() && permissions && !QFile::setPermissions(tempPath_, permissions))
+        error_ = QStringLiteral("its permissions could not be set");
     if (!error_.isEmpty())
         Discard();
 }
@@ -73,13 +133,13 @@ QString PendingBackup::Place() {
         return error_;
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(tempPath_).toStdString(),
-                            QFile::encodeName(QFileInfo(backupPath_).absoluteFilePath()).toStdString(), ec);
+                            QFile::encodeName(backupPath_).toStdString(), ec);
     if (ec) {
         Discard();
         return QString::fromStdString(ec.message());
     }
     tempPath_.clear();
-    return {};
+    return SyncFolder(QFileInfo(backupPath_).absolutePath());
 }
 
 void PendingBackup::Discard() {

@@ -3,6 +3,7 @@
 #include "core/filenames.h"
 #include "store/storeconnection.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -15,11 +16,33 @@ const QString TableSchema = QStringLiteral(
 } // namespace
 
 QString FindStoreFile(const GameDefinition& game, const QDir& directory) {
-    return FindFileIgnoringCase(directory, game.StoreFileName());
+    const QString name = game.StoreFileName();
+    const QFileInfo exact(directory.filePath(name));
+    if (exact.exists() || exact.isSymLink())
+        return exact.filePath();
+    const QStringList entries =
+        directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return directory.filePath(entry);
+    }
+    return {};
+}
+
+QString NotAStoreFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("it is a folder, not a file");
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("it is a link to a file that does not exist");
+    return QStringLiteral("it is not a regular file");
 }
 
 QString StorePathOf(const GameDefinition& game, const QDir& directory) {
-    return PathIgnoringCase(directory, game.StoreFileName());
+    const QString found = FindStoreFile(game, directory);
+    return found.isEmpty() ? directory.filePath(game.StoreFileName()) : found;
 }
 
 QString BackupPathOf(const GameDefinition& game, const QDir& directory) {
@@ -54,11 +77,13 @@ QString InsertText(const GameDefinition& game) {
         .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
-Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem) {
+Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem, QSqlError* engineError) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
         *problem = Reason(query.lastError());
+        if (engineError)
+            *engineError = query.lastError();
         return Schema::Unusable;
     }
     if (query.value(0).toLongLong() == 0)
@@ -66,6 +91,8 @@ Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem) {
     query.finish();
     if (!query.exec(QStringLiteral("SELECT name FROM pragma_table_info('GameData')"))) {
         *problem = Reason(query.lastError());
+        if (engineError)
+            *engineError = query.lastError();
         return Schema::Unusable;
     }
     QStringList present;
@@ -75,6 +102,8 @@ Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem) {
     query.finish();
     if (error.type() != QSqlError::NoError) {
         *problem = Reason(error);
+        if (engineError)
+            *engineError = error;
         return Schema::Unusable;
     }
     if (present.isEmpty()) {

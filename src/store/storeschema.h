@@ -11,8 +11,13 @@
 namespace numora {
 
 // Where a game's store and backup files are, matched without regard to letter case.
-// The existing store file, empty when there is none.
+// Whatever carries the store's name (exact case first): a file, a folder, a device or a link,
+// even a dangling one, so that nothing is ever created beside or through it. Empty when there is
+// nothing of that name.
 QString FindStoreFile(const GameDefinition& game, const QDir& directory);
+// Why what FindStoreFile found cannot be the store (a folder, a device, a link to nothing), or an
+// empty text for a regular file or a link to one.
+QString NotAStoreFile(const QString& path);
 // The path of the store or its backup in the case it has on disk, or as named when there is none.
 QString StorePathOf(const GameDefinition& game, const QDir& directory);
 QString BackupPathOf(const GameDefinition& game, const QDir& directory);
@@ -28,8 +33,8 @@ enum class Schema { Usable, Empty, Unusable };
 
 // Tells a store apart from a file that merely carries its name; only an empty database may be
 // given the table, so nothing of the player's is ever overwritten. `problem` says what is wrong
-// with an unusable file.
-Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem);
+// with an unusable file; `error`, when given, receives the engine's error behind it, if any.
+Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem, QSqlError* error = nullptr);
 // Gives an empty database the table GameData; the error is of type NoError when it worked.
 QSqlError CreateGameTable(QSqlDatabase& db);
 

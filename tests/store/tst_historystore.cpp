@@ -300,6 +300,15 @@ void HistoryStoreTests::readsOddCellsAsNoValue_data() {
                                        << "3" << day << std::optional<int>(3);
     QTest::newRow("ISO shape, not digits") << "'2003-0a-15'"
                                            << "3" << QDate() << std::optional<int>(3);
+    // One rule for every other form, a time of day included: no date.
+    QTest::newRow("date with a time") << "'2003-03-15 00:00:00'"
+                                      << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("date and time, ISO T") << "'2003-03-15T00:00:00'"
+                                          << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("slashes") << "'2003/03/15'"
+                             << "3" << QDate() << std::optional<int>(3);
+    QTest::newRow("no leading zeros") << "'2003-3-15'"
+                                      << "3" << QDate() << std::optional<int>(3);
 }
 
 void HistoryStoreTests::readsOddCellsAsNoValue() {
@@ -341,7 +350,12 @@ void HistoryStoreTests::lockedStoreIsReportedThenRead() {
         RawConnection other(path);
         QVERIFY(other.Exec("BEGIN EXCLUSIVE").isEmpty());
         QCOMPARE(store.Open(), StoreOpening::Failed);
-        QVERIFY2(store.OpenMessage().contains("in use"), qPrintable(store.OpenMessage()));
+        QVERIFY2(store.OpenMessage().contains("Another program is using the drawing history"),
+                 qPrintable(store.OpenMessage()));
+        QVERIFY2(store.OpenMessage().contains("try again"), qPrintable(store.OpenMessage()));
+        // Plain words only: neither the engine's nor the driver's texts, nor talk of a broken file.
+        for (const char* raw : {"locked", "Unable to", "cannot be used", "left as it is"})
+            QVERIFY2(!store.OpenMessage().contains(raw), qPrintable(store.OpenMessage()));
         QVERIFY(!store.ReadAll().Ok());
         QVERIFY(!store.FindByStrNum("123").Ok());
         QVERIFY(other.Exec("COMMIT").isEmpty());

@@ -198,7 +198,10 @@ void StoreAppendTests::busyStoreIsReportedAndNothingChanges() {
         QVERIFY(other.Exec("INSERT INTO GameData (GameDate) VALUES ('2004-01-04')").isEmpty());
         const auto appended = store.Append(BallDrawing(QDate(2004, 1, 7), {7, 8, 9, 10, 11}, 12));
         QVERIFY(!appended.Ok());
-        QVERIFY2(appended.Error.contains("in use"), qPrintable(appended.Error));
+        QVERIFY2(appended.Error.contains("another program is using the drawing history; try again"),
+                 qPrintable(appended.Error));
+        for (const char* raw : {"locked", "Unable to"})
+            QVERIFY2(!appended.Error.contains(raw), qPrintable(appended.Error));
         QCOMPARE(FileBytes(backup), backupBefore);
         // Reading goes on meanwhile and sees only what was committed.
         QCOMPARE(store.ReadAll().Value->size(), 1);
@@ -282,7 +285,7 @@ void StoreAppendTests::failedAppendAllLeavesStoreAndBackup_data() {
     QTest::newRow("last of three refused, no backup") << &FourdigitDefinition() << "2004-01-09"
                                                       << "drawing 3 of 3: refused 2004-01-09";
     QTest::newRow("busy store, with backup") << &SixballDefinition() << ""
-                                             << "in use";
+                                             << "another program is using the drawing history; try again";
 }
 
 void StoreAppendTests::failedAppendAllLeavesStoreAndBackup() {

@@ -1,0 +1,210 @@
+// Several processes on one store: a program killed at random moments during its appends, and two
+// programs appending at once. The test binary is its own child: started with --append-child it
+// appends drawings and reports each one that went in.
+#include "programs/definitions.h"
+#include "store/historystore.h"
+#include "tests/support/drawings.h"
+#include "tests/support/seedstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+#include <random>
+
+using namespace numora;
+using namespace numora::testing;
+
+namespace {
+const GameDefinition& Game() {
+    return BonusballDefinition(); // keeps a backup: the most an append does
+}
+
+QDate DateOf(int k) {
+    return QDate(1990, 1, 1).addDays(k);
+}
+
+// Drawing number k; its date tells it apart from every other.
+Drawing DrawingOf(int k) {
+    return Consecutive(Game(), DateOf(k), 1 + k % 30, 1 + k % 20);
+}
+
+// The child: appends drawings first, first + 1, ... one at a time (count 0: until it is killed)
+// and prints "added k" once each append has returned.
+int RunAppendChild(const QStringList& arguments) {
+    if (arguments.size() < 5)
+        return 2;
+    HistoryStore store(Game(), QDir(arguments[2]));
+    const int first = arguments[3].toInt();
+    const int count = arguments[4].toInt();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int k = first; count == 0 || k < first + count; ++k) {
+        const auto appended = store.Append(DrawingOf(k));
+        if (!appended.Ok()) {
+            std::fprintf(stderr, "drawing %d: %s\n", k, qPrintable(appended.Error));
+            return 1;
+        }
+        std::printf("added %d\n", k);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+QSet<int> Reported(const QByteArray& output) {
+    QSet<int> added;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("added "))
+            added.insert(line.mid(6).toInt());
+    }
+    return added;
+}
+
+QString IntegrityOf(const QString& path) {
+    return RawRows(path, QStringLiteral("PRAGMA integrity_check")).value(0).value(0).toString();
+}
+
+// Every date in the store with how often it is there.
+QHash<QDate, int> StoredDates(const QString& path) {
+    QHash<QDate, int> dates;
+    for (const QVariantList& row : RawRows(path, QStringLiteral("SELECT GameDate FROM GameData")))
+        ++dates[QDate::fromString(row.value(0).toString(), Qt::ISODate)];
+    return dates;
+}
+
+// Copies of the store the appends left beside the backup (the temporary copy, and its journal).
+QStringList LeftoverCopies(const QDir& dir) {
+    return dir.entryList({Game().BackupFileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+}
+
+void StartChild(QProcess& child, const QString& dir, int first, int count) {
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(
+        {QStringLiteral("--append-child"), dir, QString::number(first), QString::number(count)});
+    child.start();
+}
+} // namespace
+
+class StoreProcessTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedDuringAppendsLosesNothing();
+    void twoProgramsAppendingAtOnceBothLand();
+};
+
+void StoreProcessTests::killedDuringAppendsLosesNothing() {
+    constexpr int Trials = 30;
+    constexpr int Seeded = 3000; // enough pages that copying the store for the backup takes a while
+    QTemporaryDir dir;
+    QCOMPARE(SeedStore(Game(), QDir(dir.path()),
+                       [] {
+                           QList<Drawing> drawings;
+                           for (int k = 0; k < Seeded; ++k)
+                               drawings << DrawingOf(k);
+                           return drawings;
+                       }()),
+             QString());
+    HistoryStore store(Game(), QDir(dir.path()));
+    const QString storePath = store.FilePath();
+    const QString backupPath = store.BackupPath();
+
+    // Seeded, so that a failure can be run again as it happened.
+    std::mt19937 random(20240917u);
+    std::uniform_int_distribution<int> pause(0, 60);
+    QSet<int> everReported;
+    int killedWithCopyLeft = 0;
+    int unreportedCommits = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int trial = 0; trial < Trials; ++trial) {
+        const int first = 10000 + trial * 1000;
+        QProcess child;
+        StartChild(child, dir.path(), first, 0);
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        QVERIFY(child.waitForReadyRead(60000));
+        QThread::msleep(ulong(pause(random)));
+        child.kill(); // SIGKILL: no chance to tidy up
+        QVERIFY(child.waitForFinished(60000));
+        const QSet<int> reported = Reported(child.readAllStandardOutput());
+        everReported += reported;
+
+        const QStringList leftovers = LeftoverCopies(QDir(dir.path()));
+        QVERIFY2(leftovers.size() <= 1, qPrintable(leftovers.join(", ")));
+        killedWithCopyLeft += int(!leftovers.isEmpty());
+        // Opening the store for the check also rolls back what the killed append left undone.
+        QCOMPARE(IntegrityOf(storePath), QString("ok"));
+        if (QFile::exists(backupPath))
+            QCOMPARE(IntegrityOf(backupPath), QString("ok"));
+        const QHash<QDate, int> dates = StoredDates(storePath);
+        for (int k : everReported)
+            QVERIFY2(dates.value(DateOf(k)) == 1,
+                     qPrintable(QStringLiteral("drawing %1 of trial %2").arg(k).arg(trial)));
+        // At most the one drawing whose commit went through just before the kill was not reported.
+        int ofThisTrial = 0;
+        for (int k = first; k < first + 1000; ++k)
+            ofThisTrial += dates.value(DateOf(k));
+        QVERIFY2(ofThisTrial == reported.size() || ofThisTrial == reported.size() + 1,
+                 qPrintable(QStringLiteral("trial %1: %2 stored, %3 reported")
+                                .arg(trial)
+                                .arg(ofThisTrial)
+                                .arg(reported.size())));
+        unreportedCommits += ofThisTrial - int(reported.size());
+    }
+    // The next append clears away whatever copy a killed one left.
+    QVERIFY(store.Append(DrawingOf(5000)).Ok());
+    QCOMPARE(LeftoverCopies(QDir(dir.path())), QStringList());
+    qInfo(
+        "%d kills in %lld ms: %lld drawings reported added, %d added unreported, %d kills left a copy behind",
+        Trials, elapsed.elapsed(), qsizetype(everReported.size()), unreportedCommits, killedWithCopyLeft);
+}
+
+void StoreProcessTests::twoProgramsAppendingAtOnceBothLand() {
+    constexpr int Each = 200;
+    QTemporaryDir dir;
+    QList<Drawing> seed;
+    for (int k = 0; k < 3000; ++k)
+        seed << DrawingOf(k);
+    QCOMPARE(SeedStore(Game(), QDir(dir.path()), seed), QString());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QProcess one, two;
+    StartChild(one, dir.path(), 20000, Each);
+    StartChild(two, dir.path(), 30000, Each);
+    for (QProcess* child : {&one, &two}) {
+        QVERIFY2(child->waitForStarted(), qPrintable(child->errorString()));
+        QVERIFY(child->waitForFinished(600000));
+        QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
+                 child->readAllStandardError().constData());
+    }
+    QCOMPARE(Reported(one.readAllStandardOutput()).size(), Each);
+    QCOMPARE(Reported(two.readAllStandardOutput()).size(), Each);
+
+    const QString storePath = HistoryStore(Game(), QDir(dir.path())).FilePath();
+    QCOMPARE(IntegrityOf(storePath), QString("ok"));
+    const QHash<QDate, int> dates = StoredDates(storePath);
+    QCOMPARE(dates.size(), 3000 + 2 * Each);
+    for (int k : {20000, 30000}) {
+        for (int n = 0; n < Each; ++n)
+            QVERIFY2(dates.value(DateOf(k + n)) == 1, qPrintable(QStringLiteral("drawing %1").arg(k + n)));
+    }
+    qInfo("%d appends by two programs at once in %lld ms", 2 * Each, elapsed.elapsed());
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--append-child") == 0)
+        return RunAppendChild(app.arguments());
+    StoreProcessTests tests;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_storeprocesses.moc"
