@@ -3,6 +3,7 @@
 #include "dialogs/ballbox.h"
 #include "dialogs/drawingrules.h"
 #include "store/historystore.h"
+#include "widgets/busycursor.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -56,8 +57,11 @@ void EnterResultsDialog::OnAction() {
         return;
     }
 
-    HistoryStore store(game_, dataDir_);
-    const StoreResult<StoreDone> appended = store.Append(MakeDrawing(game_, date, boxes, instance));
+    const StoreResult<StoreDone> appended = [&] {
+        const BusyCursor busy;
+        HistoryStore store(game_, dataDir_);
+        return store.Append(MakeDrawing(game_, date, boxes, instance));
+    }();
     if (!appended.Ok()) {
         // Nothing was stored; the entry stays as typed so the player can try again.
         services_.prompts->Message(this, appended.Error, MessageIcon::Warning);

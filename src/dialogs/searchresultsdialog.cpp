@@ -3,6 +3,7 @@
 #include "dialogs/ballbox.h"
 #include "dialogs/drawingrules.h"
 #include "store/historystore.h"
+#include "widgets/busycursor.h"
 
 namespace numora {
 
@@ -68,8 +69,11 @@ void SearchResultsDialog::OnAction() {
         return;
     }
 
-    HistoryStore store(game_, dataDir_);
-    const StoreResult<std::optional<Drawing>> found = store.FindByDate(date, instance);
+    const StoreResult<std::optional<Drawing>> found = [&] {
+        const BusyCursor busy;
+        HistoryStore store(game_, dataDir_);
+        return store.FindByDate(date, instance);
+    }();
     if (!found.Ok()) {
         // The store could not be read; "Get Drawing" stays on so the player can try again.
         services_.prompts->Message(this, found.Error, MessageIcon::Warning);

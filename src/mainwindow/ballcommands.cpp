@@ -9,6 +9,7 @@
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/viewgame.h"
 #include "store/historystore.h"
+#include "widgets/busycursor.h"
 
 #include <QTreeWidget>
 
@@ -124,8 +125,10 @@ void BallCommands::ShowDrawingOfSelectedDate() {
         window_->Tell(GameDateNotFoundText());
         return;
     }
-    HistoryStore store(game, window_->DataDir());
-    const StoreResult<std::optional<Drawing>> found = store.FindByDate(*date);
+    const StoreResult<std::optional<Drawing>> found = [&] {
+        const BusyCursor busy;
+        return HistoryStore(game, window_->DataDir()).FindByDate(*date);
+    }();
     if (!found.Ok()) {
         window_->Tell(found.Error, MessageIcon::Warning);
         return;

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "store/historystore.h"
+#include "widgets/busycursor.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -11,7 +12,10 @@
 namespace numora {
 
 std::optional<QList<Drawing>> ReadHistoryOrTell(MainWindow* window) {
-    StoreResult<QList<Drawing>> read = window->Store().ReadAll();
+    StoreResult<QList<Drawing>> read = [&] {
+        const BusyCursor busy;
+        return window->Store().ReadAll();
+    }();
     if (!read.Ok()) {
         window->Tell(read.Error, MessageIcon::Warning);
         return std::nullopt;

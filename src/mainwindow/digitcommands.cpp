@@ -13,6 +13,7 @@
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/viewdetails.h"
 #include "store/historystore.h"
+#include "widgets/busycursor.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -136,8 +137,10 @@ void DigitCommands::ShowStraightDetails() {
     if (request.Action != DetailsAction::Lookup)
         return;
 
-    HistoryStore store(window_->Game(), window_->DataDir());
-    const StoreResult<QList<Drawing>> found = store.FindByStrNum(request.SelectedStraight);
+    const StoreResult<QList<Drawing>> found = [&] {
+        const BusyCursor busy;
+        return HistoryStore(window_->Game(), window_->DataDir()).FindByStrNum(request.SelectedStraight);
+    }();
     if (!found.Ok()) {
         window_->Tell(found.Error, MessageIcon::Warning);
         return;
