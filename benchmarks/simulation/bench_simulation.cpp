@@ -100,16 +100,19 @@ void BM_BatchFourdigit(benchmark::State& state) {
 BENCHMARK(BM_BatchBonusball);
 BENCHMARK(BM_BatchFourdigit);
 
-// A real run: the controller starts its worker, the caller polls as the window's timer would, and
-// Stop ends it at a boundary. Reports the drawing rate over the run and how long Stop took.
+// A real run: the controller starts its workers (the argument: how many, 0 for one per core), the
+// caller waits as the window's timer would, and Stop ends it at a boundary. Reports the drawing
+// rate over the run in total and per worker, and how long Stop took. The bound is one core's.
 void RunBench(benchmark::State& state, const Game& game) {
     const SimulatorProfile& sim = game.profile.Simulator;
     double drawings = 0;
     double seconds = 0;
     double worstStopMs = 0;
+    int workers = 1;
     for (auto _ : state) {
-        SimulationRun run(ShapeOf(game.profile.Game, game.profile.Digit), sim.Limit, sim.LimitEveryDrawing,
-                          3);
+        SimulationRun run(ShapeOf(game.profile.Game, game.profile.Digit), sim.Limit, sim.LimitEveryDrawing, 3,
+                          int(state.range(0)));
+        workers = run.WorkerCount();
         const auto start = Clock::now();
         run.Start();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -122,8 +125,11 @@ void RunBench(benchmark::State& state, const Game& game) {
             std::max(worstStopMs, std::chrono::duration<double, std::milli>(stopped - stopAsked).count());
     }
     Report(state, drawings, game.fractionsPerDrawing);
-    state.counters["ratio_to_bound"] =
-        (drawings / seconds) / (RawFractionsPerSecond() / game.fractionsPerDrawing);
+    const double bound = RawFractionsPerSecond() / game.fractionsPerDrawing;
+    state.counters["workers"] = workers;
+    state.counters["per_worker_per_s"] = drawings / seconds / workers;
+    state.counters["ratio_to_bound"] = (drawings / seconds) / bound;
+    state.counters["per_worker_ratio"] = (drawings / seconds) / workers / bound;
     state.counters["stop_ms_worst"] = worstStopMs;
 }
 
@@ -133,8 +139,8 @@ void BM_RunBonusball(benchmark::State& state) {
 void BM_RunFourdigit(benchmark::State& state) {
     RunBench(state, Fourdigit());
 }
-BENCHMARK(BM_RunBonusball)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunFourdigit)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunBonusball)->Arg(1)->Arg(0)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunFourdigit)->Arg(1)->Arg(0)->Iterations(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
