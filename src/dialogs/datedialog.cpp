@@ -142,6 +142,8 @@ void DateDialog::Build(const Frame& frame) {
     action_ = Button(frame.ActionName, frame.ActionText, this);
     quitform = Button(QStringLiteral("quitform"), dialogtext::CancelButton, this);
     auto* buttons = new QHBoxLayout;
+    for (QPushButton* extra : frame.ExtraButtons)
+        buttons->addWidget(extra);
     buttons->addStretch();
     buttons->addWidget(action_);
     buttons->addWidget(quitform);
@@ -194,6 +196,11 @@ void DateDialog::Build(const Frame& frame) {
     }
     setTabOrder(previous, action_);
     setTabOrder(action_, quitform);
+    previous = quitform;
+    for (QPushButton* extra : frame.ExtraButtons) {
+        setTabOrder(previous, extra);
+        previous = extra;
+    }
     quitform->setFocus();
 }
 

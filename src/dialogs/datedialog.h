@@ -52,6 +52,8 @@ protected:
         QString MiddayCaption, EveningCaption;
         bool LogoFramed = false;
         QString ActionName, ActionText; // the dialog's own button
+        // Further buttons of a dialog, on the left of the button row and last in the tab order.
+        QList<QPushButton*> ExtraButtons;
         MessageIcon FutureDateIcon = MessageIcon::None;
         MessageIcon WrongWeekdayIcon = MessageIcon::None;
     };

@@ -133,9 +133,4 @@ QStringList ResultBoxTexts(const GameDefinition& game, const Drawing& drawing) {
     return texts;
 }
 
-bool HasMiddayDrawing(const QDate& date) {
-    const int weekday = WeekdayNumber(date);
-    return weekday != 1 && weekday != 7;
-}
-
 } // namespace numora

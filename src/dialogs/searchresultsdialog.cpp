@@ -1,15 +1,39 @@
 #include "dialogs/searchresultsdialog.h"
 
 #include "dialogs/ballbox.h"
+#include "dialogs/correctiontexts.h"
 #include "dialogs/drawingrules.h"
 #include "store/historystore.h"
 #include "widgets/busycursor.h"
 
 namespace numora {
 
+namespace {
+QPushButton* ExtraButton(const QString& name, const QString& text, const QString& description,
+                         QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // As the frame's buttons: Enter goes to the focused button only.
+    button->setAutoDefault(false);
+    button->setToolTip(description);
+    button->setEnabled(false);
+    return button;
+}
+} // namespace
+
 SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const SearchDialogTexts& texts,
                                          const Services& services, QDir dataDir, QWidget* parent)
-    : DateDialog(game, services, std::move(dataDir), parent), texts_(texts) {
+    : SearchResultsDialog(game, texts, nullptr, services, std::move(dataDir), parent) {}
+
+SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const SearchDialogTexts& texts,
+                                         const EntryDialogTexts& entryTexts, const Services& services,
+                                         QDir dataDir, QWidget* parent)
+    : SearchResultsDialog(game, texts, &entryTexts, services, std::move(dataDir), parent) {}
+
+SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const SearchDialogTexts& texts,
+                                         const EntryDialogTexts* entryTexts, const Services& services,
+                                         QDir dataDir, QWidget* parent)
+    : DateDialog(game, services, std::move(dataDir), parent), texts_(texts), entryTexts_(entryTexts) {
     Label12 = Heading(QStringLiteral("Label12"), dialogtext::SearchHeading, this);
     QFont headingFont = Label12->font();
     headingFont.setPointSizeF(12);
@@ -37,6 +61,16 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
     frame.ActionText = dialogtext::GetDrawingButton;
     frame.FutureDateIcon = texts_.FutureDateIcon;
     frame.WrongWeekdayIcon = texts_.WrongWeekdayIcon;
+    if (entryTexts_) {
+        CorrectDrawing = ExtraButton(QStringLiteral("CorrectDrawing"), QStringLiteral("Correct..."),
+                                     QStringLiteral("Change the numbers of the drawing shown"), this);
+        DeleteDrawing =
+            ExtraButton(QStringLiteral("DeleteDrawing"), QStringLiteral("Delete..."),
+                        QStringLiteral("Delete the drawing shown from the drawing history"), this);
+        frame.ExtraButtons = {CorrectDrawing, DeleteDrawing};
+        connect(CorrectDrawing, &QPushButton::clicked, this, &SearchResultsDialog::OpenCorrection);
+        connect(DeleteDrawing, &QPushButton::clicked, this, &SearchResultsDialog::AskThenDelete);
+    }
     Build(frame);
     SearchDB = Action();
     if (game_.IsDigitGame()) {
@@ -48,9 +82,11 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
 void SearchResultsDialog::OnDateAccepted(const QDate& date) {
     if (game_.IsDigitGame())
         midday->setEnabled(HasMiddayDrawing(date));
-    if (texts_.EmptiesBoxesOnDateClick)
+    if (texts_.EmptiesBoxesOnDateClick) {
         for (QLineEdit* box : Text)
             box->clear();
+        SetShown(std::nullopt); // nothing on show to correct any more
+    }
     SearchDB->setFocus();
 }
 
@@ -82,13 +118,66 @@ void SearchResultsDialog::OnAction() {
     if (!found.Value->has_value()) {
         services_.prompts->Message(this, NotFoundText(game_, date, instance), MessageIcon::Information);
     } else {
-        Label2->setText(FoundHeading(texts_, date));
-        const QStringList values = ResultBoxTexts(game_, **found.Value);
-        for (int i = 0; i < Text.size(); ++i)
-            Text[i]->setText(values.value(i));
+        ShowDrawing(**found.Value);
         DrawingShown = true;
     }
     SearchDB->setEnabled(false);
+}
+
+void SearchResultsDialog::ShowDrawing(const Drawing& drawing) {
+    Label2->setText(FoundHeading(texts_, drawing.GameDate));
+    const QStringList values = ResultBoxTexts(game_, drawing);
+    for (int i = 0; i < Text.size(); ++i)
+        Text[i]->setText(values.value(i));
+    SetShown(drawing);
+}
+
+void SearchResultsDialog::SetShown(std::optional<Drawing> drawing) {
+    shown_ = std::move(drawing);
+    for (QPushButton* button : {CorrectDrawing, DeleteDrawing})
+        if (button)
+            button->setEnabled(shown_.has_value());
+}
+
+void SearchResultsDialog::OpenCorrection() {
+    if (!shown_ || !entryTexts_)
+        return;
+    if (!correction_) {
+        correction_ = new CorrectDrawingDialog(game_, *entryTexts_, services_, dataDir_, *shown_,
+                                               Text.first()->font(), this);
+        connect(correction_, &CorrectDrawingDialog::Corrected, this, [this](const Drawing& corrected) {
+            ShowDrawing(corrected);
+            emit HistoryChanged();
+        });
+    }
+    correction_->show();
+    correction_->raise();
+    correction_->activateWindow();
+}
+
+void SearchResultsDialog::AskThenDelete() {
+    if (!shown_)
+        return;
+    const Drawing drawing = *shown_;
+    if (services_.prompts->YesNo(this, DeleteQuestion(game_, drawing), MessageIcon::Question) != AnswerYes)
+        return;
+    const StoreResult<StoreDone> removed = [&] {
+        const BusyCursor busy;
+        HistoryStore store(game_, dataDir_);
+        return store.Remove(drawing);
+    }();
+    if (!removed.Ok()) {
+        services_.prompts->Message(this, removed.Error, MessageIcon::Warning);
+        return;
+    }
+    // The boxes go back to how the dialog opened: the drawing they showed is no more.
+    Label2->setText(texts_.Label2AtOpening);
+    for (QLineEdit* box : Text)
+        box->setText(dialogtext::Placeholder);
+    SetShown(std::nullopt);
+    emit HistoryChanged();
+    services_.prompts->Message(this, DeletedText(game_, drawing), MessageIcon::Information);
+    quitform->setFocus();
 }
 
 } // namespace numora

@@ -13,6 +13,7 @@ DialogCommands::DialogCommands(MainWindow* window) : QObject(window), window_(wi
     QPushButton* entry = window_->Ball() ? window_->Ball()->EnterResults : window_->Digit()->EnterResults;
     connect(entry, &QPushButton::clicked, this, &DialogCommands::ShowEnterResults);
     connect(window_->mnuByDate, &QAction::triggered, this, &DialogCommands::ShowSearch);
+    connect(window_->mnuSMissing, &QAction::triggered, this, &DialogCommands::ShowMissingDrawings);
 }
 
 void DialogCommands::ShowEnterResults() {
@@ -28,11 +29,29 @@ void DialogCommands::ShowEnterResults() {
 
 void DialogCommands::ShowSearch() {
     if (!search_) {
-        search_ = new SearchResultsDialog(window_->Game(), window_->Profile().Search, window_->Svc(),
-                                          window_->DataDir(), window_);
+        search_ =
+            new SearchResultsDialog(window_->Game(), window_->Profile().Search, window_->Profile().Entry,
+                                    window_->Svc(), window_->DataDir(), window_);
+        // A corrected or deleted drawing makes the loaded history stale, as a new one does.
+        connect(search_, &SearchResultsDialog::HistoryChanged, this, &DialogCommands::OnDrawingAppended);
         window_->AdoptWindow(search_);
     }
     BringToFront(search_);
+}
+
+void DialogCommands::ShowMissingDrawings() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
+    const std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
+    if (!drawings)
+        return;
+    if (!missing_) {
+        missing_ = new MissingDrawingsDialog(window_);
+        window_->AdoptWindow(missing_);
+    }
+    missing_->ShowReport(window_->Game(), *drawings);
+    BringToFront(missing_);
 }
 
 void DialogCommands::OnDrawingAppended() {

@@ -110,6 +110,8 @@ void MainWindow::BuildMenus() {
     search->setObjectName(QStringLiteral("mnuSearch"));
     mnuByDate = addEntry(search, QStringLiteral("mnuByDate"), texts_.SearchMenuEntry,
                          QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSMissing = addEntry(search, QStringLiteral("mnuSMissing"), QStringLiteral("Missing Drawings..."),
+                           QKeySequence());
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

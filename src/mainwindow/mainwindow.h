@@ -43,6 +43,7 @@ public:
     QAction* mnuFPrint = nullptr;
     QAction* mnuFExit = nullptr;
     QAction* mnuByDate = nullptr;
+    QAction* mnuSMissing = nullptr; // the report of drawings the store lacks
     QAction* mnuHPB = nullptr;
     QAction* mnuHAbout = nullptr;
 

@@ -4,6 +4,7 @@
 #include "store/storeappend.h"
 #include "store/storecheck.h"
 #include "store/storeconnection.h"
+#include "store/storecorrect.h"
 #include "store/storeschema.h"
 
 #include <QFileInfo>
@@ -70,6 +71,17 @@ struct HistoryStore::Impl {
             return nullptr;
         }
         return connection;
+    }
+
+    // The existing store file a change is written to, or empty with the reason in `error`, worded
+    // as a lookup would word it so that opening and changing agree.
+    QString WritablePath(QString* error) const {
+        const QString path = FindStoreFile(Game, Directory);
+        if (path.isEmpty() || !NotAStoreFile(path).isEmpty()) {
+            OpenExisting(error);
+            return {};
+        }
+        return path;
     }
 
     StoreOpening Fail(const QString& message) {
@@ -266,6 +278,23 @@ StoreResult<StoreDone> HistoryStore::AppendAll(const QList<Drawing>& drawings) {
                                                             : QStringLiteral(" The drawing was not added.")));
     }
     return AppendDrawings(AppendTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, drawings);
+}
+
+StoreResult<StoreDone> HistoryStore::Replace(const Drawing& stored, const Drawing& corrected) {
+    QString error;
+    const QString path = impl_->WritablePath(&error);
+    if (path.isEmpty())
+        return StoreResult<StoreDone>::Failure(error + QStringLiteral(" Nothing was changed."));
+    return ReplaceDrawing(AppendTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, stored,
+                          corrected);
+}
+
+StoreResult<StoreDone> HistoryStore::Remove(const Drawing& stored) {
+    QString error;
+    const QString path = impl_->WritablePath(&error);
+    if (path.isEmpty())
+        return StoreResult<StoreDone>::Failure(error + QStringLiteral(" Nothing was changed."));
+    return RemoveDrawing(AppendTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, stored);
 }
 
 } // namespace numora

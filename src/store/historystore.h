@@ -55,6 +55,12 @@ public:
     StoreResult<StoreDone> AppendAll(const QList<Drawing>& drawings);
     // AppendAll of one drawing.
     StoreResult<StoreDone> Append(const Drawing& drawing);
+    // Corrects a drawing: the one row that holds `stored` exactly (date, Instance and numbers)
+    // takes the values of `corrected`. Write lock, damage check, backup and all-or-nothing as for
+    // an append; when no row or several rows hold `stored`, nothing changes and the result says so.
+    StoreResult<StoreDone> Replace(const Drawing& stored, const Drawing& corrected);
+    // Deletes the one row that holds `stored` exactly, on the same terms as Replace.
+    StoreResult<StoreDone> Remove(const Drawing& stored);
 
 private:
     struct Impl;

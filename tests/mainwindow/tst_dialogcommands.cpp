@@ -1,4 +1,5 @@
 #include "dialogs/enterresultsdialog.h"
+#include "dialogs/missingdrawingsdialog.h"
 #include "dialogs/searchresultsdialog.h"
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/dialogcommands.h"
@@ -12,11 +13,14 @@
 #include "tests/support/widgets.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace numora;
 using numora::testing::BallDrawingFor;
@@ -159,6 +163,113 @@ private slots:
         s.EnterDrawing(s.EntryDialogs().first());
         QTest::mouseClick(s.History(), Qt::LeftButton);
         QVERIFY2(s.Games()->text().endsWith(QLatin1Char('2')), qPrintable(s.Games()->text()));
+    }
+
+    // A corrected or deleted drawing makes the history stale like a new one: the next History press
+    // reads the store again and shows the change.
+    void changeShowsAtTheNextHistory_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("sixball correct") << "sixball" << false;
+        QTest::newRow("sixball delete") << "sixball" << true;
+        QTest::newRow("fourdigit delete") << "fourdigit" << true;
+    }
+    void changeShowsAtTheNextHistory() {
+        QFETCH(QString, program);
+        QFETCH(bool, remove);
+        Setup s(program);
+        const QDate first(2005, 8, 23), second(2005, 8, 26); // a Tuesday and a Friday
+        const auto drawingOf = [&](const QDate& day, int from) {
+            return s.game.IsDigitGame()
+                       ? DigitDrawing(day, QString::number(from * 1111).left(s.game.BallCount), "Evening")
+                       : BallDrawingFor(s.game, day,
+                                        {from, from + 1, from + 2, from + 3, from + 4, from + 5});
+        };
+        QVERIFY(HistoryStore(s.game, QDir(s.dir.path()))
+                    .AppendAll({drawingOf(first, 1), drawingOf(second, 2)})
+                    .Ok());
+        QTest::mouseClick(s.History(), Qt::LeftButton);
+        QVERIFY2(s.Games()->text().endsWith(QLatin1Char('2')), qPrintable(s.Games()->text()));
+        const auto timesDrawn = [&](int number) {
+            for (int i = 0; i < s.window->Ball()->ListView1->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = s.window->Ball()->ListView1->topLevelItem(i);
+                if (item->text(0) == QString::number(number))
+                    return item->text(1);
+            }
+            return QString();
+        };
+        if (!remove) {
+            QCOMPARE(timesDrawn(2), QStringLiteral("2"));
+            QCOMPARE(timesDrawn(30), QString()); // never drawn: the count picture shows 0 as nothing
+        }
+        QSignalSpy appended(s.window.get(), &MainWindow::DrawingAppended);
+
+        s.window->mnuByDate->trigger();
+        SearchResultsDialog* search = s.SearchDialogs().first();
+        search->MonthView1->setSelectedDate(second);
+        auto* view = search->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->currentIndex()).center());
+        if (search->Evening)
+            QTest::mouseClick(search->Evening, Qt::LeftButton);
+        QTest::mouseClick(search->SearchDB, Qt::LeftButton);
+        if (remove) {
+            s.services.prompts.yesNoAnswers = {AnswerYes};
+            QTest::mouseClick(search->DeleteDrawing, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(search->CorrectDrawing, Qt::LeftButton);
+            QLineEdit* box = search->Correction()->Text.first();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("30"));
+            QTest::mouseClick(search->Correction()->SaveCorrection, Qt::LeftButton);
+        }
+        QCOMPARE(appended.count(), 1);
+        QVERIFY(s.History()->isEnabled());
+
+        QTest::mouseClick(s.History(), Qt::LeftButton);
+        QVERIFY2(s.Games()->text().endsWith(QLatin1Char(remove ? '1' : '2')), qPrintable(s.Games()->text()));
+        if (!remove) {
+            // 1-6 and 2-7 became 1-6 and 30, 3-7: the 2 the second drawing had is gone, the rest stays.
+            QCOMPARE(timesDrawn(30), QStringLiteral("1"));
+            QCOMPARE(timesDrawn(2), QStringLiteral("1"));
+            QCOMPARE(timesDrawn(3), QStringLiteral("2"));
+        }
+    }
+
+    // "Missing Drawings..." follows the search entry and reports the store as it is each time.
+    void missingDrawingsReport() {
+        Setup s(QStringLiteral("fiveball"));
+        const QList<QAction*> entries =
+            s.window->mnuByDate->associatedObjects().isEmpty()
+                ? QList<QAction*>()
+                : qobject_cast<QMenu*>(s.window->mnuByDate->associatedObjects().first())->actions();
+        QCOMPARE(entries, (QList<QAction*>{s.window->mnuByDate, s.window->mnuSMissing}));
+        QCOMPARE(s.window->mnuSMissing->objectName(), QStringLiteral("mnuSMissing"));
+        QCOMPARE(s.window->mnuSMissing->text(), QStringLiteral("Missing Drawings..."));
+        QVERIFY(s.window->mnuSMissing->isEnabled());
+
+        HistoryStore store(s.game, QDir(s.dir.path()));
+        QVERIFY(store
+                    .AppendAll({BallDrawingFor(s.game, QDate(2005, 8, 1), {1, 2, 3, 4, 5}),
+                                BallDrawingFor(s.game, QDate(2005, 8, 4), {1, 2, 3, 4, 5})})
+                    .Ok());
+        s.window->mnuSMissing->trigger();
+        const QList<MissingDrawingsDialog*> reports = s.window->findChildren<MissingDrawingsDialog*>();
+        QCOMPARE(reports.size(), 1);
+        QPointer<MissingDrawingsDialog> report = reports.first();
+        QVERIFY(report->isVisible());
+        QCOMPARE(report->MissingList->count(), 2);
+        QCOMPARE(report->MissingList->item(0)->text(), MissingLine({QDate(2005, 8, 2), {}}));
+        QCOMPARE(report->MissingList->item(1)->text(), MissingLine({QDate(2005, 8, 3), {}}));
+
+        // Asked again after a gap was filled: the same window, the store as it is now.
+        QVERIFY(store.Append(BallDrawingFor(s.game, QDate(2005, 8, 3), {1, 2, 3, 4, 5})).Ok());
+        s.window->mnuSMissing->trigger();
+        QCOMPARE(s.window->findChildren<MissingDrawingsDialog*>(),
+                 QList<MissingDrawingsDialog*>{report.data()});
+        QCOMPARE(report->MissingList->count(), 1);
+        QCOMPARE(report->MissingList->item(0)->text(), MissingLine({QDate(2005, 8, 2), {}}));
+        QVERIFY(s.services.prompts.shown.isEmpty());
     }
 
     void closingTheMainWindowClosesTheDialogs() {
