@@ -278,13 +278,15 @@ private slots:
         Setup::Retype(correction->Text[box], typed);
         if (typed.isEmpty())
             QTest::keyClick(correction->Text[box], Qt::Key_Delete);
+        correction->SaveCorrection->setFocus(); // as when the player tabs to Save
         QTest::mouseClick(correction->SaveCorrection, Qt::LeftButton);
 
         QCOMPARE(s.services.prompts.Texts(), QStringList{message});
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::None);
         QVERIFY(correction->isVisible());
-        if (focusBox >= 0)
-            QCOMPARE(QApplication::focusWidget(), correction->Text[focusBox]);
+        QCOMPARE(correction->focusWidget(), focusBox >= 0
+                                                ? correction->Text[focusBox]
+                                                : static_cast<QWidget*>(correction->SaveCorrection));
         QCOMPARE(FileBytes(s.folder.StorePath()), storeBefore);
         QCOMPARE(s.changed->count(), 0);
         QVERIFY(!s.folder.HasBackup());
