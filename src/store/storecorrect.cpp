@@ -75,8 +75,10 @@ QString MatchText(const GameDefinition& game) {
     QStringList terms;
     for (const QString& column : GameColumns(game))
         terms << QStringLiteral("%1 IS ?").arg(column);
+    // Identical copies (the same drawing entered twice) are interchangeable; the one entered last
+    // is the one changed, so the drawing keeps its first place in stored order.
     return QStringLiteral("SELECT rowid FROM GameData WHERE ") + terms.join(QStringLiteral(" AND ")) +
-           QStringLiteral(" LIMIT 2");
+           QStringLiteral(" ORDER BY rowid DESC LIMIT 1");
 }
 
 QString UpdateText(const GameDefinition& game) {
@@ -142,10 +144,6 @@ Attempt TryChange(const AppendTarget& target, StoreConnection& writer, const Cha
     if (rows.isEmpty())
         return undo(Failed(change.CouldNot(
             path, QStringLiteral("the history no longer holds it as it was shown; search for it again"))));
-    if (rows.size() > 1)
-        return undo(Failed(change.CouldNot(
-            path, QStringLiteral("the history holds it more than once, the same numbers each time, so "
-                                 "there is no telling which one to change"))));
 
     // Prepared before the backup, so that a store that cannot take the change keeps its old backup.
     const bool prepared = change.Corrected

@@ -64,6 +64,8 @@ private slots:
     void changesExactlyOneRowAfterTheBackup_data();
     void changesExactlyOneRowAfterTheBackup();
     void rowWithAnEmptyCellIsFound();
+    void identicalCopiesChangeTheLaterOne_data();
+    void identicalCopiesChangeTheLaterOne();
     void failedChangeLeavesStoreAndBackup_data();
     void failedChangeLeavesStoreAndBackup();
     void missingStoreIsNotCreated();
@@ -134,6 +136,32 @@ void StoreCorrectTests::rowWithAnEmptyCellIsFound() {
     QCOMPARE(*store.ReadAll().Value, (QList<Drawing>{Consecutive(game, QDate(2005, 8, 1), 1), mended}));
 }
 
+void StoreCorrectTests::identicalCopiesChangeTheLaterOne_data() {
+    QTest::addColumn<const GameDefinition*>("game");
+    QTest::addColumn<bool>("remove");
+    for (const GameDefinition* game : {&BonusballDefinition(), &ThreedigitDefinition()}) {
+        QTest::addRow("%s: correct", qPrintable(game->ExecutableName)) << game << false;
+        QTest::addRow("%s: delete", qPrintable(game->ExecutableName)) << game << true;
+    }
+}
+
+void StoreCorrectTests::identicalCopiesChangeTheLaterOne() {
+    // The same drawing entered twice: one copy goes (or is corrected), the first stays where it was.
+    QFETCH(const GameDefinition*, game);
+    QFETCH(bool, remove);
+    const History h(*game);
+    QTemporaryDir dir;
+    QCOMPARE(SeedStore(*game, QDir(dir.path()), {h.target, h.last, h.target}), QString());
+    HistoryStore store(*game, QDir(dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Opened);
+
+    const auto changed = remove ? store.Remove(h.target) : store.Replace(h.target, h.corrected);
+    QVERIFY2(changed.Ok(), qPrintable(changed.Error));
+    const QList<Drawing> expected =
+        remove ? QList<Drawing>{h.target, h.last} : QList<Drawing>{h.target, h.last, h.corrected};
+    QCOMPARE(*store.ReadAll().Value, expected);
+}
+
 void StoreCorrectTests::failedChangeLeavesStoreAndBackup_data() {
     QTest::addColumn<const GameDefinition*>("game");
     QTest::addColumn<bool>("remove");
@@ -151,7 +179,6 @@ void StoreCorrectTests::failedChangeLeavesStoreAndBackup_data() {
         add(BonusballDefinition(), remove, "busy", "try again");
         add(BonusballDefinition(), remove, "changed meanwhile", "no longer holds it as it was shown");
         add(ThreedigitDefinition(), remove, "changed meanwhile", "no longer holds it as it was shown");
-        add(SixballDefinition(), remove, "stored twice", "holds it more than once");
         add(SixballDefinition(), remove, "backup cannot be made", "could not be made");
     }
 }
@@ -166,9 +193,7 @@ void StoreCorrectTests::failedChangeLeavesStoreAndBackup() {
     const QDir folder(dir.path());
     // Two appends, so that the programs that keep a backup have one to lose.
     QCOMPARE(SeedStore(*game, folder, {h.first, h.target}), QString());
-    QCOMPARE(
-        SeedStore(*game, folder, fault == "stored twice" ? QList<Drawing>{h.target} : QList<Drawing>{h.last}),
-        QString());
+    QCOMPARE(SeedStore(*game, folder, {h.last}), QString());
     HistoryStore store(*game, folder);
     store.SetBusyTimeout(0);
     QCOMPARE(store.Open(), StoreOpening::Opened);
