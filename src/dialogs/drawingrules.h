@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drawing.h"
+#include "core/drawingcheck.h"
 #include "core/gamedefinition.h"
 #include "dialogs/dialogtexts.h"
 
@@ -51,8 +52,5 @@ QString FoundHeading(const SearchDialogTexts& texts, const QDate& date);
 QString NotFoundText(const GameDefinition& game, const QDate& date, const QString& instance);
 // What the result boxes show for a found drawing; a value the row lacks shows as an empty box.
 QStringList ResultBoxTexts(const GameDefinition& game, const Drawing& drawing);
-
-// The digit games hold no Mid-Day drawing on Saturdays and Sundays.
-bool HasMiddayDrawing(const QDate& date);
 
 } // namespace numora

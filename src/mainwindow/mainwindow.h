@@ -45,6 +45,8 @@ public:
     QAction* mnuByDate = nullptr;
     QAction* mnuHPB = nullptr;
     QAction* mnuHAbout = nullptr;
+    QAction* mnuFImport = nullptr;
+    QAction* mnuFExport = nullptr;
 
     // Windows opened from this one (dialogs, details windows, the splash); closing the main
     // window closes them, most recent first.

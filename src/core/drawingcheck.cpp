@@ -1,0 +1,105 @@
+#include "core/drawingcheck.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace numora {
+
+std::optional<DrawingProblem> CheckDrawingNumbers(const GameDefinition& game, const Drawing& drawing) {
+    const int count = game.BallCount;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<int>& value = drawing.Ball[i];
+        if (!value || *value < game.NumberMin || *value > game.NumberMax)
+            return DrawingProblem{DrawingFault::BallOutOfRange, i};
+    }
+    if (game.IsDigitGame()) {
+        // Digits may repeat; only the drawing choice is left to judge.
+        if (!game.Instances.contains(drawing.Instance))
+            return DrawingProblem{DrawingFault::NoInstance};
+        return std::nullopt;
+    }
+    if (game.HasBonusBall()) {
+        const std::optional<int>& bonus = drawing.PowerBall;
+        if (!bonus || *bonus < 1 || *bonus > game.BonusMax)
+            return DrawingProblem{DrawingFault::BonusOutOfRange, count};
+    }
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (*drawing.Ball[i] == *drawing.Ball[j])
+                return DrawingProblem{DrawingFault::DuplicateBall, i};
+    return std::nullopt;
+}
+
+std::optional<DrawingProblem> CheckDrawingDay(const GameDefinition& game, const QDate& date,
+                                              const QDate& today) {
+    if (date > today)
+        return DrawingProblem{DrawingFault::FutureDate};
+    if (!game.IsDrawingDay(date))
+        return DrawingProblem{DrawingFault::NotDrawingDay};
+    return std::nullopt;
+}
+
+std::optional<DrawingProblem> CheckDrawing(const GameDefinition& game, const Drawing& drawing,
+                                           const QDate& today) {
+    if (const auto problem = CheckDrawingDay(game, drawing.GameDate, today))
+        return problem;
+    if (const auto problem = CheckDrawingNumbers(game, drawing))
+        return problem;
+    if (game.IsDigitGame() && drawing.Instance == MiddayInstance(game) && !HasMiddayDrawing(drawing.GameDate))
+        return DrawingProblem{DrawingFault::NoMiddayDrawing};
+    return std::nullopt;
+}
+
+namespace {
+QString EnglishDayName(const QDate& date) {
+    return QLocale(QLocale::English).dayName(date.dayOfWeek());
+}
+
+QString ValueText(const std::optional<int>& value) {
+    return value ? QString::number(*value) : QStringLiteral("no number");
+}
+} // namespace
+
+QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing,
+                           const DrawingProblem& problem) {
+    switch (problem.Fault) {
+    case DrawingFault::BallOutOfRange:
+        return QStringLiteral("Ball %1: %2 is not within %3 - %4")
+            .arg(problem.Ball + 1)
+            .arg(ValueText(drawing.Ball.at(std::size_t(std::clamp(problem.Ball, 0, 5)))))
+            .arg(game.NumberMin)
+            .arg(game.NumberMax);
+    case DrawingFault::BonusOutOfRange:
+        return QStringLiteral("PowerBall: %1 is not within 1 - %2")
+            .arg(ValueText(drawing.PowerBall))
+            .arg(game.BonusMax);
+    case DrawingFault::DuplicateBall:
+        return QStringLiteral("the number %1 is drawn twice")
+            .arg(ValueText(drawing.Ball.at(std::size_t(problem.Ball))));
+    case DrawingFault::NoInstance:
+        return QStringLiteral("neither the Mid-Day nor the Evening drawing");
+    case DrawingFault::FutureDate:
+        return QStringLiteral("the date is later than today");
+    case DrawingFault::NotDrawingDay:
+        return QStringLiteral("%1 holds no drawing on a %2")
+            .arg(game.GameName, EnglishDayName(drawing.GameDate));
+    case DrawingFault::NoMiddayDrawing:
+        return QStringLiteral("there is no Mid-Day drawing on a %1").arg(EnglishDayName(drawing.GameDate));
+    }
+    return {};
+}
+
+bool HasMiddayDrawing(const QDate& date) {
+    const int weekday = WeekdayNumber(date);
+    return weekday != 1 && weekday != 7;
+}
+
+bool SameNumbers(const GameDefinition& game, const Drawing& a, const Drawing& b) {
+    for (int i = 0; i < game.BallCount; ++i)
+        if (a.Ball[i] != b.Ball[i])
+            return false;
+    return !game.HasBonusBall() || a.PowerBall == b.PowerBall;
+}
+
+} // namespace numora
