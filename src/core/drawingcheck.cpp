@@ -56,8 +56,10 @@ QString EnglishDayName(const QDate& date) {
     return QLocale(QLocale::English).dayName(date.dayOfWeek());
 }
 
-QString ValueText(const std::optional<int>& value) {
-    return value ? QString::number(*value) : QStringLiteral("no number");
+QString OutOfRangeText(const QString& name, const std::optional<int>& value, int low, int high) {
+    if (!value)
+        return QStringLiteral("%1: no number given").arg(name);
+    return QStringLiteral("%1: %2 is not within %3 - %4").arg(name).arg(*value).arg(low).arg(high);
 }
 } // namespace
 
@@ -65,15 +67,11 @@ QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing,
                            const DrawingProblem& problem) {
     switch (problem.Fault) {
     case DrawingFault::BallOutOfRange:
-        return QStringLiteral("Ball %1: %2 is not within %3 - %4")
-            .arg(problem.Ball + 1)
-            .arg(ValueText(drawing.Ball.at(std::size_t(std::clamp(problem.Ball, 0, 5)))))
-            .arg(game.NumberMin)
-            .arg(game.NumberMax);
+        return OutOfRangeText(QStringLiteral("Ball %1").arg(problem.Ball + 1),
+                              drawing.Ball.at(std::size_t(std::clamp(problem.Ball, 0, 5))), game.NumberMin,
+                              game.NumberMax);
     case DrawingFault::BonusOutOfRange:
-        return QStringLiteral("PowerBall: %1 is not within 1 - %2")
-            .arg(ValueText(drawing.PowerBall))
-            .arg(game.BonusMax);
+        return OutOfRangeText(QStringLiteral("PowerBall"), drawing.PowerBall, 1, game.BonusMax);
     case DrawingFault::DuplicateBall:
         return QStringLiteral("the number %1 is drawn twice")
             .arg(ValueText(drawing.Ball.at(std::size_t(problem.Ball))));

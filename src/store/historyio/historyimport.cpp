@@ -1,8 +1,11 @@
 #include "store/historyio/historyimport.h"
 
+#include "core/dates.h"
 #include "core/drawingcheck.h"
 #include "store/historyio/csvreader.h"
 #include "store/historyio/historyrows.h"
+
+#include <QHash>
 
 namespace numora {
 
@@ -10,6 +13,40 @@ void HistoryFile::Reject(int line, const QString& text, const QString& reason) {
     ++RejectedCount;
     if (Rejected.size() < ListedRejections)
         Rejected.append({line, text.left(ListedTextLength), reason});
+}
+
+qint64 DrawingSlot(const GameDefinition& game, const Drawing& drawing) {
+    qint64 instance = 0;
+    if (game.IsDigitGame()) {
+        instance = 2;
+        for (int i = 0; i < game.Instances.size(); ++i)
+            if (game.Instances.at(i).compare(drawing.Instance, Qt::CaseInsensitive) == 0)
+                instance = i;
+    }
+    return drawing.GameDate.toJulianDay() * 4 + instance;
+}
+
+namespace {
+QString NumbersText(const GameDefinition& game, const Drawing& drawing) {
+    if (game.IsDigitGame())
+        return drawing.StrNum;
+    QStringList numbers;
+    for (int i = 0; i < game.BallCount; ++i)
+        numbers << (drawing.Ball[i] ? QString::number(*drawing.Ball[i]) : QStringLiteral("?"));
+    QString text = numbers.join(QLatin1Char('-'));
+    if (game.HasBonusBall())
+        text += QStringLiteral(" PB-") +
+                (drawing.PowerBall ? QString::number(*drawing.PowerBall) : QStringLiteral("?"));
+    return text;
+}
+} // namespace
+
+QString DrawingName(const GameDefinition& game, const Drawing& drawing) {
+    return game.IsDigitGame()
+               ? QStringLiteral("the %1 drawing of %2 (%3)")
+                     .arg(drawing.Instance, DateText(drawing.GameDate), NumbersText(game, drawing))
+               : QStringLiteral("the drawing of %1 (%2)")
+                     .arg(DateText(drawing.GameDate), NumbersText(game, drawing));
 }
 
 HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
@@ -35,6 +72,7 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
         return file;
     }
 
+    QHash<qint64, qsizetype> slots;
     bool firstData = true;
     while (reader.Next(line, tooLong)) {
         const int number = reader.LineNumber();
@@ -60,10 +98,24 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
         for (const QString& reason : outcome.Reasons)
             file.Reject(number, line, reason);
         for (const Drawing& drawing : outcome.Drawings) {
-            if (const auto problem = CheckDrawing(game, drawing, today))
+            if (const auto problem = CheckDrawing(game, drawing, today)) {
                 file.Reject(number, line, DrawingProblemText(game, drawing, *problem));
-            else
-                file.Drawings.append({number, drawing});
+                continue;
+            }
+            const qint64 slot = DrawingSlot(game, drawing);
+            if (const auto it = slots.constFind(slot); it != slots.cend()) {
+                const SourceDrawing& earlier = file.Drawings.at(*it);
+                if (SameNumbers(game, earlier.Value, drawing))
+                    ++file.Repeated;
+                else
+                    file.Reject(number, line,
+                                QStringLiteral("line %1 gives %2")
+                                    .arg(earlier.Line)
+                                    .arg(DrawingName(game, earlier.Value)));
+                continue;
+            }
+            slots.insert(slot, file.Drawings.size());
+            file.Drawings.append({number, line.left(HistoryFile::ListedTextLength), drawing});
         }
     }
     return file;

@@ -11,49 +11,15 @@
 
 namespace numora {
 
-namespace {
-// One drawing of a date: its day, and its drawing of the two daily ones in the digit games.
-qint64 DrawingKey(const GameDefinition& game, const Drawing& drawing) {
-    qint64 instance = 0;
-    if (game.IsDigitGame()) {
-        instance = 2;
-        for (int i = 0; i < game.Instances.size(); ++i)
-            if (game.Instances.at(i).compare(drawing.Instance, Qt::CaseInsensitive) == 0)
-                instance = i;
-    }
-    return drawing.GameDate.toJulianDay() * 4 + instance;
-}
-
-QString NumbersText(const GameDefinition& game, const Drawing& drawing) {
-    if (game.IsDigitGame())
-        return drawing.StrNum;
-    QStringList numbers;
-    for (int i = 0; i < game.BallCount; ++i)
-        numbers << (drawing.Ball[i] ? QString::number(*drawing.Ball[i]) : QStringLiteral("?"));
-    QString text = numbers.join(QLatin1Char('-'));
-    if (game.HasBonusBall())
-        text += QStringLiteral(" PB-") +
-                (drawing.PowerBall ? QString::number(*drawing.PowerBall) : QStringLiteral("?"));
-    return text;
-}
-
-QString DrawingName(const GameDefinition& game, const Drawing& drawing) {
-    return game.IsDigitGame()
-               ? QStringLiteral("the %1 drawing of %2").arg(drawing.Instance, DateText(drawing.GameDate))
-               : QStringLiteral("the drawing of %1").arg(DateText(drawing.GameDate));
-}
-} // namespace
-
 ImportPlan PlanImport(const GameDefinition& game, HistoryFile file, const QList<Drawing>& stored) {
     ImportPlan plan;
     plan.Fatal = file.Fatal;
     QHash<qint64, QList<Drawing>> storedByKey;
     for (const Drawing& drawing : stored)
-        storedByKey[DrawingKey(game, drawing)].append(drawing);
-    // The first line of the file that brought each new drawing.
-    QHash<qint64, int> newByKey;
-
+        storedByKey[DrawingSlot(game, drawing)].append(drawing);
     QList<SourceDrawing> fresh;
+    plan.AlreadyStored = file.Repeated;
+    plan.Found = file.Repeated;
     for (const SourceDrawing& source : std::as_const(file.Drawings)) {
         const Drawing& drawing = source.Value;
         ++plan.Found;
@@ -61,36 +27,21 @@ ImportPlan PlanImport(const GameDefinition& game, HistoryFile file, const QList<
             plan.First = drawing.GameDate;
         if (!plan.Last.isValid() || drawing.GameDate > plan.Last)
             plan.Last = drawing.GameDate;
-        const qint64 key = DrawingKey(game, drawing);
-        if (const auto it = storedByKey.constFind(key); it != storedByKey.cend()) {
+        if (const auto it = storedByKey.constFind(DrawingSlot(game, drawing)); it != storedByKey.cend()) {
             const bool same = std::any_of(it->cbegin(), it->cend(), [&](const Drawing& kept) {
                 return SameNumbers(game, kept, drawing);
             });
-            if (same) {
-                ++plan.AlreadyStored;
-            } else {
-                file.Reject(source.Line, QString(),
-                            QStringLiteral("the store holds %1 with other numbers (%2)")
-                                .arg(DrawingName(game, drawing), NumbersText(game, it->first())));
-            }
-            continue;
-        }
-        if (const auto it = newByKey.constFind(key); it != newByKey.cend()) {
-            const Drawing& earlier = fresh.at(*it).Value;
-            if (SameNumbers(game, earlier, drawing))
+            if (same)
                 ++plan.AlreadyStored;
             else
-                file.Reject(source.Line, QString(),
-                            QStringLiteral("line %1 gives %2 with other numbers (%3)")
-                                .arg(fresh.at(*it).Line)
-                                .arg(DrawingName(game, drawing), NumbersText(game, earlier)));
+                file.Reject(source.Line, source.Text,
+                            QStringLiteral("the store holds %1").arg(DrawingName(game, it->first())));
             continue;
         }
-        newByKey.insert(key, int(fresh.size()));
         fresh.append(source);
     }
     std::stable_sort(fresh.begin(), fresh.end(), [&](const SourceDrawing& a, const SourceDrawing& b) {
-        return DrawingKey(game, a.Value) < DrawingKey(game, b.Value);
+        return DrawingSlot(game, a.Value) < DrawingSlot(game, b.Value);
     });
     plan.New.reserve(fresh.size());
     for (const SourceDrawing& source : std::as_const(fresh))

@@ -17,7 +17,7 @@ struct ImportPlan {
     QString FileName;
     HistoryFile File;         // its Rejected also lists the conflicts with the store
     QList<Drawing> New;       // to append, by date (Mid-Day before Evening), file order otherwise
-    qint64 Found = 0;         // drawings that passed the rules
+    qint64 Found = 0;         // drawings that passed the rules, repeated ones included
     qint64 AlreadyStored = 0; // of those, stored already (or repeated in the file) with the same numbers
     QDate First;              // first and last date found
     QDate Last;
