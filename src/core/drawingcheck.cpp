@@ -74,7 +74,7 @@ QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing,
         return OutOfRangeText(QStringLiteral("PowerBall"), drawing.PowerBall, 1, game.BonusMax);
     case DrawingFault::DuplicateBall:
         return QStringLiteral("the number %1 is drawn twice")
-            .arg(ValueText(drawing.Ball.at(std::size_t(problem.Ball))));
+            .arg(drawing.Ball.at(std::size_t(problem.Ball)).value_or(0));
     case DrawingFault::NoInstance:
         return QStringLiteral("neither the Mid-Day nor the Evening drawing");
     case DrawingFault::FutureDate:

@@ -70,16 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         lastLine = row.Line;
     }
-    QSet<qint64> slots;
+    QSet<qint64> seen;
     for (const SourceDrawing& drawing : file.Drawings) {
         if (CheckDrawing(game, drawing.Value, today) || drawing.Line < 2)
             std::abort();
         if (game.IsDigitGame() && drawing.Value.StrNum.size() != game.BallCount)
             std::abort();
         const qint64 slot = DrawingSlot(game, drawing.Value);
-        if (slots.contains(slot))
+        if (seen.contains(slot))
             std::abort();
-        slots.insert(slot);
+        seen.insert(slot);
     }
     return 0;
 }

@@ -48,8 +48,8 @@ QList<Drawing> Stored(const GameDefinition& game, const QString& dir) {
     return store.ReadAll().Value.value_or(QList<Drawing>{});
 }
 
-struct Window {
-    explicit Window(const QString& program) : game(GameNamed(program)) {
+struct ImportWindow {
+    explicit ImportWindow(const QString& program) : game(GameNamed(program)) {
         services.clock.today = QDate(2005, 8, 31);
         window = std::make_unique<MainWindow>(ProfileOf(game), services.All(), QDir(dir.path()));
         window->show();
@@ -96,7 +96,7 @@ void ImportCommandsTests::fileMenuEntriesComeAfterExit_data() {
 
 void ImportCommandsTests::fileMenuEntriesComeAfterExit() {
     QFETCH(QString, program);
-    Window w(program);
+    ImportWindow w(program);
     auto* file = w.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(file);
     QStringList entries;
@@ -108,7 +108,7 @@ void ImportCommandsTests::fileMenuEntriesComeAfterExit() {
 }
 
 void ImportCommandsTests::importShowsThenStores() {
-    Window w("bonusball");
+    ImportWindow w("bonusball");
     QStringList summary;
     QStringList rejected;
     QString report;
@@ -148,7 +148,7 @@ void ImportCommandsTests::importShowsThenStores() {
 }
 
 void ImportCommandsTests::cancelledPreviewStoresNothing() {
-    Window w("fiveball");
+    ImportWindow w("fiveball");
     bool shown = false;
     w.Import("Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n", [&](HistoryImportDialog* dialog) {
         shown = true;
@@ -160,7 +160,7 @@ void ImportCommandsTests::cancelledPreviewStoresNothing() {
 }
 
 void ImportCommandsTests::anotherGamesFileIsRefusedUpFront() {
-    Window w("fiveball");
+    ImportWindow w("fiveball");
     bool shown = false;
     w.Import(PowerballSample, [&](HistoryImportDialog* dialog) {
         shown = true;
@@ -176,7 +176,7 @@ void ImportCommandsTests::anotherGamesFileIsRefusedUpFront() {
 }
 
 void ImportCommandsTests::exportWritesTheHistory() {
-    Window w("fourdigit");
+    ImportWindow w("fourdigit");
     QCOMPARE(SeedStore(w.game, QDir(w.dir.path()),
                        {DigitDrawing(QDate(2005, 8, 29), "0073", "MidDay"),
                         DigitDrawing(QDate(2005, 8, 29), "9100", "Evening")}),

@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <cstring>
+
 using namespace numora;
 using namespace numora::testing;
 

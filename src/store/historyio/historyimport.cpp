@@ -72,7 +72,7 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
         return file;
     }
 
-    QHash<qint64, qsizetype> slots;
+    QHash<qint64, qsizetype> taken;
     bool firstData = true;
     while (reader.Next(line, tooLong)) {
         const int number = reader.LineNumber();
@@ -103,7 +103,7 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
                 continue;
             }
             const qint64 slot = DrawingSlot(game, drawing);
-            if (const auto it = slots.constFind(slot); it != slots.cend()) {
+            if (const auto it = taken.constFind(slot); it != taken.cend()) {
                 const SourceDrawing& earlier = file.Drawings.at(*it);
                 if (SameNumbers(game, earlier.Value, drawing))
                     ++file.Repeated;
@@ -114,7 +114,7 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
                                     .arg(DrawingName(game, earlier.Value)));
                 continue;
             }
-            slots.insert(slot, file.Drawings.size());
+            taken.insert(slot, file.Drawings.size());
             file.Drawings.append({number, line.left(HistoryFile::ListedTextLength), drawing});
         }
     }
