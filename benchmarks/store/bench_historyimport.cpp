@@ -95,6 +95,7 @@ static void BM_ImportOpenDataIntoEmptyStore(benchmark::State& state) {
         }
     }
     double seconds = 0;
+    double planSeconds = 0; // read, check and plan against the store, apart from the append
     QString lastStore;
     std::vector<std::unique_ptr<QTemporaryDir>> dirs; // kept until the end, so no removal is timed
     for (auto _ : state) {
@@ -105,6 +106,7 @@ static void BM_ImportOpenDataIntoEmptyStore(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = Clock::now();
         const ImportPlan plan = PrepareImport(BonusballDefinition(), {}, path, store, kToday);
+        planSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         const StoreResult<StoreDone> stored = CarryOutImport(store, plan);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         if (!plan.Fatal.isEmpty() || !stored.Ok() || plan.New.size() != kDrawings) {
@@ -118,6 +120,7 @@ static void BM_ImportOpenDataIntoEmptyStore(benchmark::State& state) {
     const double perImport = seconds / double(state.iterations());
     const double raw = RawReadSeconds(lastStore);
     state.counters["import_ms"] = perImport * 1000;
+    state.counters["plan_ms"] = planSeconds / double(state.iterations()) * 1000;
     state.counters["raw_read_ms"] = raw * 1000;
     state.counters["ratio_to_raw_read"] = perImport / raw;
 }

@@ -88,8 +88,8 @@ private slots:
     void readsEachFormat();
     void refusesAnotherGamesFile_data();
     void refusesAnotherGamesFile();
-    void twoDigitYearsFollowTheWindow_data();
-    void twoDigitYearsFollowTheWindow();
+    void readsFileDates_data();
+    void readsFileDates();
     void splitsQuotedFields_data();
     void splitsQuotedFields();
     void repeatedLinesAreCountedNotKept();
@@ -281,7 +281,7 @@ void HistoryImportTests::refusesAnotherGamesFile() {
     QCOMPARE(read.RejectedCount, 0);
 }
 
-void HistoryImportTests::twoDigitYearsFollowTheWindow_data() {
+void HistoryImportTests::readsFileDates_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date");
     QTest::newRow("94 is 1994") << "01/15/94 00:00:00" << QDate(1994, 1, 15);
@@ -294,9 +294,15 @@ void HistoryImportTests::twoDigitYearsFollowTheWindow_data() {
     QTest::newRow("three-digit year") << "1/1/997" << QDate();
     QTest::newRow("ISO") << "2003-08-20" << QDate(2003, 8, 20);
     QTest::newRow("words") << "Aug 20 2003" << QDate();
+    QTest::newRow("ISO with a time") << "2003-08-20T00:00:00" << QDate(2003, 8, 20);
+    QTest::newRow("US with a time of day") << " 11/1/1997 12:00:00 AM" << QDate(1997, 11, 1);
+    QTest::newRow("year first with slashes") << "2003/08/20" << QDate();
+    QTest::newRow("month first with dashes") << "8-20-2003" << QDate();
+    QTest::newRow("something glued on") << "8/20/2003x" << QDate();
+    QTest::newRow("no year") << "8/20/" << QDate();
 }
 
-void HistoryImportTests::twoDigitYearsFollowTheWindow() {
+void HistoryImportTests::readsFileDates() {
     QFETCH(QString, text);
     QFETCH(QDate, date);
     QCOMPARE(ParseFileDate(text), date);

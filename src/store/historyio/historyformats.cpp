@@ -72,18 +72,50 @@ int WindowedYear(int twoDigitYear) {
     return twoDigitYear >= 69 ? 1900 + twoDigitYear : 2000 + twoDigitYear;
 }
 
-QDate ParseFileDate(const QString& text) {
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[T ].*)?$"));
-    static const QRegularExpression us(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})(?: .*)?$"));
-    const QString trimmed = text.trimmed();
-    if (const QRegularExpressionMatch m = iso.match(trimmed); m.hasMatch())
-        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (const QRegularExpressionMatch m = us.match(trimmed); m.hasMatch()) {
-        const QString year = m.captured(3);
-        const int y = year.size() == 2 ? WindowedYear(year.toInt()) : year.toInt();
-        return QDate(y, m.captured(1).toInt(), m.captured(2).toInt());
+namespace {
+// The digits at `at` (at most `most` of them); how many were read, 0 when none.
+int ReadDigits(QStringView text, qsizetype& at, int most, int& value) {
+    int count = 0;
+    value = 0;
+    while (at < text.size() && count < most && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9')) {
+        value = value * 10 + (text[at].unicode() - '0');
+        ++at;
+        ++count;
     }
-    return {};
+    return count;
+}
+} // namespace
+
+// By hand rather than by regular expression: the import reads one date a line, and this is most of
+// what reading a line costs.
+QDate ParseFileDate(const QString& text) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    qsizetype at = 0;
+    int first = 0;
+    const int firstDigits = ReadDigits(trimmed, at, 4, first);
+    if (firstDigits == 0 || at >= trimmed.size())
+        return {};
+    const QChar separator = trimmed[at];
+    if ((separator == QLatin1Char('-') && firstDigits != 4) ||
+        (separator == QLatin1Char('/') && firstDigits > 2) ||
+        (separator != QLatin1Char('-') && separator != QLatin1Char('/')))
+        return {};
+    ++at;
+    int second = 0;
+    if (ReadDigits(trimmed, at, 2, second) == 0 || at >= trimmed.size() || trimmed[at] != separator)
+        return {};
+    ++at;
+    int third = 0;
+    const int thirdDigits = ReadDigits(trimmed, at, 4, third);
+    // What may follow is a time of day, after a blank (or a T in ISO form).
+    if (at < trimmed.size() && trimmed[at] != QLatin1Char(' ') &&
+        !(separator == QLatin1Char('-') && trimmed[at] == QLatin1Char('T')))
+        return {};
+    if (separator == QLatin1Char('-'))
+        return thirdDigits >= 1 && thirdDigits <= 2 ? QDate(first, second, third) : QDate();
+    if (thirdDigits == 2)
+        return QDate(WindowedYear(third), first, second);
+    return thirdDigits == 4 ? QDate(third, first, second) : QDate();
 }
 
 std::optional<int> ParseFileNumber(const QString& text) {

@@ -141,8 +141,7 @@ public:
 
     RowOutcome Read(const QStringList& fields) const override {
         RowOutcome out;
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const QStringList numbers = fields.value(1).split(blanks, Qt::SkipEmptyParts);
+        const QStringList numbers = fields.value(1).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const int wanted = game_.BallCount + (game_.HasBonusBall() ? 1 : 0);
         if (numbers.size() != wanted) {
             out.OtherGame = !numbers.isEmpty();
