@@ -139,13 +139,17 @@ void HistoryExportTests::exportWritesTheProgramsColumns() {
 
 void HistoryExportTests::failedImportChangesNothing_data() {
     QTest::addColumn<QString>("program");
-    QTest::newRow("bonusball") << "bonusball";
-    QTest::newRow("sixball") << "sixball";
-    QTest::newRow("fiveball (no backup)") << "fiveball";
+    QTest::addColumn<bool>("readOnly"); // marked read-only in the file; otherwise another program reads
+    QTest::newRow("bonusball, busy") << "bonusball" << false;
+    QTest::newRow("sixball, busy") << "sixball" << false;
+    QTest::newRow("fiveball (no backup), busy") << "fiveball" << false;
+    QTest::newRow("bonusball, read-only") << "bonusball" << true;
+    QTest::newRow("fourdigit, read-only") << "fourdigit" << true;
 }
 
 void HistoryExportTests::failedImportChangesNothing() {
     QFETCH(QString, program);
+    QFETCH(bool, readOnly);
     const GameDefinition& game = GameNamed(program);
     QTemporaryDir dir;
     const QList<Drawing> history = ValidHistory(game, 40);
@@ -160,10 +164,21 @@ void HistoryExportTests::failedImportChangesNothing() {
     const ImportPlan plan = PrepareImport(game, ProfileOf(game).Files, path, store, Today);
     QCOMPARE(plan.AlreadyStored, half);
     QCOMPARE(plan.New.size(), history.size() - half);
+    // SQLite's own mark of a file it may read but not write: a write version it does not know.
+    const auto markReadOnly = [&](char version) {
+        QFile file(store.FilePath());
+        return file.open(QIODevice::ReadWrite) && file.seek(18) && file.write(&version, 1) == 1;
+    };
+    if (readOnly)
+        QVERIFY(markReadOnly('\x03'));
     const QByteArray storeBefore = FileBytes(store.FilePath());
     const QString backup = store.BackupPath();
     const QByteArray backupBefore = backup.isEmpty() ? QByteArray() : FileBytes(backup);
-    {
+    if (readOnly) {
+        const StoreResult<StoreDone> stored = CarryOutImport(store, plan);
+        QVERIFY(!stored.Ok());
+        QVERIFY2(stored.Error.contains("read-only"), qPrintable(stored.Error));
+    } else {
         // Another program reading holds the commit back half-way through the append.
         RawConnection reader(store.FilePath());
         QVERIFY(reader.Exec("BEGIN").isEmpty());
@@ -176,6 +191,8 @@ void HistoryExportTests::failedImportChangesNothing() {
     if (!backup.isEmpty())
         QCOMPARE(FileBytes(backup), backupBefore);
 
+    if (readOnly)
+        QVERIFY(markReadOnly('\x01'));
     // Once the store is free the same plan goes in whole, with one backup of the store before it.
     QVERIFY(CarryOutImport(store, plan).Ok());
     QCOMPARE(store.ReadAll().Value->size(), history.size());
