@@ -35,6 +35,9 @@ public:
     // A file name to save to; empty when the user cancels.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt,
                                                 const QString& suggested, const QString& filter) = 0;
+    // An existing file to read; empty when the user cancels.
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& prompt,
+                                                const QString& filter) = 0;
 };
 
 class Sound {

@@ -8,11 +8,10 @@
 namespace numora {
 
 std::optional<QString> CheckDrawingDate(const GameDefinition& game, const QDate& date, const QDate& today) {
-    if (date > today)
-        return dialogtext::FutureDate;
-    if (!game.IsDrawingDay(date))
-        return game.WrongWeekdayMessage;
-    return std::nullopt;
+    const std::optional<DrawingProblem> problem = CheckDrawingDay(game, date, today);
+    if (!problem)
+        return std::nullopt;
+    return problem->Fault == DrawingFault::FutureDate ? dialogtext::FutureDate : game.WrongWeekdayMessage;
 }
 
 std::optional<int> BoxNumber(const QString& text, int maxLength) {
@@ -38,28 +37,26 @@ int BoxLength(const GameDefinition& game) {
 
 std::optional<EntryProblem> CheckEntry(const GameDefinition& game, const EntryDialogTexts& texts,
                                        const QStringList& boxes, bool drawingChosen) {
-    const int length = BoxLength(game);
-    const int count = game.BallCount;
-    QList<int> values;
-    for (int i = 0; i < count; ++i) {
-        const std::optional<int> value = BoxNumber(boxes.value(i), length);
-        if (!value || *value < game.NumberMin || *value > game.NumberMax)
-            return EntryProblem{texts.BoxMessages.value(i), i};
-        values << *value;
-    }
-    if (game.IsDigitGame())
+    // A box that is not a number is judged as a missing value, so it fails in its turn, after the
+    // boxes before it and before those after it.
+    const Drawing drawing =
+        MakeDrawing(game, QDate(), boxes, drawingChosen ? MiddayInstance(game) : QString());
+    const std::optional<DrawingProblem> problem = CheckDrawingNumbers(game, drawing);
+    if (!problem)
+        return std::nullopt;
+    switch (problem->Fault) {
+    case DrawingFault::BallOutOfRange:
+        return EntryProblem{texts.BoxMessages.value(problem->Ball), problem->Ball};
+    case DrawingFault::BonusOutOfRange:
+        return EntryProblem{texts.BonusMessage, problem->Ball};
+    case DrawingFault::DuplicateBall:
+        return EntryProblem{dialogtext::Duplicate, -1};
+    case DrawingFault::NoInstance:
         return drawingChosen ? std::nullopt : std::optional(EntryProblem{dialogtext::NoDrawingChosen, -1});
-
-    if (game.HasBonusBall()) {
-        const std::optional<int> bonus = BoxNumber(boxes.value(count), length);
-        if (!bonus || *bonus < 1 || *bonus > game.BonusMax)
-            return EntryProblem{texts.BonusMessage, count};
+    default:
+        // The date rule runs when a day is clicked, not here.
+        return std::nullopt;
     }
-    for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (values[i] == values[j])
-                return EntryProblem{dialogtext::Duplicate, -1};
-    return std::nullopt;
 }
 
 Drawing MakeDrawing(const GameDefinition& game, const QDate& date, const QStringList& boxes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drawing.h"
+#include "core/drawingcheck.h"
 #include "core/drawingschedule.h"
 #include "core/gamedefinition.h"
 #include "dialogs/dialogtexts.h"

@@ -6,6 +6,7 @@
 #include "mainwindow/dialogcommands.h"
 #include "mainwindow/digitcommands.h"
 #include "mainwindow/digitpanel.h"
+#include "mainwindow/importcommands.h"
 #include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
 
@@ -70,6 +71,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
 
     // The commands of this window.
     new DialogCommands(this);
+    new ImportCommands(this);
     BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
     DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
     new SimulatorCommands(this, ballCommands, digitCommands);
@@ -105,6 +107,10 @@ void MainWindow::BuildMenus() {
     mnuFExit = addEntry(file, QStringLiteral("mnuFExit"), QStringLiteral("Exit"),
                         QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(mnuFExit, &QAction::triggered, this, &MainWindow::ExitProgram);
+    // The history file commands come after the entries every program has always had.
+    file->addSeparator();
+    mnuFImport = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
+    mnuFExport = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
     QMenu* search = menuBar()->addMenu(texts_.SearchMenu);
     search->setObjectName(QStringLiteral("mnuSearch"));

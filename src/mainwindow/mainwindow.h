@@ -46,6 +46,8 @@ public:
     QAction* mnuSMissing = nullptr; // the report of drawings the store lacks
     QAction* mnuHPB = nullptr;
     QAction* mnuHAbout = nullptr;
+    QAction* mnuFImport = nullptr;
+    QAction* mnuFExport = nullptr;
 
     // Windows opened from this one (dialogs, details windows, the splash); closing the main
     // window closes them, most recent first.

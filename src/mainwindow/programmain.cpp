@@ -1,17 +1,33 @@
 #include "mainwindow/programmain.h"
 
+#include "mainwindow/historycommandline.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splashwindow.h"
+#include "platform/clock.h"
 #include "platform/realservices.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTextStream>
 
 namespace numora {
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
     const GameDefinition& game = profile.Game;
+    {
+        // Scripted import or export: no window, no display needed.
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (IsHistoryCommand(arguments)) {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(game.ExecutableName);
+            QTextStream out(stdout);
+            return RunHistoryCommand(profile, arguments, QDir::current(), SystemClock().Today(), out);
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(game.ExecutableName);
     QApplication::setApplicationDisplayName(game.AppTitle);

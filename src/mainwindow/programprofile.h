@@ -6,6 +6,7 @@
 #include "digitgame/digitlayout.h"
 #include "mainwindow/windowtexts.h"
 #include "simulation/simulatorprofile.h"
+#include "store/historyio/historyformats.h"
 
 namespace numora {
 
@@ -21,6 +22,7 @@ struct ProgramProfile {
     EntryDialogTexts Entry;
     SearchDialogTexts Search;
     SimulatorProfile Simulator;
+    HistoryFileProfile Files;
 };
 
 } // namespace numora

@@ -52,4 +52,12 @@ std::optional<QString> DialogPrompts::SaveFileName(QWidget* parent, const QStrin
     return path;
 }
 
+std::optional<QString> DialogPrompts::OpenFileName(QWidget* parent, const QString& prompt,
+                                                   const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(parent, prompt, QString(), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 } // namespace numora

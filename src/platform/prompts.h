@@ -16,6 +16,8 @@ public:
                                  const QString& title = {}) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
                                         const QString& filter) override;
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& prompt,
+                                        const QString& filter) override;
 
 private:
     QString appTitle_;

@@ -47,6 +47,17 @@ std::optional<QString> FakePrompts::SaveFileName(QWidget*, const QString& prompt
     return answer;
 }
 
+std::optional<QString> FakePrompts::OpenFileName(QWidget*, const QString& prompt, const QString&) {
+    shown.append({QStringLiteral("open"), prompt, MessageIcon::None});
+    if (whileShown)
+        whileShown();
+    if (openAnswers.empty())
+        return std::nullopt;
+    auto answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+}
+
 QStringList FakePrompts::Texts() const {
     QStringList texts;
     for (const Shown& s : shown)

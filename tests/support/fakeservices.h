@@ -15,7 +15,7 @@ namespace numora::testing {
 class FakePrompts : public Prompts {
 public:
     struct Shown {
-        QString Kind; // "message", "yesno", "input", "save"
+        QString Kind; // "message", "yesno", "input", "save", "open"
         QString Text;
         MessageIcon Icon = MessageIcon::None;
     };
@@ -25,11 +25,14 @@ public:
                                  const QString& title = {}) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
                                         const QString& filter) override;
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& prompt,
+                                        const QString& filter) override;
 
     QList<Shown> shown;
     std::deque<int> yesNoAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> openAnswers;
     QStringList inputTitles; // the title of each input box shown (empty: the program's title)
     // Runs while a prompt is up, as whatever else the player could reach in that moment.
     std::function<void()> whileShown;

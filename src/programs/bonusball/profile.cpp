@@ -135,7 +135,7 @@ SimulatorProfile Simulator() {
 } // namespace
 
 const ProgramProfile& BonusballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator()};
+    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator(), {}};
     return profile;
 }
 

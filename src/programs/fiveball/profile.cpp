@@ -127,7 +127,7 @@ SimulatorProfile Simulator() {
 } // namespace
 
 const ProgramProfile& FiveballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator()};
+    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator(), {}};
     return profile;
 }
 

@@ -150,7 +150,11 @@ SimulatorProfile Simulator() {
 } // namespace
 
 const ProgramProfile& FourdigitProfile() {
-    static const ProgramProfile profile{Game(), Window(), {}, Digit(), Entry(), Search(), Simulator()};
+    static const ProgramProfile profile{
+        Game(),      Window(),
+        {},          Digit(),
+        Entry(),     Search(),
+        Simulator(), {{QStringLiteral("Midday Win 4 #"), QStringLiteral("Evening Win 4 #")}}};
     return profile;
 }
 

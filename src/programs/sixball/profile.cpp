@@ -125,7 +125,7 @@ SimulatorProfile Simulator() {
 } // namespace
 
 const ProgramProfile& SixballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator()};
+    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator(), {}};
     return profile;
 }
 

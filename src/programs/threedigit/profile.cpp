@@ -145,7 +145,11 @@ SimulatorProfile Simulator() {
 } // namespace
 
 const ProgramProfile& ThreedigitProfile() {
-    static const ProgramProfile profile{Game(), Window(), {}, Digit(), Entry(), Search(), Simulator()};
+    static const ProgramProfile profile{
+        Game(),      Window(),
+        {},          Digit(),
+        Entry(),     Search(),
+        Simulator(), {{QStringLiteral("Midday Daily #"), QStringLiteral("Evening Daily #")}}};
     return profile;
 }
 

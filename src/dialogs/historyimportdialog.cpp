@@ -1,0 +1,70 @@
+#include "dialogs/historyimportdialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace numora {
+
+HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const ImportPlan& plan, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmImportHistory"));
+    setWindowTitle(QStringLiteral("Import History - %1").arg(game.AppTitle));
+    auto* layout = new QVBoxLayout(this);
+
+    Summary = new QLabel(ImportSummary(plan).join(QLatin1Char('\n')), this);
+    Summary->setObjectName(QStringLiteral("ImportSummary"));
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Summary);
+
+    RejectedList = new QTreeWidget(this);
+    RejectedList->setObjectName(QStringLiteral("ImportRejected"));
+    RejectedList->setAccessibleName(QStringLiteral("Rejected lines"));
+    RejectedList->setRootIsDecorated(false);
+    RejectedList->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Text"), QStringLiteral("Reason")});
+    for (const RejectedRow& row : plan.File.Rejected)
+        RejectedList->addTopLevelItem(new QTreeWidgetItem({QString::number(row.Line), row.Text, row.Reason}));
+    RejectedList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    RejectedList->setVisible(!plan.File.Rejected.isEmpty());
+    layout->addWidget(RejectedList, 1);
+    if (plan.File.RejectedCount > plan.File.Rejected.size()) {
+        auto* more = new QLabel(QStringLiteral("... and %1 more rejected lines")
+                                    .arg(plan.File.RejectedCount - plan.File.Rejected.size()),
+                                this);
+        more->setObjectName(QStringLiteral("ImportMoreRejected"));
+        layout->addWidget(more);
+    }
+
+    Outcome = new QLabel(
+        plan.New.isEmpty() ? QStringLiteral("There is nothing new to import.")
+                           : QStringLiteral("Import %1 new drawings into the history?").arg(plan.New.size()),
+        this);
+    Outcome->setObjectName(QStringLiteral("ImportOutcome"));
+    layout->addWidget(Outcome);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    ImportButton = new QPushButton(QStringLiteral("Import"), this);
+    ImportButton->setObjectName(QStringLiteral("ImportButton"));
+    ImportButton->setEnabled(!plan.New.isEmpty());
+    ImportButton->setDefault(!plan.New.isEmpty());
+    CloseButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CloseButton->setObjectName(QStringLiteral("ImportClose"));
+    buttons->addWidget(ImportButton);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+
+    connect(ImportButton, &QPushButton::clicked, this, &HistoryImportDialog::ImportWanted);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    resize(640, plan.File.Rejected.isEmpty() ? 200 : 420);
+}
+
+void HistoryImportDialog::ShowReport(const QString& outcome) {
+    Outcome->setText(outcome);
+    ImportButton->hide();
+    CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setDefault(true);
+    CloseButton->setFocus();
+}
+
+} // namespace numora

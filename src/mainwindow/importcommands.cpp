@@ -1,0 +1,90 @@
+#include "mainwindow/importcommands.h"
+
+#include "dialogs/historyimportdialog.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/digitpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "store/historyio/historyexport.h"
+#include "store/historyio/importplan.h"
+#include "widgets/busycursor.h"
+
+#include <QFileInfo>
+
+namespace numora {
+
+ImportCommands::ImportCommands(MainWindow* window) : QObject(window), window_(window) {
+    connect(window_->mnuFImport, &QAction::triggered, this, &ImportCommands::Import);
+    connect(window_->mnuFExport, &QAction::triggered, this, &ImportCommands::Export);
+}
+
+void ImportCommands::Import() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
+    const GameDefinition& game = window_->Game();
+    const std::optional<QString> path =
+        window_->Svc().prompts->OpenFileName(window_, QStringLiteral("Import History"),
+                                             QStringLiteral("History files (*.csv *.txt);;All files (*)"));
+    if (!path)
+        return;
+    HistoryStore store(game, window_->DataDir());
+    const ImportPlan plan = [&] {
+        const BusyCursor busy;
+        return PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
+    }();
+    if (!plan.Fatal.isEmpty()) {
+        window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);
+        return;
+    }
+
+    HistoryImportDialog dialog(game, plan, window_);
+    bool imported = false;
+    connect(&dialog, &HistoryImportDialog::ImportWanted, this, [&]() {
+        const StoreResult<StoreDone> stored = [&] {
+            const BusyCursor busy;
+            return CarryOutImport(store, plan);
+        }();
+        if (!stored.Ok()) {
+            dialog.ShowReport(QStringLiteral("Nothing was imported: ") + stored.Error);
+            return;
+        }
+        dialog.ShowReport(QStringLiteral("Imported %1 drawings.").arg(plan.New.size()));
+        imported = true;
+    });
+    emit PreviewShown(&dialog);
+    // Modal while the pass is held: no other command runs until the player closes it.
+    dialog.exec();
+    if (imported) {
+        // The next History press reads the store again, in every program.
+        emit window_->DrawingAppended();
+        QPushButton* history = window_->Ball() ? window_->Ball()->History : window_->Digit()->History;
+        history->setEnabled(true);
+    }
+}
+
+void ImportCommands::Export() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
+    const GameDefinition& game = window_->Game();
+    const QString suggested =
+        window_->DataDir().filePath(game.ExecutableName + QStringLiteral("-history.csv"));
+    const std::optional<QString> path = window_->Svc().prompts->SaveFileName(
+        window_, QStringLiteral("Export History"), suggested, QStringLiteral("CSV files (*.csv)"));
+    if (!path)
+        return;
+    const StoreResult<qsizetype> written = [&] {
+        const BusyCursor busy;
+        return ExportHistory(game, window_->Store(), *path);
+    }();
+    if (!written.Ok()) {
+        window_->Tell(QStringLiteral("Nothing was exported: ") + written.Error, MessageIcon::Warning);
+        return;
+    }
+    window_->Tell(QStringLiteral("Exported %1 drawings to \"%2\".")
+                      .arg(*written.Value)
+                      .arg(QFileInfo(*path).fileName()),
+                  MessageIcon::Information);
+}
+
+} // namespace numora

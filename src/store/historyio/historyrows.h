@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/drawing.h"
+#include "core/gamedefinition.h"
+#include "store/historyio/historyformats.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace numora {
+
+// What one data line of a history file gives: its drawings (a daily-numbers line gives up to two),
+// the reasons for the parts that could not be read, and whether the line's very shape says it
+// belongs to another game (another count of numbers, another game's name).
+struct RowOutcome {
+    QList<Drawing> Drawings;
+    QStringList Reasons;
+    bool OtherGame = false;
+};
+
+// Reads the data lines of one format, with the columns its header named.
+class RowReader {
+public:
+    virtual ~RowReader() = default;
+    virtual RowOutcome Read(const QStringList& fields) const = 0;
+};
+
+// The reader for a file whose header is `header`, or none with the reason in `fatal` when the
+// header shows that the file cannot hold this game's drawings.
+std::unique_ptr<RowReader> MakeRowReader(HistoryFormat format, const GameDefinition& game,
+                                         const HistoryFileProfile& files, const QStringList& header,
+                                         QString& fatal);
+
+} // namespace numora

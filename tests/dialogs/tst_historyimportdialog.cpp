@@ -1,0 +1,118 @@
+// The import preview and report: what it says about a file before anything is stored, which lines
+// it lists as rejected, and what is left to press once the import ran.
+
+#include "dialogs/historyimportdialog.h"
+#include "programs/definitions.h"
+#include "store/historyio/importplan.h"
+#include "tests/support/drawings.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace numora;
+using namespace numora::testing;
+
+namespace {
+ImportPlan PlanOf(const GameDefinition& game, QByteArray file, const QList<Drawing>& stored) {
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    ImportPlan plan = PlanImport(game, ReadHistoryFile(game, {}, buffer, QDate(2005, 8, 31)), stored);
+    plan.FileName = QStringLiteral("/somewhere/history.csv");
+    return plan;
+}
+} // namespace
+
+class HistoryImportDialogTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void previewTellsWhatTheFileHolds_data();
+    void previewTellsWhatTheFileHolds();
+    void importAsksAndReportShowsOnlyClose();
+    void longReportListsTheFirstLinesAndCountsTheRest();
+};
+
+void HistoryImportDialogTests::previewTellsWhatTheFileHolds_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<Drawing>>("stored");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("rejected"); // line|text|reason
+    QTest::addColumn<bool>("canImport");
+    QTest::addColumn<QString>("question");
+
+    const QByteArray header = "Draw Date,Winning Numbers\n";
+    QTest::newRow("all new") << header + "2005-08-30,1 2 3 4 5\n2005-08-29,1 2 3 4 6\n"
+                             << QList<Drawing>{}
+                             << "File: history.csv\nFormat: public open-data CSV (Winning Numbers)\n"
+                                "Drawings found: 2, from 8/29/2005 to 8/30/2005\nAlready in the store: 0\n"
+                                "Rejected: 0\nNew drawings to import: 2"
+                             << QStringList{} << true << "Import 2 new drawings into the history?";
+    QTest::newRow("stored, conflicting and bad lines")
+        << header + "2005-08-30,1 2 3 4 5\n2005-08-29,1 2 3 4 9\n2005-09-01,1 2 3 4 5\n"
+        << QList<Drawing>{BallDrawing(QDate(2005, 8, 30), {1, 2, 3, 4, 5}),
+                          BallDrawing(QDate(2005, 8, 29), {1, 2, 3, 4, 6})}
+        << "File: history.csv\nFormat: public open-data CSV (Winning Numbers)\n"
+           "Drawings found: 2, from 8/29/2005 to 8/30/2005\nAlready in the store: 1\nRejected: 2\n"
+           "New drawings to import: 0"
+        << QStringList{"3|2005-08-29,1 2 3 4 9|the store holds the drawing of 8/29/2005 (1-2-3-4-6)",
+                       "4|2005-09-01,1 2 3 4 5|the date is later than today"}
+        << false << "There is nothing new to import.";
+}
+
+void HistoryImportDialogTests::previewTellsWhatTheFileHolds() {
+    QFETCH(QByteArray, file);
+    QFETCH(QList<Drawing>, stored);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, rejected);
+    QFETCH(bool, canImport);
+    QFETCH(QString, question);
+    HistoryImportDialog dialog(FiveballDefinition(), PlanOf(FiveballDefinition(), file, stored));
+    dialog.show();
+    QCOMPARE(dialog.Summary->text(), summary);
+    QStringList rows;
+    for (int i = 0; i < dialog.RejectedList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = dialog.RejectedList->topLevelItem(i);
+        rows << item->text(0) + "|" + item->text(1) + "|" + item->text(2);
+    }
+    QCOMPARE(rows, rejected);
+    QCOMPARE(dialog.RejectedList->isVisible(), !rejected.isEmpty());
+    QCOMPARE(dialog.ImportButton->isEnabled(), canImport);
+    QCOMPARE(dialog.Outcome->text(), question);
+    QCOMPARE(dialog.CloseButton->text(), QString("Cancel"));
+}
+
+void HistoryImportDialogTests::importAsksAndReportShowsOnlyClose() {
+    HistoryImportDialog dialog(
+        FiveballDefinition(),
+        PlanOf(FiveballDefinition(), "Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n", {}));
+    dialog.show();
+    QSignalSpy wanted(&dialog, &HistoryImportDialog::ImportWanted);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QTest::mouseClick(dialog.ImportButton, Qt::LeftButton);
+    QCOMPARE(wanted.count(), 1);
+    QCOMPARE(finished.count(), 0); // the dialog waits for the command's report
+    dialog.ShowReport(QStringLiteral("Imported 1 drawings."));
+    QCOMPARE(dialog.Outcome->text(), QString("Imported 1 drawings."));
+    QVERIFY(!dialog.ImportButton->isVisible());
+    QCOMPARE(dialog.CloseButton->text(), QString("Close"));
+    QTest::mouseClick(dialog.CloseButton, Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void HistoryImportDialogTests::longReportListsTheFirstLinesAndCountsTheRest() {
+    QByteArray file = "Draw Date,Winning Numbers\n";
+    const int bad = HistoryFile::ListedRejections + 5;
+    for (int i = 0; i < bad; ++i)
+        file += "2005-08-30,1 2 3 4 99\n";
+    HistoryImportDialog dialog(FiveballDefinition(), PlanOf(FiveballDefinition(), file, {}));
+    QCOMPARE(dialog.RejectedList->topLevelItemCount(), HistoryFile::ListedRejections);
+    auto* more = dialog.findChild<QLabel*>(QStringLiteral("ImportMoreRejected"));
+    QVERIFY(more);
+    QCOMPARE(more->text(), QString("... and 5 more rejected lines"));
+    QVERIFY(dialog.Summary->text().contains(QStringLiteral("Rejected: %1").arg(bad)));
+}
+
+QTEST_MAIN(HistoryImportDialogTests)
+#include "tst_historyimportdialog.moc"

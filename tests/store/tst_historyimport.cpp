@@ -1,0 +1,361 @@
+// History files read on a QBuffer: every format from a small sample, the rules of the entry dialog
+// applied to each row, and files of another game refused as a whole.
+
+#include "programs/definitions.h"
+#include "store/historyio/csvreader.h"
+#include "store/historyio/historyformats.h"
+#include "store/historyio/historyimport.h"
+#include "tests/support/games.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <cstring>
+
+using namespace numora;
+using namespace numora::testing;
+
+namespace {
+const QDate Today(2025, 6, 30);
+
+// A drawing as the rows below spell it: "2003-08-20 5-12-23-34-45 PB6", "2005-08-29 MidDay 055".
+QString Spelled(const GameDefinition& game, const Drawing& drawing) {
+    QString text = drawing.GameDate.toString(Qt::ISODate) + QLatin1Char(' ');
+    if (game.IsDigitGame())
+        return text + drawing.Instance + QLatin1Char(' ') + drawing.StrNum;
+    QStringList numbers;
+    for (int i = 0; i < game.BallCount; ++i)
+        numbers << (drawing.Ball[i] ? QString::number(*drawing.Ball[i]) : QStringLiteral("-"));
+    text += numbers.join(QLatin1Char('-'));
+    if (drawing.PowerBall)
+        text += QStringLiteral(" PB") + QString::number(*drawing.PowerBall);
+    return text;
+}
+
+HistoryFile Read(const GameDefinition& game, QByteArray bytes, const QDate& today = Today) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadHistoryFile(game, ProfileOf(game).Files, buffer, today);
+}
+
+// Endless lines for a file far bigger than memory should ever hold: the same line again and again.
+class RepeatingDevice : public QIODevice {
+public:
+    RepeatingDevice(QByteArray header, QByteArray line, qint64 lines)
+        : header_(std::move(header)), line_(std::move(line)), left_(lines) {}
+    bool isSequential() const override { return true; }
+    bool atEnd() const override {
+        return pending_.isEmpty() && left_ == 0 && header_.isEmpty() && QIODevice::atEnd();
+    }
+    qint64 bytesAvailable() const override { return pending_.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (pending_.isEmpty()) {
+            if (!header_.isEmpty()) {
+                pending_ = header_;
+                header_.clear();
+            } else if (left_ > 0) {
+                pending_ = line_;
+                --left_;
+            } else {
+                return -1;
+            }
+        }
+        const qint64 n = std::min<qint64>(maxSize, pending_.size());
+        memcpy(data, pending_.constData(), size_t(n));
+        pending_.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray header_;
+    QByteArray line_;
+    qint64 left_;
+    QByteArray pending_;
+};
+
+const QByteArray DailyHeader = "Draw Date,Midday Daily #,Midday Daily Sum,Evening Daily #,Evening Daily Sum,"
+                               "Midday Win 4 #,Midday Win 4 Sum,Evening Win 4 #,Evening Win 4 Sum\n";
+} // namespace
+
+class HistoryImportTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEachFormat_data();
+    void readsEachFormat();
+    void refusesAnotherGamesFile_data();
+    void refusesAnotherGamesFile();
+    void readsFileDates_data();
+    void readsFileDates();
+    void splitsQuotedFields_data();
+    void splitsQuotedFields();
+    void repeatedLinesAreCountedNotKept();
+    void millionBadLinesGiveABoundedReport();
+    void overlongLineIsRejectedAndReadingGoesOn();
+};
+
+void HistoryImportTests::readsEachFormat_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("drawings"); // as Spelled writes them
+    QTest::addColumn<QStringList>("rejected"); // "line: a piece of the reason"
+
+    const QByteArray own = "Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\n";
+    QTest::newRow("own export, bonusball") << "bonusball" << own + "Powerball,2003-08-20,5,12,23,34,45,6\n"
+                                           << QStringList{"2003-08-20 5-12-23-34-45 PB6"} << QStringList{};
+    QTest::newRow("own export, fourdigit, leading zeros kept")
+        << "fourdigit"
+        << QByteArray("Game,GameDate,Instance,StrNum,Ball1,Ball2,Ball3,Ball4\n"
+                      "Play 4 / Mid-Day 4,2003-08-20,Evening,0073,0,0,7,3\n")
+        << QStringList{"2003-08-20 Evening 0073"} << QStringList{};
+    QTest::newRow("own export, straight number not matching its digits")
+        << "threedigit"
+        << QByteArray("Game,GameDate,Instance,StrNum,Ball1,Ball2,Ball3\n"
+                      "Play 3 / Mid-Day 3,2003-08-20,Evening,047,0,7,4\n")
+        << QStringList{} << QStringList{"2: does not match the digits 074"};
+    QTest::newRow("own export, a row of another game among good ones")
+        << "bonusball" << own + "Powerball,2003-08-20,5,12,23,34,45,6\nCash 5,2003-08-23,1,2,3,4,5,6\n"
+        << QStringList{"2003-08-20 5-12-23-34-45 PB6"} << QStringList{"3: a drawing of \"Cash 5\""};
+
+    const QByteArray winning = "Draw Date,Winning Numbers,Multiplier\n";
+    QTest::newRow("winning numbers, padded, blank multiplier")
+        << "bonusball" << winning + "09/13/2003,01 12 23 34 45 06,\n"
+        << QStringList{"2003-09-13 1-12-23-34-45 PB6"} << QStringList{};
+    QTest::newRow("winning numbers, unpadded, with multiplier")
+        << "bonusball" << winning + "9/13/2003,1 12 23 34 45 6,2\n"
+        << QStringList{"2003-09-13 1-12-23-34-45 PB6"} << QStringList{};
+    QTest::newRow("winning numbers, BOM and CRLF")
+        << "bonusball"
+        << "\xEF\xBB\xBF" + winning.chopped(1) + "\r\n09/13/2003,01 12 23 34 45 06,\r\n"
+        << QStringList{"2003-09-13 1-12-23-34-45 PB6"} << QStringList{};
+    QTest::newRow("winning numbers, repeated and out-of-range numbers")
+        << "bonusball"
+        << winning +
+               "09/13/2003,05 05 23 34 45 06,\n09/17/2003,05 12 23 34 54 06,\n09/20/2003,05 12 23 34 45 43,\n"
+               "09/24/2003,05 12 23 34 45 42,\n"
+        << QStringList{"2003-09-24 5-12-23-34-45 PB42"}
+        << QStringList{"2: the number 5 is drawn twice", "3: Ball 5: 54 is not within 1 - 53",
+                       "4: PowerBall: 43 is not within 1 - 42"};
+    QTest::newRow("winning numbers, wrong weekday and future date")
+        << "bonusball" << winning + "09/11/2003,01 12 23 34 45 06,\n07/02/2025,01 12 23 34 45 06,\n"
+        << QStringList{} << QStringList{"2: Powerball holds no drawing on a Thursday", "3: later than today"};
+    QTest::newRow("winning numbers, a date that is none")
+        << "fiveball" << QByteArray("Draw Date,Winning Numbers\n02/30/2003,1 2 3 4 5\n2003-02-28,1 2 3 4 5\n")
+        << QStringList{"2003-02-28 1-2-3-4-5"} << QStringList{"2: \"02/30/2003\" is not a date"};
+
+    QTest::newRow("columns, public Powerball names")
+        << "bonusball"
+        << QByteArray("date,ball1,ball2,ball3,ball4,ball5,powerball\n11/1/1997,22,25,28,33,37,20\n")
+        << QStringList{"1997-11-01 22-25-28-33-37 PB20"} << QStringList{};
+    QTest::newRow("columns, Num names and ISO dates")
+        << "sixball" << QByteArray("Date,Num1,Num2,Num3,Num4,Num5,Num6\n2003-08-19,1,2,3,4,5,44\n")
+        << QStringList{"2003-08-19 1-2-3-4-5-44"} << QStringList{};
+    QTest::newRow("columns, Ball 1 names, a column that is not a number")
+        << "fiveball"
+        << QByteArray("Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Jackpot\n8/20/2003,1,2,3,4,35,100\n"
+                      "8/21/2003,1,2,x,4,35,100\n")
+        << QStringList{"2003-08-20 1-2-3-4-35"} << QStringList{"3: Ball 3: \"x\" is not a number"};
+    QTest::newRow("columns, digit game with its drawing named")
+        << "threedigit"
+        << QByteArray("Date,Drawing,N1,N2,N3\n2005-08-29,Mid-Day,0,5,5\n2005-08-29,Evening,1,2,3\n")
+        << QStringList{"2005-08-29 MidDay 055", "2005-08-29 Evening 123"} << QStringList{};
+
+    const QByteArray daily = DailyHeader + "08/29/2005,55,10,123,6,1234,10,77,14\n";
+    QTest::newRow("daily numbers, threedigit: padded and split")
+        << "threedigit" << daily << QStringList{"2005-08-29 MidDay 055", "2005-08-29 Evening 123"}
+        << QStringList{};
+    QTest::newRow("daily numbers, fourdigit: its own columns")
+        << "fourdigit" << daily << QStringList{"2005-08-29 MidDay 1234", "2005-08-29 Evening 0077"}
+        << QStringList{};
+    QTest::newRow("daily numbers, empty Mid-Day skipped, Mid-Day on a Sunday rejected")
+        << "threedigit" << DailyHeader + "08/27/2005,,,401,5,,,,\n08/28/2005,12,3,402,6,,,,\n"
+        << QStringList{"2005-08-27 Evening 401", "2005-08-28 Evening 402"}
+        << QStringList{"3: no Mid-Day drawing on a Sunday"};
+    QTest::newRow("daily numbers, too many digits")
+        << "threedigit" << DailyHeader + "08/29/2005,1234,10,123,6,,,,\n"
+        << QStringList{"2005-08-29 Evening 123"}
+        << QStringList{"2: Midday Daily #: \"1234\" is not a number of 3"};
+
+    const QByteArray access = "GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\n";
+    QTest::newRow("mdb-export, bonusball")
+        << "bonusball" << access + "\"11/01/97 00:00:00\",22,25,28,33,37,20\n"
+        << QStringList{"1997-11-01 22-25-28-33-37 PB20"} << QStringList{};
+    QTest::newRow("mdb-export, day 00 rejected")
+        << "bonusball"
+        << access + "\"01/00/00 00:00:00\",22,25,28,33,37,20\n\"11/01/97 00:00:00\",22,25,28,33,37,20\n"
+        << QStringList{"1997-11-01 22-25-28-33-37 PB20"}
+        << QStringList{"2: \"01/00/00 00:00:00\" is not a date"};
+    QTest::newRow("mdb-export, threedigit with text columns")
+        << "threedigit"
+        << QByteArray("GameDate,StrNum,Instance,Ball1,Ball2,Ball3\n\"11/03/97 "
+                      "00:00:00\",\"047\",\"Evening\",0,4,7\n")
+        << QStringList{"1997-11-03 Evening 047"} << QStringList{};
+    QTest::newRow("mdb-export, a row of neither drawing")
+        << "fourdigit"
+        << QByteArray("GameDate,Instance,StrNum,Ball1,Ball2,Ball3,Ball4\n\"11/03/97 "
+                      "00:00:00\",\"Night\",\"0471\",0,4,7,1\n")
+        << QStringList{} << QStringList{"2: neither the Mid-Day nor the Evening drawing"};
+
+    QTest::newRow("blank lines skipped, line numbers kept")
+        << "fiveball"
+        << QByteArray("Draw Date,Winning Numbers\n\n2003-08-20,1 2 3 4 5\n   \n2003-08-21,1 2 3 4 36\n")
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{"5: Ball 5: 36 is not within 1 - 35"};
+    QTest::newRow("the same date twice: once with the same numbers, once with others")
+        << "fiveball"
+        << QByteArray("Draw Date,Winning Numbers\n2003-08-20,1 2 3 4 5\n2003-08-20,1 2 3 4 5\n2003-08-20,1 2 "
+                      "3 4 6\n")
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{"4: line 2 gives the drawing of"};
+}
+
+void HistoryImportTests::readsEachFormat() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, drawings);
+    QFETCH(QStringList, rejected);
+    const GameDefinition& game = GameNamed(program);
+
+    const HistoryFile read = Read(game, file);
+    QCOMPARE(read.Fatal, QString());
+    QStringList spelled;
+    for (const SourceDrawing& drawing : read.Drawings)
+        spelled << Spelled(game, drawing.Value);
+    QCOMPARE(spelled, drawings);
+    QCOMPARE(read.RejectedCount, qint64(rejected.size()));
+    QCOMPARE(read.Rejected.size(), rejected.size());
+    for (int i = 0; i < rejected.size(); ++i) {
+        const RejectedRow& row = read.Rejected.at(i);
+        const QString line = rejected.at(i).section(QLatin1Char(':'), 0, 0);
+        const QString reason = rejected.at(i).section(QLatin1Char(':'), 1).trimmed();
+        QCOMPARE(QString::number(row.Line), line);
+        QVERIFY2(row.Reason.contains(reason), qPrintable(row.Reason));
+        QVERIFY2(!row.Text.isEmpty() && file.contains(row.Text.toUtf8()), qPrintable(row.Text));
+    }
+}
+
+void HistoryImportTests::refusesAnotherGamesFile_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Powerball export into Cash 5")
+        << "fiveball"
+        << QByteArray("Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\nPowerball,2003-08-20,5,12,23,"
+                      "34,45,6\n")
+        << "a history of Cash 5 has Game, GameDate, Ball1, Ball2, Ball3, Ball4, Ball5";
+    QTest::newRow("Powerball open data into Lotto Classic")
+        << "sixball" << QByteArray("Draw Date,Winning Numbers,Multiplier\n09/13/2003,01 12 23 34 45 06,\n")
+        << "Multiplier column";
+    QTest::newRow("Lotto open data into Cash 5")
+        << "fiveball" << QByteArray("Draw Date,Winning Numbers\n08/19/2003,01 12 23 34 40 44\n")
+        << "line 2 has 6 numbers, but Cash 5 draws 5 numbers";
+    QTest::newRow("ball open data into Play 3")
+        << "threedigit" << QByteArray("Draw Date,Winning Numbers\n08/19/2003,01 12 23 34 40\n")
+        << "ball-game";
+    QTest::newRow("daily numbers into Powerball")
+        << "bonusball" << DailyHeader + "08/29/2005,55,10,123,6,,,,\n"
+        << "daily-numbers";
+    QTest::newRow("Powerball columns into Cash 5")
+        << "fiveball"
+        << QByteArray("date,ball1,ball2,ball3,ball4,ball5,powerball\n11/1/1997,22,25,28,33,37,20\n")
+        << "5 number columns and a bonus-ball column, but Cash 5 draws 5 numbers";
+    QTest::newRow("Lotto mdb-export into Cash 5")
+        << "fiveball"
+        << QByteArray("GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,Ball6\n\"08/19/03 00:00:00\",1,2,3,4,5,6\n")
+        << "more numbers than Cash 5 draws 5 numbers";
+    QTest::newRow("Powerball mdb-export into Lotto Classic")
+        << "sixball" << QByteArray("GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\n") << "no column Ball6";
+    QTest::newRow("no header we know")
+        << "bonusball" << QByteArray("hello,world\n1,2\n") << "no history format";
+    QTest::newRow("empty file") << "bonusball" << QByteArray() << "empty";
+}
+
+void HistoryImportTests::refusesAnotherGamesFile() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    const HistoryFile read = Read(GameNamed(program), file);
+    QVERIFY2(read.Fatal.contains(reason), qPrintable(read.Fatal));
+    QVERIFY(read.Drawings.isEmpty());
+    QCOMPARE(read.RejectedCount, 0);
+}
+
+void HistoryImportTests::readsFileDates_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("94 is 1994") << "01/15/94 00:00:00" << QDate(1994, 1, 15);
+    QTest::newRow("21 is 2021") << "03/02/21 00:00:00" << QDate(2021, 3, 2);
+    QTest::newRow("69 is 1969") << "12/31/69" << QDate(1969, 12, 31);
+    QTest::newRow("68 is 2068") << "1/1/68" << QDate(2068, 1, 1);
+    QTest::newRow("00 is 2000") << "02/29/00 00:00:00" << QDate(2000, 2, 29);
+    QTest::newRow("day 00") << "01/00/00 00:00:00" << QDate();
+    QTest::newRow("month 13") << "13/01/97" << QDate();
+    QTest::newRow("three-digit year") << "1/1/997" << QDate();
+    QTest::newRow("ISO") << "2003-08-20" << QDate(2003, 8, 20);
+    QTest::newRow("words") << "Aug 20 2003" << QDate();
+    QTest::newRow("ISO with a time") << "2003-08-20T00:00:00" << QDate(2003, 8, 20);
+    QTest::newRow("US with a time of day") << " 11/1/1997 12:00:00 AM" << QDate(1997, 11, 1);
+    QTest::newRow("year first with slashes") << "2003/08/20" << QDate();
+    QTest::newRow("month first with dashes") << "8-20-2003" << QDate();
+    QTest::newRow("something glued on") << "8/20/2003x" << QDate();
+    QTest::newRow("no year") << "8/20/" << QDate();
+}
+
+void HistoryImportTests::readsFileDates() {
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(ParseFileDate(text), date);
+}
+
+void HistoryImportTests::splitsQuotedFields_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << "a,b,,c" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("quoted comma") << "\"a,b\",c" << QStringList{"a,b", "c"};
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",x" << QStringList{"say \"hi\"", "x"};
+    QTest::newRow("trailing empty") << "a," << QStringList{"a", ""};
+    QTest::newRow("unclosed quote keeps the rest") << "\"a,b" << QStringList{"a,b"};
+}
+
+void HistoryImportTests::splitsQuotedFields() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QCOMPARE(SplitCsvLine(line), fields);
+}
+
+void HistoryImportTests::repeatedLinesAreCountedNotKept() {
+    // A million lines of one drawing: one kept, the rest counted.
+    RepeatingDevice device("Draw Date,Winning Numbers\n", "2003-08-20,1 2 3 4 5\n", 1000000);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const HistoryFile read = ReadHistoryFile(FiveballDefinition(), {}, device, Today);
+    QCOMPARE(read.Fatal, QString());
+    QCOMPARE(read.Drawings.size(), 1);
+    QCOMPARE(read.Repeated, 999999);
+    QCOMPARE(read.RejectedCount, 0);
+}
+
+void HistoryImportTests::millionBadLinesGiveABoundedReport() {
+    RepeatingDevice device("Draw Date,Winning Numbers\n", "2003-08-20,1 2 3 4 99\n", 1000000);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const HistoryFile read = ReadHistoryFile(FiveballDefinition(), {}, device, Today);
+    QCOMPARE(read.RejectedCount, 1000000);
+    QCOMPARE(read.Rejected.size(), HistoryFile::ListedRejections);
+    QCOMPARE(read.Rejected.last().Line, HistoryFile::ListedRejections + 1);
+    QVERIFY(read.Drawings.isEmpty());
+}
+
+void HistoryImportTests::overlongLineIsRejectedAndReadingGoesOn() {
+    QByteArray file = "Draw Date,Winning Numbers\n2003-08-20,1 2 3 4 5" +
+                      QByteArray(3 * CsvLineReader::MaxLineBytes, ' ') + "\n2003-08-21,1 2 3 4 5\n";
+    const HistoryFile read = Read(FiveballDefinition(), file);
+    QCOMPARE(read.RejectedCount, 1);
+    QCOMPARE(read.Rejected.first().Line, 2);
+    QVERIFY(read.Rejected.first().Reason.contains("too long"));
+    QCOMPARE(read.Rejected.first().Text.size(), HistoryFile::ListedTextLength);
+    QCOMPARE(read.Drawings.size(), 1);
+    QCOMPARE(read.Drawings.first().Line, 3);
+}
+
+QTEST_GUILESS_MAIN(HistoryImportTests)
+#include "tst_historyimport.moc"
