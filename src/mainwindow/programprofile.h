@@ -5,6 +5,7 @@
 #include "dialogs/dialogtexts.h"
 #include "digitgame/digitlayout.h"
 #include "mainwindow/windowtexts.h"
+#include "picks/picktexts.h"
 #include "simulation/simulatorprofile.h"
 
 namespace numora {
@@ -21,6 +22,7 @@ struct ProgramProfile {
     EntryDialogTexts Entry;
     SearchDialogTexts Search;
     SimulatorProfile Simulator;
+    PickTexts Picks;
 };
 
 } // namespace numora
