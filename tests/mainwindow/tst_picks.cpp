@@ -4,6 +4,7 @@
 #include "store/historystore.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
+#include "tests/support/widgets.h"
 #include "widgets/balllabel.h"
 
 #include <QListWidget>
@@ -414,6 +415,7 @@ void PickWindowTests::exitDuringARevealIsSafe() {
     w.sound.EndOne();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    numora::testing::FlushDeletes();
     QCOMPARE(w.Shown(), shown);
     QCOMPARE(w.ListCount(), 0);
     QCOMPARE(w.sound.played.size(), qsizetype(1));
