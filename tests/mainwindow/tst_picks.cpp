@@ -1,4 +1,6 @@
 #include "core/dates.h"
+#include "dialogs/enterresultsdialog.h"
+#include "dialogs/searchresultsdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/simulatorcommands.h"
 #include "store/historystore.h"
@@ -153,6 +155,14 @@ struct Window {
 
 } // namespace
 
+namespace {
+void AddPrograms() {
+    QTest::addColumn<QString>("program");
+    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+} // namespace
+
 class PickWindowTests : public QObject {
     Q_OBJECT
 private slots:
@@ -166,6 +176,8 @@ private slots:
     void exitDuringARevealIsSafe_data();
     void exitDuringARevealIsSafe();
     void laterViewsShowTheBallsAgain();
+    void unlockedControlsAnswerDuringAReveal_data() { AddPrograms(); }
+    void unlockedControlsAnswerDuringAReveal();
 };
 
 void PickWindowTests::revealsOneByOneThenListsAndUnlocks_data() {
@@ -327,14 +339,6 @@ void PickWindowTests::superPickWaitsForTheHistory() {
     QVERIFY(w.Button(QStringLiteral("SuperPick"))->isEnabled());
 }
 
-namespace {
-void AddPrograms() {
-    QTest::addColumn<QString>("program");
-    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-} // namespace
-
 void PickWindowTests::pickDuringARunHoldsItAndGoesOn_data() {
     AddPrograms();
 }
@@ -435,6 +439,27 @@ void PickWindowTests::laterViewsShowTheBallsAgain() {
     w.Press(QStringLiteral("History"));
     QCOMPARE(w.Shown(), QStringLiteral("111111"));
     QVERIFY(w.window->findChild<QLabel*>(QStringLiteral("Label2"))->isVisibleTo(w.window.get()));
+}
+
+void PickWindowTests::unlockedControlsAnswerDuringAReveal() {
+    QFETCH(QString, program);
+    Window w(program);
+    QVERIFY(w.ok);
+    w.Press(QStringLiteral("History"));
+    w.sound.hold = true;
+    w.Press(QStringLiteral("QuickPick"));
+    // While the first pop sounds, the entry button and the search menu still open their dialogs.
+    w.Press(w.profile.Window.EnterResultsName);
+    w.window->mnuByDate->trigger();
+    QTRY_COMPARE(w.window->findChildren<EnterResultsDialog*>().size(), qsizetype(1));
+    QTRY_COMPARE(w.window->findChildren<SearchResultsDialog*>().size(), qsizetype(1));
+    QVERIFY(w.window->findChildren<EnterResultsDialog*>().first()->isVisible());
+    QVERIFY(w.window->findChildren<SearchResultsDialog*>().first()->isVisible());
+    QCOMPARE(w.ListCount(), 0);
+    while (w.sound.EndOne() || !w.PickDone())
+        QCoreApplication::processEvents();
+    QCOMPARE(w.ListCount(),
+             w.profile.Game.IsBallGame() ? int(w.profile.Game.BallCount) : int(w.Balls().size()) + 2);
 }
 
 QTEST_MAIN(PickWindowTests)
