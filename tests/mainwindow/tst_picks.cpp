@@ -175,6 +175,8 @@ private slots:
     void pickAfterAStopKeepsContinue();
     void exitDuringARevealIsSafe_data();
     void exitDuringARevealIsSafe();
+    void destroyingTheWindowDuringARevealIsSafe_data() { AddPrograms(); }
+    void destroyingTheWindowDuringARevealIsSafe();
     void laterViewsShowTheBallsAgain();
     void unlockedControlsAnswerDuringAReveal_data() { AddPrograms(); }
     void unlockedControlsAnswerDuringAReveal();
@@ -425,6 +427,24 @@ void PickWindowTests::exitDuringARevealIsSafe() {
     QCOMPARE(w.sound.played.size(), qsizetype(1));
     QVERIFY(w.window->findChildren<QObject*>(QStringLiteral("PickReveal")).isEmpty());
     w.window.reset();
+}
+
+void PickWindowTests::destroyingTheWindowDuringARevealIsSafe() {
+    QFETCH(QString, program);
+    Window w(program);
+    QVERIFY(w.ok);
+    w.Press(QStringLiteral("History"));
+    w.Press(QStringLiteral("Command1"));
+    w.sound.hold = true;
+    w.Press(QStringLiteral("QuickPick"));
+    QCOMPARE(w.sound.held.size(), qsizetype(1));
+    // Gone without a close: the held sound's call-back has nothing left to reach.
+    w.window.reset();
+    QVERIFY(w.sound.held.first().context.isNull());
+    w.sound.EndOne();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(w.sound.played.size(), qsizetype(1));
 }
 
 void PickWindowTests::laterViewsShowTheBallsAgain() {
