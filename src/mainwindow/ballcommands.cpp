@@ -88,6 +88,11 @@ void BallCommands::ShowView(const BallView& view) {
     panel_->Label8->setText(view.Label8);
     for (int k = 0; k < panel_->Label1.size() && k < view.TopLabels.size(); ++k)
         panel_->Label1[k]->SetNumber(view.TopLabels[k]);
+    // A pick hides the balls while it reveals them; every view shows them all again.
+    for (BallLabel* ball : panel_->Label1)
+        ball->setVisible(true);
+    if (panel_->Label2)
+        panel_->Label2->setVisible(true);
     FillList(panel_->ListView1, view.List1);
     if (panel_->ListView2)
         FillList(panel_->ListView2, view.List2);

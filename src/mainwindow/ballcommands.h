@@ -40,6 +40,8 @@ public:
     void ShowView(const ballgame::BallView& view);
     // The Last Date texts the lists now show, by order position (the simulator's Stop replaces them).
     void SetLastDrawnTexts(const QStringList& texts, const QStringList& bonusTexts);
+    // Fills a number list with rows, each cell aligned under its heading.
+    void FillList(QTreeWidget* list, const QList<ballgame::ListRow>& rows);
 
 public slots:
     void LoadHistory();
@@ -48,7 +50,6 @@ public slots:
     void PrintSummary();
 
 private:
-    void FillList(QTreeWidget* list, const QList<ballgame::ListRow>& rows);
     void WatchList(QTreeWidget* list);
 
     MainWindow* window_;

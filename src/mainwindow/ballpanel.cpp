@@ -62,6 +62,11 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
         Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("PB"));
         Label2->setAlignment(Qt::AlignCenter);
     }
+    // The picks hide the balls and show them one by one; the row must not shift meanwhile.
+    for (BallLabel* ball : Label1)
+        KeepPlaceWhenHidden(ball);
+    if (Label2)
+        KeepPlaceWhenHidden(Label2);
     Label8 = MakeLabel(this, QStringLiteral("Label8"), texts.Label8);
     Label8->setAlignment(Qt::AlignCenter);
     ListView1 = MakeNumberList(this, QStringLiteral("ListView1"), texts.ListTip);

@@ -263,8 +263,11 @@ void DigitCommands::RunWithProgress(const std::function<void(const numora::SortP
 void DigitCommands::SetDigitBoxes(const QStringList& texts) {
     QList<BallLabel*> boxes{panel_->Label1, panel_->Label2};
     boxes += panel_->Label3;
-    for (int k = 0; k < boxes.size(); ++k)
+    // A pick hides the boxes while it reveals them; every view shows them again.
+    for (int k = 0; k < boxes.size(); ++k) {
         boxes[k]->SetNumber(texts.value(k));
+        boxes[k]->setVisible(true);
+    }
 }
 
 void DigitCommands::ClearDigitBoxes() {

@@ -19,6 +19,8 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     auto makeBox = [this](const QString& name) {
         auto* box = new BallLabel(this);
         box->setObjectName(name);
+        // Quick Pick hides the boxes and shows them one by one; the row must not shift meanwhile.
+        KeepPlaceWhenHidden(box);
         return box;
     };
     Label1 = makeBox(QStringLiteral("Label1"));

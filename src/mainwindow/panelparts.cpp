@@ -41,4 +41,10 @@ QLabel* MakeHeadline(QWidget* parent, const QString& name, const QString& text) 
     return label;
 }
 
+void KeepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 } // namespace numora

@@ -14,6 +14,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption);
 void SetTip(QWidget* widget, const QString& tip);
+// Keeps a widget's place in its layout while it is hidden, so the others do not move.
+void KeepPlaceWhenHidden(QWidget* widget);
 // A bold headline label.
 QLabel* MakeHeadline(QWidget* parent, const QString& name, const QString& text);
 

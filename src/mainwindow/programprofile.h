@@ -5,6 +5,7 @@
 #include "dialogs/dialogtexts.h"
 #include "digitgame/digitlayout.h"
 #include "mainwindow/windowtexts.h"
+#include "picks/picktexts.h"
 #include "simulation/simulatorprofile.h"
 #include "store/historyio/historyformats.h"
 
@@ -22,6 +23,7 @@ struct ProgramProfile {
     EntryDialogTexts Entry;
     SearchDialogTexts Search;
     SimulatorProfile Simulator;
+    PickTexts Picks;
     HistoryFileProfile Files;
 };
 

@@ -6,6 +6,7 @@
 #include "mainwindow/digitcommands.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/pickcommands.h"
 #include "simulation/simbatch.h"
 #include "simulation/simresults.h"
 
@@ -48,6 +49,8 @@ SimulatorCommands::SimulatorCommands(MainWindow* window, BallCommands* ball, Dig
     connect(command1_, &QPushButton::clicked, this, &SimulatorCommands::Start);
     connect(quit_, &QPushButton::clicked, this, &SimulatorCommands::Stop);
     connect(continue_, &QPushButton::clicked, this, &SimulatorCommands::Continue);
+    // The picks hold and resume this run, so they come with it.
+    new PickCommands(window, ball, digit, this);
 }
 
 // The run's destructor stops its worker at the next boundary and waits for it.
@@ -180,6 +183,7 @@ void SimulatorCommands::ShowDigitResults(const SimTallies& tallies) {
 
 void SimulatorCommands::PauseRun() {
     run_->Pause();
+    RefreshCount();
 }
 
 void SimulatorCommands::ResumeRun() {

@@ -30,8 +30,11 @@ public:
 
     // Set while a run goes on, in the programs that keep the flag (their picks read it).
     bool SimRunning() const { return simRunning_; }
+    // A run has been started and not stopped yet, in every program.
+    bool RunGoing() const { return going_; }
 
-    // For the picks: hold the run at its next boundary, and let it go on afterwards.
+    // For the picks: hold the run at its next boundary, and let it go on afterwards. The counter
+    // shows the count the run is held at.
     void PauseRun();
     void ResumeRun();
 

@@ -132,10 +132,32 @@ SimulatorProfile Simulator() {
     return s;
 }
 
+PickTexts Picks() {
+    PickTexts p;
+    p.QuickLabel7 = QStringLiteral("Here are your Quick Picks!");
+    p.QuickLabel8 = QStringLiteral("Quick Pick Numbers History");
+    p.QuickGames = QStringLiteral("       Quick Pick");
+    p.SuperLabel7 = QStringLiteral("Here are your SuperPicks!");
+    p.SuperLabel8 = QStringLiteral("SuperPick Numbers History");
+    p.SuperGames = QStringLiteral("       Super Pick");
+    // During a run the counter keeps the run's count, marked as paused.
+    p.PausedSuffix = QStringLiteral(" (Paused)");
+    p.SuperBandLow = 18;
+    p.SuperRandomFurther = true;
+    p.SuperBonusBandLow = 14;
+    return p;
+}
+
 } // namespace
 
 const ProgramProfile& BonusballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator(), {}};
+    static const ProgramProfile profile{.Game = Game(),
+                                        .Window = Window(),
+                                        .Ball = Ball(),
+                                        .Entry = Entry(),
+                                        .Search = Search(),
+                                        .Simulator = Simulator(),
+                                        .Picks = Picks()};
     return profile;
 }
 

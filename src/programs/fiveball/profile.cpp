@@ -124,10 +124,29 @@ SimulatorProfile Simulator() {
     return s;
 }
 
+PickTexts Picks() {
+    PickTexts p;
+    p.QuickLabel7 = QStringLiteral("Here are your Quick Picks!");
+    p.QuickLabel8 = QStringLiteral("QuickPick Numbers History");
+    p.QuickGames = QStringLiteral("       Quick Pick");
+    p.SuperLabel7 = QStringLiteral("Here are your SuperPicks!");
+    p.SuperLabel8 = QStringLiteral("SuperPick Numbers History");
+    p.SuperGames = QStringLiteral("       Super Pick");
+    p.FocusPickButton = true;
+    p.SuperBandLow = 10;
+    return p;
+}
+
 } // namespace
 
 const ProgramProfile& FiveballProfile() {
-    static const ProgramProfile profile{Game(), Window(), Ball(), {}, Entry(), Search(), Simulator(), {}};
+    static const ProgramProfile profile{.Game = Game(),
+                                        .Window = Window(),
+                                        .Ball = Ball(),
+                                        .Entry = Entry(),
+                                        .Search = Search(),
+                                        .Simulator = Simulator(),
+                                        .Picks = Picks()};
     return profile;
 }
 

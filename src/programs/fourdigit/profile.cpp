@@ -147,14 +147,35 @@ SimulatorProfile Simulator() {
     return s;
 }
 
+PickTexts Picks() {
+    PickTexts p;
+    p.QuickLabel7 = QStringLiteral("Here is your QuickPick!");
+    p.QuickLabel8 = QStringLiteral("History details for your QuickPick");
+    p.QuickGames = QStringLiteral("Quick Pick");
+    p.FocusPickButton = true;
+    p.PausedDigits = 4;
+    p.StraightLead = 1;
+    p.StraightGap1 = 8;
+    p.StraightGap2 = 8;
+    p.DigitLead = 1;
+    p.DigitGap1 = 9;
+    p.DigitLineHasCount = true;
+    p.DigitGap2 = 8;
+    return p;
+}
+
 } // namespace
 
 const ProgramProfile& FourdigitProfile() {
     static const ProgramProfile profile{
-        Game(),      Window(),
-        {},          Digit(),
-        Entry(),     Search(),
-        Simulator(), {{QStringLiteral("Midday Win 4 #"), QStringLiteral("Evening Win 4 #")}}};
+        .Game = Game(),
+        .Window = Window(),
+        .Digit = Digit(),
+        .Entry = Entry(),
+        .Search = Search(),
+        .Simulator = Simulator(),
+        .Picks = Picks(),
+        .Files = {{QStringLiteral("Midday Win 4 #"), QStringLiteral("Evening Win 4 #")}}};
     return profile;
 }
 

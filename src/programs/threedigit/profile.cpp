@@ -142,14 +142,33 @@ SimulatorProfile Simulator() {
     return s;
 }
 
+PickTexts Picks() {
+    PickTexts p;
+    p.QuickLabel7 = QStringLiteral("Here is your QuickPick!");
+    p.QuickLabel8 = QStringLiteral("History details for your QuickPick");
+    p.QuickGames = QStringLiteral("Quick Pick");
+    // No pause after the last digit: the list follows the third sound at once.
+    p.PausedDigits = 2;
+    p.StraightLead = 2;
+    p.StraightGap1 = 24;
+    p.StraightGap2 = 23;
+    p.DigitLead = 2;
+    p.DigitGap1 = 54;
+    return p;
+}
+
 } // namespace
 
 const ProgramProfile& ThreedigitProfile() {
     static const ProgramProfile profile{
-        Game(),      Window(),
-        {},          Digit(),
-        Entry(),     Search(),
-        Simulator(), {{QStringLiteral("Midday Daily #"), QStringLiteral("Evening Daily #")}}};
+        .Game = Game(),
+        .Window = Window(),
+        .Digit = Digit(),
+        .Entry = Entry(),
+        .Search = Search(),
+        .Simulator = Simulator(),
+        .Picks = Picks(),
+        .Files = {{QStringLiteral("Midday Daily #"), QStringLiteral("Evening Daily #")}}};
     return profile;
 }
 
