@@ -51,6 +51,7 @@ protected:
         bool BoxesEditable = true;
         QString MiddayCaption, EveningCaption;
         bool LogoFramed = false;
+        QString LogoLinkTip;            // non-empty: the picture is a link to the lottery's home page
         QString ActionName, ActionText; // the dialog's own button
         MessageIcon FutureDateIcon = MessageIcon::None;
         MessageIcon WrongWeekdayIcon = MessageIcon::None;
