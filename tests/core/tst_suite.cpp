@@ -51,8 +51,8 @@ private slots:
                                             << "bin/numora1.htm";
         QTest::newRow("other case on disk") << QStringList{"bin/numora1.htm"} << "NUMORA1.htm"
                                             << "bin/numora1.htm";
-        QTest::newRow("installed data folder")
-            << QStringList{"share/numora/numora1.htm"} << "numora1.htm" << "share/numora/numora1.htm";
+        QTest::newRow("installed data folder") << QStringList{"share/numora/numora1.htm"} << "numora1.htm"
+                                               << "share/numora/numora1.htm";
         QTest::newRow("program folder wins")
             << QStringList{"bin/numora1.htm", "share/numora/numora1.htm"} << "numora1.htm"
             << "bin/numora1.htm";
@@ -73,7 +73,8 @@ private slots:
         if (expected.isEmpty())
             QVERIFY2(found.isEmpty(), qPrintable(found));
         else
-            QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(dir.filePath(expected)).canonicalFilePath());
+            QCOMPARE(QFileInfo(found).canonicalFilePath(),
+                     QFileInfo(dir.filePath(expected)).canonicalFilePath());
     }
 
     void foldersStartBesideTheProgram() {

@@ -88,14 +88,21 @@ private slots:
         QTest::addColumn<bool>("byKey");     // F1, else the menu entry
         for (bool byKey : {true, false}) {
             const char* how = byKey ? "F1" : "mnuHPB";
-            QTest::addRow("bonusball %s", how) << "bonusball" << "numora1.htm" << byKey;
-            QTest::addRow("fourdigit %s", how) << "fourdigit" << "numora1.htm" << byKey;
-            QTest::addRow("threedigit %s", how) << "threedigit" << "numora1.htm" << byKey;
-            QTest::addRow("sixball %s", how) << "sixball" << "numora1.htm" << byKey;
-            QTest::addRow("fiveball %s", how) << "fiveball" << "numora1.htm" << byKey;
+            QTest::addRow("bonusball %s", how) << "bonusball"
+                                               << "numora1.htm" << byKey;
+            QTest::addRow("fourdigit %s", how) << "fourdigit"
+                                               << "numora1.htm" << byKey;
+            QTest::addRow("threedigit %s", how) << "threedigit"
+                                                << "numora1.htm" << byKey;
+            QTest::addRow("sixball %s", how) << "sixball"
+                                             << "numora1.htm" << byKey;
+            QTest::addRow("fiveball %s", how) << "fiveball"
+                                              << "numora1.htm" << byKey;
         }
-        QTest::newRow("bonusball, page in upper case") << "bonusball" << "NUMORA1.HTM" << true;
-        QTest::newRow("fiveball, page in upper case") << "fiveball" << "NUMORA1.htm" << false;
+        QTest::newRow("bonusball, page in upper case") << "bonusball"
+                                                       << "NUMORA1.HTM" << true;
+        QTest::newRow("fiveball, page in upper case") << "fiveball"
+                                                      << "NUMORA1.htm" << false;
     }
     void helpOpensThePageEachTime() {
         QFETCH(QString, program);
@@ -149,15 +156,33 @@ private slots:
         const QString pb = "Click here to go to the CT Lottery Home Page";
         const QString official = "Click here to go to Official CT Lottery Home Page";
         const QString website = "Click to go to official CT Lottery Website";
-        QTest::newRow("bonusball main") << "bonusball" << "main" << "Image1" << pb;
-        QTest::newRow("bonusball Enter Results") << "bonusball" << "entry" << "Image1" << pb;
-        QTest::newRow("bonusball search") << "bonusball" << "search" << "Image1" << pb;
-        QTest::newRow("fourdigit Image1") << "fourdigit" << "main" << "Image1" << website;
-        QTest::newRow("fourdigit Image2") << "fourdigit" << "main" << "Image2" << website;
-        QTest::newRow("threedigit Image1") << "threedigit" << "main" << "Image1" << official;
-        QTest::newRow("threedigit Image2") << "threedigit" << "main" << "Image2" << official;
-        QTest::newRow("sixball main") << "sixball" << "main" << "Image1" << official;
-        QTest::newRow("fiveball main") << "fiveball" << "main" << "Image1" << official;
+        QTest::newRow("bonusball main") << "bonusball"
+                                        << "main"
+                                        << "Image1" << pb;
+        QTest::newRow("bonusball Enter Results") << "bonusball"
+                                                 << "entry"
+                                                 << "Image1" << pb;
+        QTest::newRow("bonusball search") << "bonusball"
+                                          << "search"
+                                          << "Image1" << pb;
+        QTest::newRow("fourdigit Image1") << "fourdigit"
+                                          << "main"
+                                          << "Image1" << website;
+        QTest::newRow("fourdigit Image2") << "fourdigit"
+                                          << "main"
+                                          << "Image2" << website;
+        QTest::newRow("threedigit Image1") << "threedigit"
+                                           << "main"
+                                           << "Image1" << official;
+        QTest::newRow("threedigit Image2") << "threedigit"
+                                           << "main"
+                                           << "Image2" << official;
+        QTest::newRow("sixball main") << "sixball"
+                                      << "main"
+                                      << "Image1" << official;
+        QTest::newRow("fiveball main") << "fiveball"
+                                       << "main"
+                                       << "Image1" << official;
     }
     void linkPicturesOpenTheHomePage() {
         QFETCH(QString, program);
@@ -207,10 +232,17 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("picture"); // empty: the help page through F1
-        QTest::newRow("bonusball main logo") << "bonusball" << "main" << "Image1";
-        QTest::newRow("bonusball Enter Results logo") << "bonusball" << "entry" << "Image1";
-        QTest::newRow("threedigit Image2") << "threedigit" << "main" << "Image2";
-        QTest::newRow("sixball help page") << "sixball" << "main" << QString();
+        QTest::newRow("bonusball main logo") << "bonusball"
+                                             << "main"
+                                             << "Image1";
+        QTest::newRow("bonusball Enter Results logo") << "bonusball"
+                                                      << "entry"
+                                                      << "Image1";
+        QTest::newRow("threedigit Image2") << "threedigit"
+                                           << "main"
+                                           << "Image2";
+        QTest::newRow("sixball help page") << "sixball"
+                                           << "main" << QString();
     }
     void noBrowserTellsAndCarriesOn() {
         QFETCH(QString, program);
@@ -228,7 +260,8 @@ private slots:
         }
         QCOMPARE(w.services.browser.opened, QStringList{address});
         QCOMPARE(w.services.prompts.shown.size(), 1);
-        QVERIFY2(w.services.prompts.shown[0].Text.contains(address), qPrintable(w.services.prompts.shown[0].Text));
+        QVERIFY2(w.services.prompts.shown[0].Text.contains(address),
+                 qPrintable(w.services.prompts.shown[0].Text));
         // Nothing is left locked, and the next command runs as usual.
         QVERIFY(host->isVisible());
         QVERIFY(host->isEnabled());
@@ -244,11 +277,16 @@ private slots:
     void aboutWindowShowsTheProgram_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("title");
-        QTest::newRow("bonusball") << "bonusball" << "PowerBall";
-        QTest::newRow("fourdigit") << "fourdigit" << "CT Pick4 Lottery";
-        QTest::newRow("threedigit") << "threedigit" << "CT Pick3 Lottery";
-        QTest::newRow("sixball") << "sixball" << "CT Lotto Classic";
-        QTest::newRow("fiveball") << "fiveball" << "CT Cash 5";
+        QTest::newRow("bonusball") << "bonusball"
+                                   << "PowerBall";
+        QTest::newRow("fourdigit") << "fourdigit"
+                                   << "CT Pick4 Lottery";
+        QTest::newRow("threedigit") << "threedigit"
+                                    << "CT Pick3 Lottery";
+        QTest::newRow("sixball") << "sixball"
+                                 << "CT Lotto Classic";
+        QTest::newRow("fiveball") << "fiveball"
+                                  << "CT Cash 5";
     }
     void aboutWindowShowsTheProgram() {
         QFETCH(QString, program);

@@ -34,10 +34,10 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QUrl>("expected");
         QTest::newRow("web address") << "https://www.ctlottery.org/" << QUrl("https://www.ctlottery.org/");
-        QTest::newRow("file address") << "file:///usr/share/numora/numora1.htm"
-                                      << QUrl::fromLocalFile("/usr/share/numora/numora1.htm");
-        QTest::newRow("plain local path") << "/usr/share/numora/numora1.htm"
-                                          << QUrl::fromLocalFile("/usr/share/numora/numora1.htm");
+        QTest::newRow("file address")
+            << "file:///usr/share/numora/numora1.htm" << QUrl::fromLocalFile("/usr/share/numora/numora1.htm");
+        QTest::newRow("plain local path")
+            << "/usr/share/numora/numora1.htm" << QUrl::fromLocalFile("/usr/share/numora/numora1.htm");
     }
     void opensTheAddressGiven() {
         QFETCH(QString, address);
