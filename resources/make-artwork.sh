@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws the program icons and game logos into icons/ and logos/ with ImageMagick.
+# Draws the program icons and game logos into icons/ and logos/ with ImageMagick, the desktop icons
+# (hicolor PNGs of every usual size and a scalable SVG) into icons/hicolor/, and the suite's logo.
 # The PNGs are committed, so the build never needs ImageMagick; run this again only to change them.
 # Everything here is our own drawing: glossy balls and the game's name in DejaVu Sans.
 set -euo pipefail
@@ -43,6 +44,34 @@ ball() {
         -resize "${s}x${s}" -depth 8 -strip "$out"
 }
 
+# svgball <light colour> <dark colour> <label>: the icon's ball as a scalable drawing on stdout.
+svgball() {
+    local light=$1 dark=$2 label=$3 points=77
+    ((${#label} > 1)) && points=56
+    cat <<SVG
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <radialGradient id="sphere" gradientUnits="userSpaceOnUse" cx="92" cy="77" r="200">
+      <stop offset="0" stop-color="$light"/>
+      <stop offset="1" stop-color="$dark"/>
+    </radialGradient>
+    <radialGradient id="gloss" gradientUnits="userSpaceOnUse" cx="92" cy="66" r="48">
+      <stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/>
+      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+    </radialGradient>
+  </defs>
+  <circle cx="128" cy="128" r="126" fill="url(#sphere)"/>
+  <circle cx="128" cy="128" r="73" fill="#fdfdfd" stroke="#000000" stroke-opacity="0.13" stroke-width="5"/>
+  <text x="128" y="128" dy="0.35em" font-family="DejaVu Sans, sans-serif" font-weight="bold"
+        font-size="$points" fill="$dark" text-anchor="middle">$label</text>
+  <ellipse cx="92" cy="66" rx="48" ry="28" fill="url(#gloss)"/>
+</svg>
+SVG
+}
+
+themeSizes=(16 32 48 64 128 256)
+
 # exe  light  dark  icon-label  logo-name  logo-balls (a list of colour pairs, "bonus" for the extra ball)
 games=(
     "bonusball #ff8a80 #b71c1c PB Powerball 5+1"
@@ -58,6 +87,14 @@ for row in "${games[@]}"; do
 
     # Icon: one 64-pixel ball carrying the game's number count (Powerball: its initials).
     ball 64 "$light" "$dark" "$iconLabel" "$dark" "icons/$exe.png"
+
+    # The same ball for the desktop's icon theme, drawn afresh at each size rather than scaled.
+    for px in "${themeSizes[@]}"; do
+        mkdir -p "icons/hicolor/${px}x${px}"
+        ball "$px" "$light" "$dark" "$iconLabel" "$dark" "icons/hicolor/${px}x${px}/$exe.png"
+    done
+    mkdir -p icons/hicolor/scalable
+    svgball "$light" "$dark" "$iconLabel" >"icons/hicolor/scalable/$exe.svg"
 
     # Logo: one small ball per number drawn above the game's name, 150 x 90.
     count=${balls%%+*}
@@ -88,5 +125,24 @@ for row in "${games[@]}"; do
         -gravity south -geometry +0+16 -compose Over -composite \
         -depth 8 -strip "logos/$exe.png"
 done
+
+# The suite's logo for the about window: one ball of each game's colours on a light plate, with
+# room under the balls for the suite's name, which the window writes over it.
+args=()
+i=0
+for row in "${games[@]}"; do
+    read -r exe light dark _ <<<"$row"
+    ball 34 "$light" "$dark" "" "" "$work/s$i.png"
+    args+=("$work/s$i.png")
+    ((i < ${#games[@]} - 1)) && args+=(-size 2x34 xc:none)
+    i=$((i + 1))
+done
+convert -background none "${args[@]}" +append "$work/suite-row.png"
+convert -size 190x110 xc:none \
+    -fill "#eef2f6" -stroke "#c5ced8" -draw "roundrectangle 1,1 188,108 12,12" -stroke none \
+    \( "$work/suite-row.png" \( +clone -background "#00000050" -shadow 60x2+1+2 \) \
+    +swap -background none -layers merge +repage \) \
+    -gravity north -geometry +0+12 -compose Over -composite \
+    -depth 8 -strip logos/suite.png
 
 echo "icons and logos written"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/version.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -55,8 +57,8 @@ struct GameDefinition {
     QString WrongWeekdayMessage;
     SortVariant Sort;
     NeverCutoffTable NeverCutoffs;
-    int VersionMajor = 2;
-    int VersionMinor = 1;
+    int VersionMajor = SuiteVersionMajor;
+    int VersionMinor = SuiteVersionMinor;
 
     bool IsBallGame() const { return Family == GameFamily::BallGame; }
     bool IsDigitGame() const { return Family == GameFamily::DigitGame; }

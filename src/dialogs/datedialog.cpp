@@ -1,9 +1,11 @@
 #include "dialogs/datedialog.h"
 
 #include "core/dates.h"
+#include "core/suite.h"
 #include "dialogs/ballbox.h"
 #include "dialogs/dialogtexts.h"
 #include "dialogs/drawingrules.h"
+#include "widgets/clickableimage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,12 +61,23 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
     return button;
 }
 
-// The game's logo, or null when the program has none built in.
-QLabel* Logo(const GameDefinition& game, QWidget* parent) {
+// The game's logo, or null when the program has none built in. With a tooltip it is a link to the
+// lottery's home page; without one it is decoration.
+QLabel* Logo(const GameDefinition& game, const QString& linkTip, const Services& services, QWidget* parent) {
     const QPixmap picture(QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
     if (picture.isNull())
         return nullptr;
-    auto* logo = new QLabel(parent);
+    QLabel* logo = nullptr;
+    if (linkTip.isEmpty()) {
+        logo = new QLabel(parent);
+    } else {
+        auto* link = new ClickableImage(parent);
+        link->setToolTip(linkTip);
+        link->setAccessibleDescription(linkTip);
+        QObject::connect(link, &ClickableImage::clicked, link,
+                         [services, link]() { OpenOrTell(services, link->window(), LotteryHomePage); });
+        logo = link;
+    }
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setPixmap(picture);
     logo->setAccessibleName(game.GameName);
@@ -160,7 +173,7 @@ void DateDialog::Build(const Frame& frame) {
     (frame.DateUnderCalendar ? left : right)->addWidget(dateRow);
     if (game_.IsDigitGame()) {
         AddDrawingChoices(frame, right);
-    } else if (QLabel* logo = Logo(game_, this)) {
+    } else if (QLabel* logo = Logo(game_, frame.LogoLinkTip, services_, this)) {
         if (frame.LogoFramed)
             logo->setFrameShape(QFrame::Box);
         right->addWidget(logo, 0, Qt::AlignHCenter);
@@ -209,7 +222,7 @@ void DateDialog::AddDrawingChoices(const Frame& frame, QBoxLayout* column) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     // One picture of the game over both choices: there is no separate Mid-Day artwork.
-    if (QLabel* logo = Logo(game_, box))
+    if (QLabel* logo = Logo(game_, frame.LogoLinkTip, services_, box))
         layout->addWidget(logo, 0, Qt::AlignHCenter);
     auto* choices = new QHBoxLayout;
     midday = new QRadioButton(frame.MiddayCaption, box);

@@ -51,6 +51,7 @@ protected:
         bool BoxesEditable = true;
         QString MiddayCaption, EveningCaption;
         bool LogoFramed = false;
+        QString LogoLinkTip;            // non-empty: the picture is a link to the lottery's home page
         QString ActionName, ActionText; // the dialog's own button
         // Further buttons of a dialog, on the left of the button row and last in the tab order.
         QList<QPushButton*> ExtraButtons;

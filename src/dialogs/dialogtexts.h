@@ -26,6 +26,8 @@ struct EntryDialogTexts {
     bool BoxFontBold = true;
     // Whether an append enables the main window's History button.
     bool EnablesHistory = true;
+    // The game's picture opens the lottery's home page and shows this tooltip; empty: decoration only.
+    QString LogoLinkTip;
 };
 
 // The texts of one program's search by date dialog.
@@ -46,6 +48,8 @@ struct SearchDialogTexts {
     bool LogoFramed = false;
     // Whether an accepted date empties the result boxes before the search.
     bool EmptiesBoxesOnDateClick = false;
+    // The game's picture opens the lottery's home page and shows this tooltip; empty: decoration only.
+    QString LogoLinkTip;
 };
 
 // Texts shared by every program.

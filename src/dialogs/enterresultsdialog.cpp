@@ -26,6 +26,7 @@ EnterResultsDialog::EnterResultsDialog(const GameDefinition& game, const EntryDi
     frame.BoxLength = BoxLength(game_);
     frame.MiddayCaption = texts_.MiddayCaption;
     frame.EveningCaption = texts_.EveningCaption;
+    frame.LogoLinkTip = texts_.LogoLinkTip;
     frame.ActionName = QStringLiteral("UpdateDB");
     frame.ActionText = dialogtext::EnterResultsButton;
     Build(frame);

@@ -57,6 +57,7 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
     frame.MiddayCaption = texts_.MiddayCaption;
     frame.EveningCaption = texts_.EveningCaption;
     frame.LogoFramed = texts_.LogoFramed;
+    frame.LogoLinkTip = texts_.LogoLinkTip;
     frame.ActionName = QStringLiteral("SearchDB");
     frame.ActionText = dialogtext::GetDrawingButton;
     frame.FutureDateIcon = texts_.FutureDateIcon;

@@ -6,6 +6,7 @@
 #include "mainwindow/dialogcommands.h"
 #include "mainwindow/digitcommands.h"
 #include "mainwindow/digitpanel.h"
+#include "mainwindow/helpcommands.h"
 #include "mainwindow/importcommands.h"
 #include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     // The commands of this window.
     new DialogCommands(this);
     new ImportCommands(this);
+    new HelpCommands(this);
     BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
     DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
     new SimulatorCommands(this, ballCommands, digitCommands);

@@ -51,6 +51,7 @@ struct WindowTexts {
     int LogoWidth = 0;        // pixels
     bool LogosFramed = false; // the logos sit in a frame of their own (Frame2)
     QString CopyrightNotice;  // a line under the panel (Label9); empty for none
+    QString HelpPageName;     // the local help page the Help menu opens, looked up without regard to case
 };
 
 // Converts 1/1440-inch units to pixels at the 96 dpi the layouts were drawn for.

@@ -69,13 +69,15 @@ public:
     QStringList pdfPaths;
 };
 
+// Records every address it is asked to open; can pretend that no browser starts.
 class FakeBrowser : public Browser {
 public:
     bool OpenInBrowser(const QString& address) override {
         opened << address;
-        return true;
+        return starts;
     }
-    QStringList opened;
+    QStringList opened; // every attempt, also those that failed
+    bool starts = true;
 };
 
 struct FakeServices {

@@ -73,6 +73,7 @@ WindowTexts Window() {
                           {QStringLiteral("Won"), 4.3, true},
                           {QStringLiteral("Last Date"), 2.7, false}};
     t.ListWidth = 2955;
+    t.HelpPageName = QStringLiteral("NUMORA1.htm");
     return t;
 }
 
@@ -105,6 +106,7 @@ EntryDialogTexts Entry() {
     t.BoxFontFamily = QStringLiteral("Arial");
     // Its History button comes back on only through its own history commands.
     t.EnablesHistory = false;
+    t.LogoLinkTip = QStringLiteral("Click here to go to the CT Lottery Home Page");
     return t;
 }
 
@@ -117,6 +119,7 @@ SearchDialogTexts Search() {
     t.CalendarNote = QStringLiteral("Drawings held on Wed and Sat");
     t.CalendarNoteName = QStringLiteral("Label9");
     t.BoxCaptions = Repeated(QString(), 5) << QStringLiteral("PB");
+    t.LogoLinkTip = QStringLiteral("Click here to go to the CT Lottery Home Page");
     return t;
 }
 

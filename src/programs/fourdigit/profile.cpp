@@ -66,6 +66,7 @@ WindowTexts Window() {
     t.LogoWidth = 120;
     t.LogosFramed = true;
     t.CopyrightNotice = QStringLiteral("Copyright \u00a9 2026 Numora Software");
+    t.HelpPageName = QStringLiteral("numora1.htm");
     return t;
 }
 

@@ -70,6 +70,7 @@ WindowTexts Window() {
                      {QStringLiteral("Won"), 3.7, true},
                      {QStringLiteral("Last Date"), 2.7, true}};
     t.ListWidth = 3915;
+    t.HelpPageName = QStringLiteral("numora1.htm");
     return t;
 }
 

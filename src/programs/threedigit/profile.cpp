@@ -61,6 +61,7 @@ WindowTexts Window() {
     t.ListHeaders = {
         {QStringLiteral("Label5(0)"), QStringLiteral("Number Drawn          times won           Last Date")}};
     t.LogoWidth = 140;
+    t.HelpPageName = QStringLiteral("numora1.htm");
     return t;
 }
 

@@ -1,0 +1,61 @@
+#include "mainwindow/helpcommands.h"
+
+#include "core/helppage.h"
+#include "core/suite.h"
+#include "mainwindow/ballpanel.h"
+#include "mainwindow/digitpanel.h"
+#include "mainwindow/mainwindow.h"
+#include "widgets/clickableimage.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace numora {
+
+HelpCommands::HelpCommands(MainWindow* window)
+    : QObject(window), window_(window),
+      helpFolders_(HelpPageFolders(QCoreApplication::applicationDirPath())) {
+    connect(window_->mnuHPB, &QAction::triggered, this, &HelpCommands::ShowHelp);
+    connect(window_->mnuHAbout, &QAction::triggered, this, &HelpCommands::ShowAbout);
+    QList<ClickableImage*> links;
+    if (window_->Ball())
+        links << window_->Ball()->Image1;
+    if (window_->Digit())
+        links << window_->Digit()->Image1 << window_->Digit()->Image2;
+    for (ClickableImage* link : links)
+        connect(link, &ClickableImage::clicked, this, &HelpCommands::OpenHomePage);
+}
+
+void HelpCommands::ShowHelp() {
+    // Through the gate, so no other command starts inside the message a missing page or browser gives.
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
+    const QString name = window_->Texts().HelpPageName;
+    const QString page = FindHelpPage(helpFolders_, name);
+    if (page.isEmpty()) {
+        window_->Tell(MissingHelpPageMessage(name, helpFolders_), MessageIcon::Warning);
+        return;
+    }
+    OpenOrTell(window_->Svc(), window_, QUrl::fromLocalFile(page).toString());
+}
+
+void HelpCommands::ShowAbout() {
+    if (!about_) {
+        about_ = new AboutWindow(window_->Game().AppTitle,
+                                 AboutVersionText(window_->Game().VersionMajor, window_->Game().VersionMinor),
+                                 window_);
+        window_->AdoptWindow(about_);
+    }
+    about_->SetProgramIcon(window_->windowIcon());
+    about_->Present();
+}
+
+void HelpCommands::OpenHomePage() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
+    OpenOrTell(window_->Svc(), window_, LotteryHomePage);
+}
+
+} // namespace numora
