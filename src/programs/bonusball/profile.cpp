@@ -157,10 +157,12 @@ const ProgramProfile& BonusballProfile() {
     static const ProgramProfile profile{.Game = Game(),
                                         .Window = Window(),
                                         .Ball = Ball(),
+                                        .Digit = {},
                                         .Entry = Entry(),
                                         .Search = Search(),
                                         .Simulator = Simulator(),
-                                        .Picks = Picks()};
+                                        .Picks = Picks(),
+                                        .Files = {}};
     return profile;
 }
 

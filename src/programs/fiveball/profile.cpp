@@ -144,10 +144,12 @@ const ProgramProfile& FiveballProfile() {
     static const ProgramProfile profile{.Game = Game(),
                                         .Window = Window(),
                                         .Ball = Ball(),
+                                        .Digit = {},
                                         .Entry = Entry(),
                                         .Search = Search(),
                                         .Simulator = Simulator(),
-                                        .Picks = Picks()};
+                                        .Picks = Picks(),
+                                        .Files = {}};
     return profile;
 }
 

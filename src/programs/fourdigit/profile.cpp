@@ -171,6 +171,7 @@ const ProgramProfile& FourdigitProfile() {
     static const ProgramProfile profile{
         .Game = Game(),
         .Window = Window(),
+        .Ball = {},
         .Digit = Digit(),
         .Entry = Entry(),
         .Search = Search(),

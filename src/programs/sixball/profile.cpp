@@ -142,10 +142,12 @@ const ProgramProfile& SixballProfile() {
     static const ProgramProfile profile{.Game = Game(),
                                         .Window = Window(),
                                         .Ball = Ball(),
+                                        .Digit = {},
                                         .Entry = Entry(),
                                         .Search = Search(),
                                         .Simulator = Simulator(),
-                                        .Picks = Picks()};
+                                        .Picks = Picks(),
+                                        .Files = {}};
     return profile;
 }
 

@@ -164,6 +164,7 @@ const ProgramProfile& ThreedigitProfile() {
     static const ProgramProfile profile{
         .Game = Game(),
         .Window = Window(),
+        .Ball = {},
         .Digit = Digit(),
         .Entry = Entry(),
         .Search = Search(),
