@@ -5,23 +5,23 @@
 namespace numora {
 
 CommandGate::Pass CommandGate::Enter() {
-    if (busy_)
+    if (*busy_)
         return Pass();
-    busy_ = true;
-    return Pass(this);
+    *busy_ = true;
+    return Pass(busy_);
 }
 
-CommandGate::Pass::Pass(Pass&& other) noexcept : gate_(other.gate_), locked_(std::move(other.locked_)) {
-    other.gate_ = nullptr;
+CommandGate::Pass::Pass(Pass&& other) noexcept : held_(std::move(other.held_)), locked_(std::move(other.locked_)) {
+    other.held_.reset();
     other.locked_.clear();
 }
 
 CommandGate::Pass& CommandGate::Pass::operator=(Pass&& other) noexcept {
     if (this != &other) {
         End();
-        gate_ = other.gate_;
+        held_ = std::move(other.held_);
         locked_ = std::move(other.locked_);
-        other.gate_ = nullptr;
+        other.held_.reset();
         other.locked_.clear();
     }
     return *this;
@@ -32,7 +32,7 @@ CommandGate::Pass::~Pass() {
 }
 
 void CommandGate::Pass::Lock(QObject* control) {
-    if (!gate_ || !control)
+    if (!held_ || !control)
         return;
     for (const Locked& entry : locked_)
         if (entry.Control == control)
@@ -54,15 +54,15 @@ void CommandGate::Pass::SetAfterwards(QObject* control, bool enabled) {
 }
 
 void CommandGate::Pass::End() {
-    if (!gate_)
+    if (!held_)
         return;
     // Most recent first, so a control locked twice over ends in its very first state.
     for (auto it = locked_.rbegin(); it != locked_.rend(); ++it)
         if (it->Control)
             it->Control->setProperty("enabled", it->Afterwards);
     locked_.clear();
-    gate_->busy_ = false;
-    gate_ = nullptr;
+    *held_ = false;
+    held_.reset();
 }
 
 } // namespace numora

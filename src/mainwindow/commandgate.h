@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 namespace numora {
 
 // The one gate every command of a window passes through. A command runs while it holds a Pass;
@@ -22,7 +24,7 @@ public:
         ~Pass();
 
         // Whether the command may run: false when another one holds the gate.
-        explicit operator bool() const { return gate_ != nullptr; }
+        explicit operator bool() const { return held_ != nullptr; }
 
         // Disables a QWidget or QAction until the pass ends. Locking one twice keeps its first state.
         void Lock(QObject* control);
@@ -34,22 +36,24 @@ public:
 
     private:
         friend class CommandGate;
-        explicit Pass(CommandGate* gate) : gate_(gate) {}
+        explicit Pass(std::shared_ptr<bool> held) : held_(std::move(held)) {}
 
         struct Locked {
             QPointer<QObject> Control;
             bool Afterwards;
         };
-        CommandGate* gate_ = nullptr;
+        // Shared with the gate, so a pass that outlives its window (a pick ended from the window's
+        // child clean-up) writes into memory that still exists.
+        std::shared_ptr<bool> held_;
         QList<Locked> locked_;
     };
 
     // A pass for a command, or an empty one while another command is running.
     Pass Enter();
-    bool Busy() const { return busy_; }
+    bool Busy() const { return *busy_; }
 
 private:
-    bool busy_ = false;
+    std::shared_ptr<bool> busy_ = std::make_shared<bool>(false);
 };
 
 } // namespace numora
