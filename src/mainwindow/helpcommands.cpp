@@ -27,10 +27,8 @@ HelpCommands::HelpCommands(MainWindow* window)
 }
 
 void HelpCommands::ShowHelp() {
-    // Through the gate, so no other command starts inside the message a missing page or browser gives.
-    CommandGate::Pass pass = window_->Gate().Enter();
-    if (!pass)
-        return;
+    // Not through the command gate: the help must open while a pick is being revealed or a run goes
+    // on, and the message a missing page or browser gives is modal, so no command starts inside it.
     const QString name = window_->Texts().HelpPageName;
     const QString page = FindHelpPage(helpFolders_, name);
     if (page.isEmpty()) {
@@ -52,9 +50,6 @@ void HelpCommands::ShowAbout() {
 }
 
 void HelpCommands::OpenHomePage() {
-    CommandGate::Pass pass = window_->Gate().Enter();
-    if (!pass)
-        return;
     OpenOrTell(window_->Svc(), window_, LotteryHomePage);
 }
 

@@ -122,6 +122,25 @@ private slots:
         QVERIFY(w.services.prompts.shown.isEmpty());
     }
 
+    void helpAndLinksOpenWhileACommandRuns_data() {
+        QTest::addColumn<QString>("program");
+        AddPrograms();
+    }
+    void helpAndLinksOpenWhileACommandRuns() {
+        // A pick's reveal or a simulation holds the gate for seconds; the menus stay usable meanwhile.
+        QFETCH(QString, program);
+        Setup w(program);
+        const QString address = w.PutHelpPage("numora1.htm");
+        CommandGate::Pass running = w.window->Gate().Enter();
+        QVERIFY(bool(running));
+        QTest::keyClick(w.window.get(), Qt::Key_F1);
+        auto* logo = w.window->findChild<ClickableImage*>(QStringLiteral("Image1"));
+        QVERIFY(logo);
+        QTest::mouseClick(logo, Qt::LeftButton);
+        QCOMPARE(w.services.browser.opened, (QStringList{address, HomePage}));
+        QVERIFY(w.window->Gate().Busy());
+    }
+
     void missingHelpPageSaysWhereItLooked_data() {
         QTest::addColumn<QString>("program");
         AddPrograms();
