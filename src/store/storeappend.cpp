@@ -5,6 +5,7 @@
 #include "store/storecheck.h"
 #include "store/storeconnection.h"
 #include "store/storeschema.h"
+#include "store/storewriting.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -17,9 +18,7 @@
 namespace numora {
 
 namespace {
-QString Quoted(const QString& path) {
-    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
-}
+using namespace storewriting;
 
 // The texts of a failed append, worded for one drawing or for several.
 struct AppendTexts {
@@ -36,35 +35,6 @@ struct AppendTexts {
                  Several ? QStringLiteral("drawings were") : QStringLiteral("drawing was"));
     }
 };
-
-struct Attempt {
-    StoreResult<StoreDone> Result;
-    bool Busy = false; // worth trying again, whole, after a pause
-};
-
-Attempt Failed(const QString& message, bool busy = false) {
-    return {StoreResult<StoreDone>::Failure(message), busy};
-}
-
-bool Exec(QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr) {
-    QSqlQuery query(db);
-    const bool ok = query.exec(sql);
-    if (!ok && error)
-        *error = query.lastError();
-    query.finish();
-    return ok;
-}
-
-// Ends the exclusive locking mode an attempt took and lets go of the lock (and of the journal
-// SQLite keeps in that mode) at once, so that a waiting program can go on while we pause.
-void ReleaseLock(QSqlDatabase& db) {
-    Exec(db, QStringLiteral("PRAGMA locking_mode=NORMAL"));
-    Exec(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-}
-
-bool IsReadOnly(sqlite3* db) {
-    return db && sqlite3_db_readonly(db, "main") == 1;
-}
 
 Attempt TryAppend(const AppendTarget& target, StoreConnection& writer, const QList<Drawing>& drawings) {
     const AppendTexts texts(drawings.size());
@@ -171,12 +141,7 @@ StoreResult<StoreDone> AppendDrawings(const AppendTarget& target, const QList<Dr
             (texts.Several ? QStringLiteral(" The drawings were not added.")
                            : QStringLiteral(" The drawing was not added.")));
     }
-    Attempt attempt = TryAppend(target, writer, drawings);
-    while (attempt.Busy && writer.MayRetry()) {
-        writer.PauseBeforeRetry();
-        attempt = TryAppend(target, writer, drawings);
-    }
-    return attempt.Result;
+    return WithRetries(writer, [&] { return TryAppend(target, writer, drawings); });
 }
 
 } // namespace numora

@@ -6,6 +6,7 @@
 #include "store/storecheck.h"
 #include "store/storeconnection.h"
 #include "store/storeschema.h"
+#include "store/storewriting.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -19,9 +20,7 @@
 namespace numora {
 
 namespace {
-QString Quoted(const QString& path) {
-    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
-}
+using namespace storewriting;
 
 // The drawing as the player knows it: its date and, in the digit games, which drawing of the day.
 QString Named(const Drawing& drawing) {
@@ -44,30 +43,6 @@ struct Change {
             .arg(Quoted(backupPath), reason);
     }
 };
-
-struct Attempt {
-    StoreResult<StoreDone> Result;
-    bool Busy = false; // worth trying again, whole, after a pause
-};
-
-Attempt Failed(const QString& message, bool busy = false) {
-    return {StoreResult<StoreDone>::Failure(message), busy};
-}
-
-bool Exec(QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr) {
-    QSqlQuery query(db);
-    const bool ok = query.exec(sql);
-    if (!ok && error)
-        *error = query.lastError();
-    query.finish();
-    return ok;
-}
-
-// Leaves the exclusive locking mode and lets go of the lock at once, so a waiting program goes on.
-void ReleaseLock(QSqlDatabase& db) {
-    Exec(db, QStringLiteral("PRAGMA locking_mode=NORMAL"));
-    Exec(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-}
 
 // Every one of the game's columns equal to the stored drawing's value, an empty value matching
 // only an empty cell. Only column names from the game's definition go into the text.
@@ -119,7 +94,7 @@ Attempt TryChange(const AppendTarget& target, StoreConnection& writer, const Cha
         ReleaseLock(db);
         return attempt;
     };
-    if (sqlite3* handle = writer.Handle(); handle && sqlite3_db_readonly(handle, "main") == 1)
+    if (IsReadOnly(writer.Handle()))
         return undo(Failed(change.CouldNot(path, QStringLiteral("it is read-only"))));
 
     const StoreHealth health = QuickCheck(writer.Handle());
@@ -190,12 +165,7 @@ StoreResult<StoreDone> ChangeDrawing(const AppendTarget& target, const Change& c
     StoreConnection writer(target.StorePath, OpenMode::ReadWrite, target.BusyWaitMs);
     if (!writer.IsOpen())
         return StoreResult<StoreDone>::Failure(change.CouldNot(target.StorePath, Reason(writer.OpenError())));
-    Attempt attempt = TryChange(target, writer, change);
-    while (attempt.Busy && writer.MayRetry()) {
-        writer.PauseBeforeRetry();
-        attempt = TryChange(target, writer, change);
-    }
-    return attempt.Result;
+    return WithRetries(writer, [&] { return TryChange(target, writer, change); });
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "tests/store/storefixture.h"
 
+#include <QDir>
 #include <QFile>
 
 QByteArray FileBytes(const QString& path) {
@@ -28,4 +29,21 @@ bool DamageInteriorPage(const QString& path) {
     bytes.replace(page * pageSize, 16, QByteArray(16, '\xff'));
     WriteBytes(path, bytes);
     return true;
+}
+
+QStringList Files(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray WithoutChangeCounters(QByteArray bytes) {
+    for (int offset : {24, 92}) {
+        if (bytes.size() >= offset + 4)
+            bytes.replace(offset, 4, QByteArray(4, '\0'));
+    }
+    return bytes;
+}
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
 }

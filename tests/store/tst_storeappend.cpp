@@ -12,20 +12,6 @@ using namespace numora;
 using namespace numora::testing;
 
 namespace {
-QStringList Files(const QString& dir) {
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-// The file header's change counter and its copy at offset 92 count writes to that very file, so a
-// faithful copy differs from its original only there.
-QByteArray WithoutChangeCounters(QByteArray bytes) {
-    for (int offset : {24, 92}) {
-        if (bytes.size() >= offset + 4)
-            bytes.replace(offset, 4, QByteArray(4, '\0'));
-    }
-    return bytes;
-}
-
 int RowCount(const QString& path) {
     return RawRows(path, QStringLiteral("SELECT count(*) FROM GameData")).value(0).value(0).toInt();
 }

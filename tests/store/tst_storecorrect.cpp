@@ -13,20 +13,6 @@ using namespace numora;
 using namespace numora::testing;
 
 namespace {
-QStringList Files(const QString& dir) {
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-// The header's change counters count writes to that very file, so a faithful copy differs from
-// its original only there.
-QByteArray WithoutChangeCounters(QByteArray bytes) {
-    for (int offset : {24, 92}) {
-        if (bytes.size() >= offset + 4)
-            bytes.replace(offset, 4, QByteArray(4, '\0'));
-    }
-    return bytes;
-}
-
 QList<QVariantList> RowIds(const QString& path) {
     return RawRows(path, QStringLiteral("SELECT rowid FROM GameData ORDER BY rowid"));
 }

@@ -15,11 +15,6 @@ using namespace numora;
 using namespace numora::testing;
 
 namespace {
-QStringList Files(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Name);
-}
-
 Drawing DrawingOf(const GameDefinition& game, int k) {
     const QDate date = QDate(1990, 1, 1).addDays(k);
     return game.IsDigitGame() ? DigitDrawing(date,
@@ -54,7 +49,7 @@ public:
     explicit ActAsNobody(const QString& folder) {
         if (geteuid() != 0)
             return;
-        const QStringList files = Files(folder);
+        const QStringList files = Entries(folder);
         active_ = chown(QFile::encodeName(folder).constData(), Nobody, Nobody) == 0;
         for (const QString& file : files)
             active_ = active_ &&
@@ -112,7 +107,7 @@ void StoreSafetyTests::damagedStoreIsRefusedAndKeepsTheBackup() {
     const QByteArray storeBefore = FileBytes(store.FilePath());
     const QString backup = store.BackupPath();
     const QByteArray backupBefore = backup.isEmpty() ? QByteArray() : FileBytes(backup);
-    const QStringList filesBefore = Files(dir.path());
+    const QStringList filesBefore = Entries(dir.path());
 
     const QString restore =
         QStringLiteral("copy \"%1\" over \"%2\"").arg(game->BackupFileName(), game->StoreFileName());
@@ -133,7 +128,7 @@ void StoreSafetyTests::damagedStoreIsRefusedAndKeepsTheBackup() {
         QVERIFY2(!appended.Error.contains("copy \""), qPrintable(appended.Error));
     }
     QCOMPARE(FileBytes(store.FilePath()), storeBefore);
-    QCOMPARE(Files(dir.path()), filesBefore);
+    QCOMPARE(Entries(dir.path()), filesBefore);
     if (!backup.isEmpty()) {
         QCOMPARE(FileBytes(backup), backupBefore);
         QCOMPARE(IntegrityOf(backup), QString("ok"));
@@ -165,7 +160,7 @@ void StoreSafetyTests::failedCommitKeepsTheOldBackup() {
     const QByteArray storeBefore = FileBytes(store.FilePath());
     const QString backup = store.BackupPath();
     const QByteArray backupBefore = backup.isEmpty() ? QByteArray() : FileBytes(backup);
-    const QStringList filesBefore = Files(dir.path());
+    const QStringList filesBefore = Entries(dir.path());
 
     {
         // Another program reading: the write lock and the inserts go through, the commit cannot.
@@ -183,7 +178,7 @@ void StoreSafetyTests::failedCommitKeepsTheOldBackup() {
     QCOMPARE(FileBytes(store.FilePath()), storeBefore);
     if (!backup.isEmpty())
         QCOMPARE(FileBytes(backup), backupBefore);
-    QCOMPARE(Files(dir.path()), filesBefore);
+    QCOMPARE(Entries(dir.path()), filesBefore);
 
     QVERIFY(store.Append(DrawingOf(*game, 3)).Ok());
     QCOMPARE(store.ReadAll().Value->size(), 3);
@@ -214,7 +209,7 @@ void StoreSafetyTests::staleCopiesAreGoneAfterTheNextAppend() {
     QVERIFY(store.Append(DrawingOf(BonusballDefinition(), 2)).Ok());
     QStringList expected = kept + QStringList{"Powerball.bak", "Powerball.sqlite"};
     expected.sort();
-    QCOMPARE(Files(dir.path()), expected);
+    QCOMPARE(Entries(dir.path()), expected);
     QCOMPARE(IntegrityOf(store.BackupPath()), QString("ok"));
     QCOMPARE(RawRows(store.BackupPath(), "SELECT count(*) FROM GameData").value(0).value(0).toInt(), 1);
 }
@@ -246,7 +241,7 @@ void StoreSafetyTests::readOnlyStoreIsReportedAsReadOnly() {
     const QByteArray storeBefore = FileBytes(path);
     const QString backup = store.BackupPath();
     const QByteArray backupBefore = backup.isEmpty() ? QByteArray() : FileBytes(backup);
-    const QStringList filesBefore = Files(dir.path());
+    const QStringList filesBefore = Entries(dir.path());
 
     StoreResult<StoreDone> appended;
     {
@@ -263,7 +258,7 @@ void StoreSafetyTests::readOnlyStoreIsReportedAsReadOnly() {
     QCOMPARE(FileBytes(path), storeBefore);
     if (!backup.isEmpty())
         QCOMPARE(FileBytes(backup), backupBefore);
-    QCOMPARE(Files(dir.path()), filesBefore);
+    QCOMPARE(Entries(dir.path()), filesBefore);
 }
 
 void StoreSafetyTests::nameTakenByWhatIsNotAFile_data() {
@@ -305,7 +300,7 @@ void StoreSafetyTests::nameTakenByWhatIsNotAFile() {
     else
         QVERIFY(
             QFile::link(target.startsWith('/') ? target : folder.filePath(target), folder.filePath(name)));
-    const QStringList filesBefore = Files(dir.path());
+    const QStringList filesBefore = Entries(dir.path());
 
     HistoryStore store(BonusballDefinition(), folder);
     QCOMPARE(store.Open(), StoreOpening::Failed);
@@ -320,7 +315,7 @@ void StoreSafetyTests::nameTakenByWhatIsNotAFile() {
     QVERIFY(!appended.Ok());
     QVERIFY2(appended.Error.startsWith(opening), qPrintable(appended.Error));
     // Nothing made beside it or through it.
-    QCOMPARE(Files(dir.path()), filesBefore);
+    QCOMPARE(Entries(dir.path()), filesBefore);
     QVERIFY(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name).contains("elsewhere"));
     QVERIFY(QDir(folder.filePath("elsewhere")).isEmpty());
 }
