@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/simulatorcommands.h"
 #include "store/historystore.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 #include "tests/support/widgets.h"
@@ -58,31 +59,14 @@ public:
     QList<Held> held;
 };
 
-Drawing DrawingOf(const GameDefinition& game, QDate date) {
-    Drawing d;
-    d.GameDate = date;
-    if (game.IsBallGame()) {
-        for (int i = 0; i < game.BallCount; ++i)
-            d.Ball[std::size_t(i)] = i + 1;
-        if (game.HasBonusBall())
-            d.PowerBall = 7;
-    } else {
-        d.StrNum = QString(game.BallCount, QLatin1Char('4'));
-        for (int i = 0; i < game.BallCount; ++i)
-            d.Ball[std::size_t(i)] = 4;
-        d.Instance = game.Instances.first();
-    }
-    return d;
-}
-
 // The real main window of one program on a store of two drawings: numbers 1..B (PowerBall 7),
 // or the digits all 4.
 struct Window {
     explicit Window(const QString& program) : profile(ProfileNamed(program)) {
         HistoryStore store(profile.Game, QDir(dir.path()));
         ok = store.Open() != StoreOpening::Failed &&
-             store.Append(DrawingOf(profile.Game, QDate(2003, 5, 3))).Ok() &&
-             store.Append(DrawingOf(profile.Game, QDate(2003, 5, 7))).Ok();
+             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 3))).Ok() &&
+             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 7))).Ok();
         Services all = services.All();
         all.sound = &sound;
         window = std::make_unique<MainWindow>(profile, all, QDir(dir.path()));

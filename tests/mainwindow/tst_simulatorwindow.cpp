@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/simulatorcommands.h"
 #include "store/historystore.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 
@@ -23,30 +24,13 @@ using numora::testing::ProfileNamed;
 
 namespace {
 
-Drawing DrawingOf(const GameDefinition& game, QDate date) {
-    Drawing d;
-    d.GameDate = date;
-    if (game.IsBallGame()) {
-        for (int i = 0; i < game.BallCount; ++i)
-            d.Ball[std::size_t(i)] = i + 1;
-        if (game.HasBonusBall())
-            d.PowerBall = 7;
-    } else {
-        d.StrNum = QString(game.BallCount, QLatin1Char('4'));
-        for (int i = 0; i < game.BallCount; ++i)
-            d.Ball[std::size_t(i)] = 4;
-        d.Instance = game.Instances.first();
-    }
-    return d;
-}
-
 // The real main window of one program on a small store, its history loaded.
 struct Window {
     explicit Window(const QString& program) : profile(ProfileNamed(program)) {
         HistoryStore store(profile.Game, QDir(dir.path()));
         ok = store.Open() != StoreOpening::Failed &&
-             store.Append(DrawingOf(profile.Game, QDate(2003, 5, 3))).Ok() &&
-             store.Append(DrawingOf(profile.Game, QDate(2003, 5, 7))).Ok();
+             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 3))).Ok() &&
+             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 7))).Ok();
         window = std::make_unique<MainWindow>(profile, services.All(), QDir(dir.path()));
         sim = window->findChild<SimulatorCommands*>(QStringLiteral("SimulatorCommands"));
         window->show();

@@ -31,6 +31,12 @@ Drawing Consecutive(const GameDefinition& game, const QDate& date, int first, in
     return drawing;
 }
 
+Drawing SimpleDrawing(const GameDefinition& game, const QDate& date) {
+    return game.IsBallGame()
+               ? Consecutive(game, date, 1, 7)
+               : DigitDrawing(date, QString(game.BallCount, QLatin1Char('4')), game.Instances.first());
+}
+
 Drawing DigitDrawing(const QDate& date, const QString& digits, const QString& instance) {
     Drawing drawing;
     if (digits.size() > qsizetype(drawing.Ball.size()))

@@ -23,6 +23,9 @@ Drawing Consecutive(const GameDefinition& game, const QDate& date, int first, in
 // A drawing of the digits spelled by `digits` ("0427"), as Enter Results stores it.
 Drawing DigitDrawing(const QDate& date, const QString& digits,
                      const QString& instance = QStringLiteral("MidDay"));
+// A plain valid drawing of either family: numbers 1..BallCount with PowerBall 7, or every digit 4
+// in the game's first drawing of the day.
+Drawing SimpleDrawing(const GameDefinition& game, const QDate& date);
 // `count` drawings of one straight number, one a day from `first` on.
 QList<Drawing> Repeated(const QString& digits, int count, const QDate& first);
 
