@@ -1,5 +1,22 @@
-# A build tree keeps the help page beside its programs, where they look for it first.
+# A build tree keeps the help page beside its programs, where they look for it first, with every
+# picture the page shows (a picture added after configuring must still be copied).
 # cmake -DPROGRAM_DIR=<folder of the programs> -P checkbuildtree.cmake
 if(NOT EXISTS ${PROGRAM_DIR}/numora1.htm)
     message(FATAL_ERROR "No numora1.htm beside the programs in ${PROGRAM_DIR}")
+endif()
+file(READ ${PROGRAM_DIR}/numora1.htm page)
+string(REGEX MATCHALL "src=\"[^\"]+\"" pictures "${page}")
+if(NOT pictures)
+    message(FATAL_ERROR "The help page in ${PROGRAM_DIR} shows no pictures")
+endif()
+set(missing)
+foreach(picture ${pictures})
+    string(REGEX REPLACE "src=\"([^\"]+)\"" "\\1" picture "${picture}")
+    if(NOT EXISTS ${PROGRAM_DIR}/${picture})
+        list(APPEND missing ${picture})
+    endif()
+endforeach()
+if(missing)
+    string(REPLACE ";" "\n  " missing "${missing}")
+    message(FATAL_ERROR "Pictures of the help page missing beside the programs in ${PROGRAM_DIR}:\n  ${missing}")
 endif()
