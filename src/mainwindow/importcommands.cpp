@@ -4,6 +4,7 @@
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/statuspanels.h"
 #include "store/historyio/counttext.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"

@@ -6,6 +6,7 @@
 #include "mainwindow/historycommandline.h"
 #include "mainwindow/importcommands.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/statuspanels.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
