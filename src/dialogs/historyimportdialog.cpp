@@ -1,5 +1,7 @@
 #include "dialogs/historyimportdialog.h"
 
+#include "store/historyio/counttext.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -27,18 +29,18 @@ HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const Impor
     RejectedList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RejectedList->setVisible(!plan.File.Rejected.isEmpty());
     layout->addWidget(RejectedList, 1);
-    if (plan.File.RejectedCount > plan.File.Rejected.size()) {
-        auto* more = new QLabel(QStringLiteral("... and %1 more rejected lines")
-                                    .arg(plan.File.RejectedCount - plan.File.Rejected.size()),
-                                this);
+    if (const QString moreRejected = MoreRejectedText(plan); !moreRejected.isEmpty()) {
+        auto* more = new QLabel(moreRejected, this);
         more->setObjectName(QStringLiteral("ImportMoreRejected"));
         layout->addWidget(more);
     }
 
-    Outcome = new QLabel(
-        plan.New.isEmpty() ? QStringLiteral("There is nothing new to import.")
-                           : QStringLiteral("Import %1 new drawings into the history?").arg(plan.New.size()),
-        this);
+    Outcome =
+        new QLabel(plan.New.isEmpty() ? QStringLiteral("There is nothing new to import.")
+                                      : QStringLiteral("Import %1 into the history?")
+                                            .arg(CountText(plan.New.size(), QStringLiteral("new drawing"),
+                                                           QStringLiteral("new drawings"))),
+                   this);
     Outcome->setObjectName(QStringLiteral("ImportOutcome"));
     layout->addWidget(Outcome);
 

@@ -1,5 +1,6 @@
 #include "mainwindow/historycommandline.h"
 
+#include "store/historyio/counttext.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
 #include "store/historystore.h"
@@ -27,18 +28,16 @@ int Import(const ProgramProfile& profile, const QString& path, const QDir& dir, 
         out << line << '\n';
     for (const RejectedRow& row : plan.File.Rejected)
         out << RejectedRowText(row) << '\n';
-    if (plan.File.RejectedCount > plan.File.Rejected.size())
-        out << QStringLiteral("... and %1 more rejected lines")
-                   .arg(plan.File.RejectedCount - plan.File.Rejected.size())
-            << '\n';
+    if (const QString more = MoreRejectedText(plan); !more.isEmpty())
+        out << more << '\n';
     const StoreResult<StoreDone> stored = CarryOutImport(store, plan);
     if (!stored.Ok()) {
         out << "Nothing was imported from \"" << QFileInfo(path).fileName() << "\": " << stored.Error << '\n';
         return ImportExitCode(plan, true);
     }
-    out << QStringLiteral("Imported %1 drawings from \"%2\".")
-               .arg(plan.New.size())
-               .arg(QFileInfo(path).fileName())
+    out << QStringLiteral("Imported %1 from \"%2\".")
+               .arg(CountText(plan.New.size(), QStringLiteral("drawing"), QStringLiteral("drawings")),
+                    QFileInfo(path).fileName())
         << '\n';
     return ImportExitCode(plan, false);
 }
@@ -61,7 +60,9 @@ int Export(const ProgramProfile& profile, const QString& path, const QDir& dir, 
         out << "Nothing was exported: " << written.Error << '\n';
         return 2;
     }
-    out << QStringLiteral("Exported %1 drawings to \"%2\".").arg(*written.Value).arg(name) << '\n';
+    out << QStringLiteral("Exported %1 to \"%2\".")
+               .arg(CountText(*written.Value, QStringLiteral("drawing"), QStringLiteral("drawings")), name)
+        << '\n';
     return 0;
 }
 } // namespace

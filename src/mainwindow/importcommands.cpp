@@ -4,6 +4,8 @@
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/statuspanels.h"
+#include "store/historyio/counttext.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
 #include "widgets/busycursor.h"
@@ -48,7 +50,9 @@ void ImportCommands::Import() {
             dialog.ShowReport(QStringLiteral("Nothing was imported: ") + stored.Error);
             return;
         }
-        dialog.ShowReport(QStringLiteral("Imported %1 drawings.").arg(plan.New.size()));
+        dialog.ShowReport(
+            QStringLiteral("Imported %1.")
+                .arg(CountText(plan.New.size(), QStringLiteral("drawing"), QStringLiteral("drawings"))));
         imported = true;
     });
     emit PreviewShown(&dialog);
@@ -59,6 +63,9 @@ void ImportCommands::Import() {
         emit window_->DrawingAppended();
         QPushButton* history = window_->Ball() ? window_->Ball()->History : window_->Digit()->History;
         history->setEnabled(true);
+        // The store holds drawings now: the note that it was created empty no longer holds, and a
+        // store with drawings shows no note.
+        window_->StatusBar1->SetPanelText(2, QString());
     }
 }
 
@@ -81,9 +88,9 @@ void ImportCommands::Export() {
         window_->Tell(QStringLiteral("Nothing was exported: ") + written.Error, MessageIcon::Warning);
         return;
     }
-    window_->Tell(QStringLiteral("Exported %1 drawings to \"%2\".")
-                      .arg(*written.Value)
-                      .arg(QFileInfo(*path).fileName()),
+    window_->Tell(QStringLiteral("Exported %1 to \"%2\".")
+                      .arg(CountText(*written.Value, QStringLiteral("drawing"), QStringLiteral("drawings")),
+                           QFileInfo(*path).fileName()),
                   MessageIcon::Information);
 }
 

@@ -30,6 +30,7 @@ private slots:
     void previewTellsWhatTheFileHolds_data();
     void previewTellsWhatTheFileHolds();
     void importAsksAndReportShowsOnlyClose();
+    void longReportListsTheFirstLinesAndCountsTheRest_data();
     void longReportListsTheFirstLinesAndCountsTheRest();
 };
 
@@ -48,6 +49,12 @@ void HistoryImportDialogTests::previewTellsWhatTheFileHolds_data() {
                                 "Drawings found: 2, from 8/29/2005 to 8/30/2005\nAlready in the store: 0\n"
                                 "Rejected: 0\nNew drawings to import: 2"
                              << QStringList{} << true << "Import 2 new drawings into the history?";
+    QTest::newRow("one new") << header + "2005-08-30,1 2 3 4 5\n2005-08-29,1 2 3 4 6\n"
+                             << QList<Drawing>{BallDrawing(QDate(2005, 8, 29), {1, 2, 3, 4, 6})}
+                             << "File: history.csv\nFormat: public open-data CSV (Winning Numbers)\n"
+                                "Drawings found: 2, from 8/29/2005 to 8/30/2005\nAlready in the store: 1\n"
+                                "Rejected: 0\nNew drawings to import: 1"
+                             << QStringList{} << true << "Import 1 new drawing into the history?";
     QTest::newRow("stored, conflicting and bad lines")
         << header + "2005-08-30,1 2 3 4 5\n2005-08-29,1 2 3 4 9\n2005-09-01,1 2 3 4 5\n"
         << QList<Drawing>{BallDrawing(QDate(2005, 8, 30), {1, 2, 3, 4, 5}),
@@ -92,8 +99,8 @@ void HistoryImportDialogTests::importAsksAndReportShowsOnlyClose() {
     QTest::mouseClick(dialog.ImportButton, Qt::LeftButton);
     QCOMPARE(wanted.count(), 1);
     QCOMPARE(finished.count(), 0); // the dialog waits for the command's report
-    dialog.ShowReport(QStringLiteral("Imported 1 drawings."));
-    QCOMPARE(dialog.Outcome->text(), QString("Imported 1 drawings."));
+    dialog.ShowReport(QStringLiteral("Imported 1 drawing."));
+    QCOMPARE(dialog.Outcome->text(), QString("Imported 1 drawing."));
     QVERIFY(!dialog.ImportButton->isVisible());
     QCOMPARE(dialog.CloseButton->text(), QString("Close"));
     QTest::mouseClick(dialog.CloseButton, Qt::LeftButton);
@@ -101,16 +108,25 @@ void HistoryImportDialogTests::importAsksAndReportShowsOnlyClose() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
+void HistoryImportDialogTests::longReportListsTheFirstLinesAndCountsTheRest_data() {
+    QTest::addColumn<int>("unlisted"); // bad lines beyond the ones listed
+    QTest::addColumn<QString>("more");
+    QTest::newRow("five more") << 5 << "... and 5 more rejected lines";
+    QTest::newRow("one more") << 1 << "... and 1 more rejected line";
+}
+
 void HistoryImportDialogTests::longReportListsTheFirstLinesAndCountsTheRest() {
+    QFETCH(int, unlisted);
+    QFETCH(QString, more);
     QByteArray file = "Draw Date,Winning Numbers\n";
-    const int bad = HistoryFile::ListedRejections + 5;
+    const int bad = HistoryFile::ListedRejections + unlisted;
     for (int i = 0; i < bad; ++i)
         file += "2005-08-30,1 2 3 4 99\n";
     HistoryImportDialog dialog(FiveballDefinition(), PlanOf(FiveballDefinition(), file, {}));
     QCOMPARE(dialog.RejectedList->topLevelItemCount(), HistoryFile::ListedRejections);
-    auto* more = dialog.findChild<QLabel*>(QStringLiteral("ImportMoreRejected"));
-    QVERIFY(more);
-    QCOMPARE(more->text(), QString("... and 5 more rejected lines"));
+    auto* moreLabel = dialog.findChild<QLabel*>(QStringLiteral("ImportMoreRejected"));
+    QVERIFY(moreLabel);
+    QCOMPARE(moreLabel->text(), more);
     QVERIFY(dialog.Summary->text().contains(QStringLiteral("Rejected: %1").arg(bad)));
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/historycommandline.h"
 #include "mainwindow/importcommands.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/statuspanels.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
@@ -81,11 +82,15 @@ private slots:
     void fileMenuEntriesComeAfterExit();
     void importShowsThenStores();
     void cancelledPreviewStoresNothing();
+    void importReportsAndReplacesTheEmptyStoreNote_data();
+    void importReportsAndReplacesTheEmptyStoreNote();
     void anotherGamesFileIsRefusedUpFront();
     void exportWritesTheHistory();
     void commandLine_data();
     void commandLine();
     void commandLineExportThenImport();
+    void commandLineExportCountsTheDrawings_data();
+    void commandLineExportCountsTheDrawings();
 };
 
 void ImportCommandsTests::fileMenuEntriesComeAfterExit_data() {
@@ -159,6 +164,48 @@ void ImportCommandsTests::cancelledPreviewStoresNothing() {
     QVERIFY(!w.window->Gate().Busy());
 }
 
+void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("sample");
+    QTest::addColumn<bool>("import"); // Import pressed; otherwise the preview is cancelled
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("stored");
+
+    const QByteArray cash = "Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n";
+    QTest::newRow("one drawing") << "fiveball" << cash << true << "Imported 1 drawing." << 1;
+    QTest::newRow("two drawings") << "bonusball" << PowerballSample << true << "Imported 2 drawings." << 2;
+    QTest::newRow("one daily row gives two drawings")
+        << "threedigit" << QByteArray("Draw Date,Midday Daily #,Evening Daily #\n08/29/2005,55,7\n") << true
+        << "Imported 2 drawings." << 2;
+    QTest::newRow("preview cancelled") << "fiveball" << cash << false << QString() << 0;
+}
+
+void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, sample);
+    QFETCH(bool, import);
+    QFETCH(QString, report);
+    QFETCH(int, stored);
+    ImportWindow w(program);
+    // The window opened on a folder without a history, so it tells that an empty store was made.
+    const QString note = w.window->StatusBar1->PanelText(2);
+    QVERIFY2(note.startsWith("No drawing history was found in "), qPrintable(note));
+    QString shown;
+    w.Import(sample, [&](HistoryImportDialog* dialog) {
+        if (import) {
+            dialog->ImportButton->click();
+            shown = dialog->Outcome->text();
+        }
+        dialog->CloseButton->click();
+    });
+    QCOMPARE(shown, report);
+    QCOMPARE(Stored(w.game, w.dir.path()).size(), stored);
+    // A store that holds drawings shows no note, as at start-up; an empty one keeps its note.
+    QCOMPARE(w.window->StatusBar1->PanelText(2), stored > 0 ? QString() : note);
+    QCOMPARE(w.window->StatusBar1->Panel(2)->toolTip(), stored > 0 ? QString() : note);
+    QVERIFY(!w.window->Gate().Busy());
+}
+
 void ImportCommandsTests::anotherGamesFileIsRefusedUpFront() {
     ImportWindow w("fiveball");
     bool shown = false;
@@ -202,6 +249,17 @@ void ImportCommandsTests::commandLine_data() {
         << "fiveball" << QStringList{"--import", "FILE"}
         << QByteArray("Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n2005-08-31,6 7 8 9 10\n") << 0
         << QStringList{"Drawings found: 2", "Rejected: 0", "Imported 2 drawings from \"sample.csv\"."} << 2;
+    QTest::newRow("one drawing") << "fiveball" << QStringList{"--import", "FILE"}
+                                 << QByteArray("Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n") << 0
+                                 << QStringList{"Imported 1 drawing from \"sample.csv\"."} << 1;
+    QByteArray manyBad = "Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n";
+    for (int i = 0; i <= HistoryFile::ListedRejections; ++i)
+        manyBad += "2005-08-29,1 2 3 4 99\n";
+    QTest::newRow("one rejected line more than listed")
+        << "fiveball" << QStringList{"--import", "FILE"} << manyBad << 1
+        << QStringList{QStringLiteral("Rejected: %1").arg(HistoryFile::ListedRejections + 1),
+                       "... and 1 more rejected line\n", "Imported 1 drawing from \"sample.csv\"."}
+        << 1;
     QTest::newRow("some rejected") << "bonusball" << QStringList{"--import", "FILE"} << PowerballSample << 1
                                    << QStringList{"Rejected: 1",
                                                   "line 3: 08/23/2003,01 02 03 04 54 07,2 - Ball 5: 54",
@@ -272,6 +330,31 @@ void ImportCommandsTests::commandLineExportThenImport() {
     out.flush();
     QVERIFY2(text.contains("Already in the store: 2"), qPrintable(text));
     QCOMPARE(Stored(game, to.path()).size(), 2);
+}
+
+void ImportCommandsTests::commandLineExportCountsTheDrawings_data() {
+    QTest::addColumn<QList<Drawing>>("drawings");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("one") << QList<Drawing>{BallDrawing(QDate(2005, 8, 30), {1, 2, 3, 4, 5})}
+                         << "Exported 1 drawing to \"out.csv\".\n";
+    QTest::newRow("two") << QList<Drawing>{BallDrawing(QDate(2005, 8, 29), {6, 7, 8, 9, 10}),
+                                           BallDrawing(QDate(2005, 8, 30), {1, 2, 3, 4, 5})}
+                         << "Exported 2 drawings to \"out.csv\".\n";
+}
+
+void ImportCommandsTests::commandLineExportCountsTheDrawings() {
+    QFETCH(QList<Drawing>, drawings);
+    QFETCH(QString, output);
+    const GameDefinition& game = GameNamed("fiveball");
+    QTemporaryDir dir;
+    QCOMPARE(SeedStore(game, QDir(dir.path()), drawings), QString());
+    QString text;
+    QTextStream out(&text);
+    QCOMPARE(RunHistoryCommand(ProfileOf(game), {"--export", "out.csv"}, QDir(dir.path()), QDate(2005, 8, 31),
+                               out),
+             0);
+    out.flush();
+    QCOMPARE(text, output);
 }
 
 QTEST_MAIN(ImportCommandsTests)

@@ -80,20 +80,31 @@ private slots:
 
 void HistoryExportTests::exportThenImportGivesTheSameDrawings_data() {
     QTest::addColumn<QString>("program");
+    // Which drawing of the history was entered last, after all the later ones; -1 for none.
+    QTest::addColumn<int>("enteredLate");
     for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
-        QTest::newRow(program) << program;
+        QTest::newRow(program) << program << -1;
+    QTest::newRow("bonusball, a drawing entered late") << "bonusball" << 2;
+    // The history starts on a Saturday: its third drawing is Monday's Mid-Day, which entered late
+    // follows its Evening.
+    QTest::newRow("fourdigit, a Mid-Day drawing entered late") << "fourdigit" << 2;
 }
 
 void HistoryExportTests::exportThenImportGivesTheSameDrawings() {
     QFETCH(QString, program);
+    QFETCH(int, enteredLate);
     const GameDefinition& game = GameNamed(program);
     QTemporaryDir from;
     QTemporaryDir to;
-    QCOMPARE(SeedStore(game, QDir(from.path()), ValidHistory(game, 60)), QString());
+    QList<Drawing> history = ValidHistory(game, 60);
+    if (enteredLate >= 0)
+        history.move(enteredLate, history.size() - 1);
+    QCOMPARE(SeedStore(game, QDir(from.path()), history), QString());
     HistoryStore source(game, QDir(from.path()));
     QCOMPARE(source.Open(), StoreOpening::Opened);
     const QList<Drawing> stored = *source.ReadAll().Value;
     QVERIFY(stored.size() > 10);
+    QCOMPARE(stored, history);
 
     const QString path = QDir(to.path()).filePath("history.csv");
     const StoreResult<qsizetype> written = ExportHistory(game, source, path);
@@ -212,6 +223,11 @@ void HistoryExportTests::planAgainstTheStore_data() {
     QTest::newRow("empty store, a file newest first comes in by date")
         << QList<Drawing>{} << header + "2003-08-22,1 2 3 4 5\n2003-08-21,1 2 3 4 6\n2003-08-20,1 2 3 4 7\n"
         << QStringList{"2003-08-20", "2003-08-21", "2003-08-22"} << qint64(0) << QStringList{};
+    QTest::newRow("our own export keeps its order")
+        << QList<Drawing>{}
+        << QByteArray("Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5\nCash 5,2003-08-20,1,2,3,4,5\n"
+                      "Cash 5,2003-08-22,1,2,3,4,6\nCash 5,2003-08-21,1,2,3,4,7\n")
+        << QStringList{"2003-08-20", "2003-08-22", "2003-08-21"} << qint64(0) << QStringList{};
     QTest::newRow("stored with the same numbers, and a conflict")
         << QList<Drawing>{BallDrawing(QDate(2003, 8, 20), {1, 2, 3, 4, 5}),
                           BallDrawing(QDate(2003, 8, 21), {1, 2, 3, 4, 5})}

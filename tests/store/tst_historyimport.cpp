@@ -250,6 +250,9 @@ void HistoryImportTests::refusesAnotherGamesFile_data() {
     QTest::newRow("Lotto open data into Cash 5")
         << "fiveball" << QByteArray("Draw Date,Winning Numbers\n08/19/2003,01 12 23 34 40 44\n")
         << "line 2 has 6 numbers, but Cash 5 draws 5 numbers";
+    QTest::newRow("a single number into Cash 5")
+        << "fiveball" << QByteArray("Draw Date,Winning Numbers\n08/19/2003,17\n")
+        << "line 2 has 1 number, but Cash 5 draws 5 numbers";
     QTest::newRow("ball open data into Play 3")
         << "threedigit" << QByteArray("Draw Date,Winning Numbers\n08/19/2003,01 12 23 34 40\n")
         << "ball-game";
@@ -260,6 +263,9 @@ void HistoryImportTests::refusesAnotherGamesFile_data() {
         << "fiveball"
         << QByteArray("date,ball1,ball2,ball3,ball4,ball5,powerball\n11/1/1997,22,25,28,33,37,20\n")
         << "5 number columns and a bonus-ball column, but Cash 5 draws 5 numbers";
+    QTest::newRow("a single number column into Cash 5")
+        << "fiveball" << QByteArray("date,ball1\n11/1/1997,22\n")
+        << "the file has 1 number column, but Cash 5 draws 5 numbers";
     QTest::newRow("Lotto mdb-export into Cash 5")
         << "fiveball"
         << QByteArray("GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,Ball6\n\"08/19/03 00:00:00\",1,2,3,4,5,6\n")

@@ -1,6 +1,7 @@
 #include "store/historyio/historyrows.h"
 
 #include "core/drawingcheck.h"
+#include "store/historyio/counttext.h"
 
 #include <QRegularExpression>
 
@@ -145,7 +146,10 @@ public:
         const int wanted = game_.BallCount + (game_.HasBonusBall() ? 1 : 0);
         if (numbers.size() != wanted) {
             out.OtherGame = !numbers.isEmpty();
-            out.Reasons << QStringLiteral("%1 numbers, but %2").arg(numbers.size()).arg(GameText(game_));
+            out.Reasons << QStringLiteral("%1, but %2")
+                               .arg(CountText(numbers.size(), QStringLiteral("number"),
+                                              QStringLiteral("numbers")),
+                                    GameText(game_));
             return out;
         }
         Drawing drawing;
@@ -273,8 +277,9 @@ std::unique_ptr<RowReader> ColumnsReader(const GameDefinition& game, const QStri
             instance = i;
     }
     if (balls.size() != game.BallCount || (bonus >= 0) != game.HasBonusBall()) {
-        fatal = QStringLiteral("the file has %1 number columns%2, but %3")
-                    .arg(balls.size())
+        fatal = QStringLiteral("the file has %1%2, but %3")
+                    .arg(CountText(balls.size(), QStringLiteral("number column"),
+                                   QStringLiteral("number columns")))
                     .arg(bonus >= 0 ? QStringLiteral(" and a bonus-ball column") : QString(), GameText(game));
         return nullptr;
     }

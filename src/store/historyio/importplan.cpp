@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/drawingcheck.h"
+#include "store/historyio/counttext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,9 +41,13 @@ ImportPlan PlanImport(const GameDefinition& game, HistoryFile file, const QList<
         }
         fresh.append(source);
     }
-    std::stable_sort(fresh.begin(), fresh.end(), [&](const SourceDrawing& a, const SourceDrawing& b) {
-        return DrawingSlot(game, a.Value) < DrawingSlot(game, b.Value);
-    });
+    // Outside files are often newest first, and the statistics read the store in stored order, so
+    // their drawings go in by date. Our own export is the store's stored order already: kept as it
+    // is, a store whose drawings were entered out of date order comes back the same.
+    if (file.Format != HistoryFormat::OwnExport)
+        std::stable_sort(fresh.begin(), fresh.end(), [&](const SourceDrawing& a, const SourceDrawing& b) {
+            return DrawingSlot(game, a.Value) < DrawingSlot(game, b.Value);
+        });
     plan.New.reserve(fresh.size());
     for (const SourceDrawing& source : std::as_const(fresh))
         plan.New.append(source.Value);
@@ -104,6 +109,14 @@ QStringList ImportSummary(const ImportPlan& plan) {
     lines << QStringLiteral("Rejected: %1").arg(plan.File.RejectedCount);
     lines << QStringLiteral("New drawings to import: %1").arg(plan.New.size());
     return lines;
+}
+
+QString MoreRejectedText(const ImportPlan& plan) {
+    const qint64 more = plan.File.RejectedCount - plan.File.Rejected.size();
+    if (more <= 0)
+        return {};
+    return QStringLiteral("... and %1")
+        .arg(CountText(more, QStringLiteral("more rejected line"), QStringLiteral("more rejected lines")));
 }
 
 QString RejectedRowText(const RejectedRow& row) {

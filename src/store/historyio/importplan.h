@@ -16,7 +16,7 @@ namespace numora {
 struct ImportPlan {
     QString FileName;
     HistoryFile File;         // its Rejected also lists the conflicts with the store
-    QList<Drawing> New;       // to append, by date (Mid-Day before Evening), file order otherwise
+    QList<Drawing> New;       // to append: our own export in file order, others by date (Mid-Day first)
     qint64 Found = 0;         // drawings that passed the rules, repeated ones included
     qint64 AlreadyStored = 0; // of those, stored already (or repeated in the file) with the same numbers
     QDate First;              // first and last date found
@@ -41,6 +41,9 @@ StoreResult<StoreDone> CarryOutImport(HistoryStore& store, const ImportPlan& pla
 // The lines that tell what the file holds: how many drawings, first and last date, how many stored
 // already, how many rejected, how many new.
 QStringList ImportSummary(const ImportPlan& plan);
+// "... and 3 more rejected lines" when the report lists only the first rejected lines; empty when it
+// lists them all.
+QString MoreRejectedText(const ImportPlan& plan);
 // One rejected line for a report: "line 12: 8/20/2003,1 2 3 - Ball 3: 54 is not within 1 - 53".
 QString RejectedRowText(const RejectedRow& row);
 
