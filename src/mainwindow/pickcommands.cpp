@@ -78,10 +78,8 @@ void PickCommands::BallPick(bool super) {
         panel->ListView2->clear();
     panel->Label7->setText(super ? texts_.SuperLabel7 : texts_.QuickLabel7);
     panel->Label8->setText(super ? texts_.SuperLabel8 : texts_.QuickLabel8);
-    if (!texts_.PausedSuffix.isEmpty() && sim_ && sim_->SimRunning())
-        panel->Games->setText(panel->Games->text() + texts_.PausedSuffix);
-    else
-        panel->Games->setText(super ? texts_.SuperGames : texts_.QuickGames);
+    panel->Games->setText(
+        picks::PickCounterText(texts_, super, panel->Games->text(), sim_ && sim_->SimRunning()));
 
     const GameDefinition& game = window_->Game();
     const ballgame::BallStatistics& stats = ball_->State().Stats;

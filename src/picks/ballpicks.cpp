@@ -94,4 +94,10 @@ QList<ListRow> PickRows(const QList<qint16>& numbers, const QList<NumberStat>& s
     return rows;
 }
 
+QString PickCounterText(const PickTexts& texts, bool super, const QString& shown, bool runGoing) {
+    if (runGoing && !texts.PausedSuffix.isEmpty())
+        return shown + texts.PausedSuffix;
+    return super ? texts.SuperGames : texts.QuickGames;
+}
+
 } // namespace numora::picks

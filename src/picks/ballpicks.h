@@ -47,6 +47,10 @@ QList<int> ChoosePoolPositions(const QList<qint16>& pool, int count, RandomGener
 BallPick SuperBallPick(const GameDefinition& game, const PickTexts& rules,
                        const ballgame::BallStatistics& stats, RandomGenerator& random);
 
+// What the counter label shows while a ball-game pick runs: during a simulation run in a program
+// that marks it, the run's counter `shown` with the pause suffix; otherwise the pick's own caption.
+QString PickCounterText(const PickTexts& texts, bool super, const QString& shown, bool runGoing);
+
 // One list row per number, in the order given: the number, its times drawn as a plain decimal and
 // its last-date text ("Never" as the cut-off says). `stats[n - 1]` belongs to number n.
 QList<ballgame::ListRow> PickRows(const QList<qint16>& numbers, const QList<NumberStat>& stats,
