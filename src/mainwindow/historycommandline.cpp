@@ -1,6 +1,5 @@
 #include "mainwindow/historycommandline.h"
 
-#include "store/historyio/counttext.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
 #include "store/historystore.h"
@@ -35,10 +34,7 @@ int Import(const ProgramProfile& profile, const QString& path, const QDir& dir, 
         out << "Nothing was imported from \"" << QFileInfo(path).fileName() << "\": " << stored.Error << '\n';
         return ImportExitCode(plan, true);
     }
-    out << QStringLiteral("Imported %1 from \"%2\".")
-               .arg(CountText(plan.New.size(), QStringLiteral("drawing"), QStringLiteral("drawings")),
-                    QFileInfo(path).fileName())
-        << '\n';
+    out << ImportedText(plan, QFileInfo(path).fileName()) << '\n';
     return ImportExitCode(plan, false);
 }
 
@@ -60,9 +56,7 @@ int Export(const ProgramProfile& profile, const QString& path, const QDir& dir, 
         out << "Nothing was exported: " << written.Error << '\n';
         return 2;
     }
-    out << QStringLiteral("Exported %1 to \"%2\".")
-               .arg(CountText(*written.Value, QStringLiteral("drawing"), QStringLiteral("drawings")), name)
-        << '\n';
+    out << ExportedText(*written.Value, name) << '\n';
     return 0;
 }
 } // namespace

@@ -5,7 +5,6 @@
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statuspanels.h"
-#include "store/historyio/counttext.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
 #include "widgets/busycursor.h"
@@ -50,9 +49,7 @@ void ImportCommands::Import() {
             dialog.ShowReport(QStringLiteral("Nothing was imported: ") + stored.Error);
             return;
         }
-        dialog.ShowReport(
-            QStringLiteral("Imported %1.")
-                .arg(CountText(plan.New.size(), QStringLiteral("drawing"), QStringLiteral("drawings"))));
+        dialog.ShowReport(ImportedText(plan));
         imported = true;
     });
     emit PreviewShown(&dialog);
@@ -88,10 +85,7 @@ void ImportCommands::Export() {
         window_->Tell(QStringLiteral("Nothing was exported: ") + written.Error, MessageIcon::Warning);
         return;
     }
-    window_->Tell(QStringLiteral("Exported %1 to \"%2\".")
-                      .arg(CountText(*written.Value, QStringLiteral("drawing"), QStringLiteral("drawings")),
-                           QFileInfo(*path).fileName()),
-                  MessageIcon::Information);
+    window_->Tell(ExportedText(*written.Value, QFileInfo(*path).fileName()), MessageIcon::Information);
 }
 
 } // namespace numora

@@ -1,5 +1,6 @@
 #include "store/historyio/historyexport.h"
 
+#include "store/historyio/counttext.h"
 #include "store/historyio/historyformats.h"
 
 #include <QFileInfo>
@@ -56,6 +57,11 @@ StoreResult<qsizetype> ExportHistory(const GameDefinition& game, HistoryStore& s
         return StoreResult<qsizetype>::Failure(
             QStringLiteral("\"%1\" cannot be written: %2").arg(name, file.errorString()));
     return StoreResult<qsizetype>::Success(stored.Value->size());
+}
+
+QString ExportedText(qsizetype count, const QString& fileName) {
+    return QStringLiteral("Exported %1 to \"%2\".")
+        .arg(CountText(count, QStringLiteral("drawing"), QStringLiteral("drawings")), fileName);
 }
 
 } // namespace numora

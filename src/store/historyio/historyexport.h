@@ -19,4 +19,7 @@ bool WriteHistory(const GameDefinition& game, const QList<Drawing>& drawings, QI
 // drawings written, or the reason it failed.
 StoreResult<qsizetype> ExportHistory(const GameDefinition& game, HistoryStore& store, const QString& path);
 
+// The report after `count` drawings were written to the file `fileName`.
+QString ExportedText(qsizetype count, const QString& fileName);
+
 } // namespace numora

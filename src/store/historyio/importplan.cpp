@@ -133,4 +133,10 @@ int ImportExitCode(const ImportPlan& plan, bool storeFailed) {
     return plan.New.isEmpty() && plan.AlreadyStored == 0 ? 2 : 1;
 }
 
+QString ImportedText(const ImportPlan& plan, const QString& fileName) {
+    const QString count = CountText(plan.New.size(), QStringLiteral("drawing"), QStringLiteral("drawings"));
+    return fileName.isEmpty() ? QStringLiteral("Imported %1.").arg(count)
+                              : QStringLiteral("Imported %1 from \"%2\".").arg(count, fileName);
+}
+
 } // namespace numora

@@ -46,6 +46,8 @@ QStringList ImportSummary(const ImportPlan& plan);
 QString MoreRejectedText(const ImportPlan& plan);
 // One rejected line for a report: "line 12: 8/20/2003,1 2 3 - Ball 3: 54 is not within 1 - 53".
 QString RejectedRowText(const RejectedRow& row);
+// The report after the new drawings were stored; naming the file when it is given.
+QString ImportedText(const ImportPlan& plan, const QString& fileName = {});
 
 // The exit code of a scripted import: 0 when every line was imported or stored already, 1 when
 // some lines were rejected but others were good, 2 when nothing could be imported.
