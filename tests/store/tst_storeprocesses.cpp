@@ -1,6 +1,7 @@
-// Several processes on one store: a program killed at random moments during its appends, and two
-// programs appending at once. The test binary is its own child: started with --append-child it
-// appends drawings and reports each one that went in.
+// Several processes on one store: a program killed at random moments during its appends, two
+// programs appending at once, and a program that holds the store's lock for a while. The test
+// binary is its own child: started with --append-child it appends drawings and reports each one
+// that went in; started with --hold-child it holds the write lock for a given time.
 #include "programs/definitions.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
@@ -57,6 +58,27 @@ int RunAppendChild(const QStringList& arguments) {
     return 0;
 }
 
+// The child that keeps the store: takes the exclusive lock (having written a row it takes back
+// when `written` is given, so that a journal lies beside the store meanwhile), says "locked",
+// holds it for the given milliseconds, then lets go.
+int RunHoldChild(const QStringList& arguments) {
+    if (arguments.size() < 5)
+        return 2;
+    RawConnection holder(arguments[2]);
+    if (!holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")).isEmpty())
+        return 1;
+    const bool written = arguments[4] == QLatin1String("written");
+    if (written &&
+        !holder.Exec(QStringLiteral("INSERT INTO GameData (GameDate) VALUES ('1900-01-01')")).isEmpty())
+        return 1;
+    std::printf("locked\n");
+    std::fflush(stdout);
+    QThread::msleep(arguments[3].toULong());
+    if (!holder.Exec(written ? QStringLiteral("ROLLBACK") : QStringLiteral("COMMIT")).isEmpty())
+        return 1;
+    return 0;
+}
+
 QSet<int> Reported(const QByteArray& output) {
     QSet<int> added;
     for (const QByteArray& line : output.split('\n')) {
@@ -97,6 +119,8 @@ class StoreProcessTests : public QObject {
 private slots:
     void killedDuringAppendsLosesNothing();
     void twoProgramsAppendingAtOnceBothLand();
+    void lockHeldByAnotherProgram_data();
+    void lockHeldByAnotherProgram();
 };
 
 void StoreProcessTests::killedDuringAppendsLosesNothing() {
@@ -198,10 +222,68 @@ void StoreProcessTests::twoProgramsAppendingAtOnceBothLand() {
     qInfo("%d appends by two programs at once in %lld ms", 2 * Each, elapsed.elapsed());
 }
 
+void StoreProcessTests::lockHeldByAnotherProgram_data() {
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("waitedFor");
+    // The store waits 2 s in all; a lock let go before that is waited for, however long it was held.
+    QTest::newRow("held 0.3 s") << 300 << "plain" << true;
+    QTest::newRow("held 1.5 s") << 1500 << "plain" << true;
+    QTest::newRow("held 1.5 s while writing") << 1500 << "written" << true;
+    QTest::newRow("held past the limit") << 4000 << "plain" << false;
+}
+
+void StoreProcessTests::lockHeldByAnotherProgram() {
+    QFETCH(int, holdMs);
+    QFETCH(QString, how);
+    QFETCH(bool, waitedFor);
+    QTemporaryDir dir;
+    QCOMPARE(SeedStore(Game(), QDir(dir.path()), {DrawingOf(1), DrawingOf(2)}), QString());
+    HistoryStore store(Game(), QDir(dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Opened);
+    // The window's read connection has read before, so it has the schema and pages cached.
+    QCOMPARE(store.ReadAll().Value->size(), 2);
+
+    // Each operation in turn, against a fresh hold.
+    for (const char* operation : {"read", "append"}) {
+        QProcess holder;
+        holder.setProgram(QCoreApplication::applicationFilePath());
+        holder.setArguments({QStringLiteral("--hold-child"), store.FilePath(), QString::number(holdMs), how});
+        holder.start();
+        QVERIFY2(holder.waitForStarted(), qPrintable(holder.errorString()));
+        QVERIFY(holder.waitForReadyRead(60000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+        QString error;
+        if (qstrcmp(operation, "read") == 0) {
+            const auto read = store.ReadAll();
+            error = read.Error;
+            if (read.Ok())
+                QCOMPARE(read.Value->size(), 2);
+        } else {
+            error = store.Append(DrawingOf(3)).Error;
+        }
+        QVERIFY(holder.waitForFinished(60000));
+        QCOMPARE(holder.exitCode(), 0);
+        if (waitedFor) {
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(operation, error)));
+        } else {
+            QVERIFY2(error.contains(QStringLiteral("another program is using the drawing history"),
+                                    Qt::CaseInsensitive),
+                     qPrintable(QStringLiteral("%1: %2").arg(operation, error)));
+        }
+    }
+    // The append went in once when it was waited for, and not at all when it gave up.
+    const auto after = store.ReadAll();
+    QVERIFY2(after.Ok(), qPrintable(after.Error));
+    QCOMPARE(after.Value->size(), waitedFor ? 3 : 2);
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--append-child") == 0)
         return RunAppendChild(app.arguments());
+    if (argc > 1 && qstrcmp(argv[1], "--hold-child") == 0)
+        return RunHoldChild(app.arguments());
     StoreProcessTests tests;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tests, argc, argv);
