@@ -111,15 +111,14 @@ Attempt TryAppend(const AppendTarget& target, StoreConnection& writer, const QLi
         return undo(fromError(error));
     // Committed, and in exclusive locking mode the lock is still ours: the copy goes in place
     // before anybody else can write, so a failed commit above has left the old backup as it was.
-    if (backup) {
-        const QString placed = backup->Place();
-        if (!placed.isEmpty())
-            qWarning("The drawings were added, but the backup copy could not be put in place: %s",
-                     qPrintable(placed));
-    }
+    // The drawings are in; a backup that could not follow is told with the result.
+    const QString note =
+        backup ? backup->PlaceAfterCommit(texts.Several ? QStringLiteral("The drawings were added")
+                                                        : QStringLiteral("The drawing was added"))
+               : QString();
     backup.reset();
     ReleaseLock(db);
-    return {StoreResult<StoreDone>::Success(StoreDone{}), false};
+    return {StoreResult<StoreDone>::Success(StoreDone{note}), false};
 }
 } // namespace
 

@@ -139,7 +139,27 @@ QString PendingBackup::Place() {
         return QString::fromStdString(ec.message());
     }
     tempPath_.clear();
+    renamed_ = true;
     return SyncFolder(QFileInfo(backupPath_).absolutePath());
+}
+
+QString PendingBackup::PlaceAfterCommit(const QString& done) {
+    const QString why = Place();
+    if (why.isEmpty())
+        return {};
+    const QFileInfo backup(backupPath_);
+    const QString name = QStringLiteral("\"%1\"").arg(backup.fileName());
+    if (renamed_) {
+        return QStringLiteral(
+                   "%1, and the backup copy %2 was updated, but the folder could not be synced (%3): "
+                   "after a power cut %2 may still be the previous copy.")
+            .arg(done, name, why);
+    }
+    const QString previous = backup.isFile() ? QStringLiteral("The previous backup copy is still %1 in %2.")
+                                                   .arg(name, QDir::toNativeSeparators(backup.absolutePath()))
+                                             : QStringLiteral("There is no earlier backup copy.");
+    return QStringLiteral("%1, but the backup copy %2 could not be updated (%3). %4")
+        .arg(done, name, why, previous);
 }
 
 void PendingBackup::Discard() {

@@ -27,12 +27,16 @@ public:
     // Replaces the old backup with the complete copy and syncs the folder, so that the new name
     // survives a power cut; returns why it failed, or an empty text.
     QString Place();
+    // Place, for a change already committed: empty when the copy is in place, else what the
+    // player is told. `done` says what went in ("The drawing was added").
+    QString PlaceAfterCommit(const QString& done);
 
 private:
     void Discard();
 
     QString backupPath_;
     QString tempPath_;
+    bool renamed_ = false;
     QString error_;
 };
 

@@ -150,15 +150,13 @@ Attempt TryChange(const AppendTarget& target, StoreConnection& writer, const Cha
 
     if (!Exec(db, QStringLiteral("COMMIT"), &error))
         return undo(fromError(error));
-    if (backup) {
-        const QString placed = backup->Place();
-        if (!placed.isEmpty())
-            qWarning("The drawing was changed, but the backup copy could not be put in place: %s",
-                     qPrintable(placed));
-    }
+    const QString note =
+        backup ? backup->PlaceAfterCommit(change.Corrected ? QStringLiteral("The drawing was corrected")
+                                                           : QStringLiteral("The drawing was deleted"))
+               : QString();
     backup.reset();
     ReleaseLock(db);
-    return {StoreResult<StoreDone>::Success(StoreDone{}), false};
+    return {StoreResult<StoreDone>::Success(StoreDone{note}), false};
 }
 
 StoreResult<StoreDone> ChangeDrawing(const AppendTarget& target, const Change& change) {

@@ -16,6 +16,10 @@ template <class T> struct StoreResult {
     static StoreResult Failure(QString error) { return {std::nullopt, std::move(error)}; }
 };
 
-struct StoreDone {};
+// A change that went in. `Note` is what the player should still hear about it (a backup copy
+// that could not be updated, for instance); empty when there is nothing to add.
+struct StoreDone {
+    QString Note;
+};
 
 } // namespace numora

@@ -76,6 +76,8 @@ private slots:
     void damagedStoreIsRefusedAndKeepsTheBackup();
     void failedCommitKeepsTheOldBackup_data();
     void failedCommitKeepsTheOldBackup();
+    void backupThatCannotBeReplacedIsTold_data();
+    void backupThatCannotBeReplacedIsTold();
     void staleCopiesAreGoneAfterTheNextAppend_data();
     void staleCopiesAreGoneAfterTheNextAppend();
     void readOnlyStoreIsReportedAsReadOnly_data();
@@ -184,6 +186,66 @@ void StoreSafetyTests::failedCommitKeepsTheOldBackup() {
     QCOMPARE(store.ReadAll().Value->size(), 3);
     if (!backup.isEmpty())
         QCOMPARE(RawRows(backup, "SELECT count(*) FROM GameData").value(0).value(0).toInt(), 2);
+}
+
+void StoreSafetyTests::backupThatCannotBeReplacedIsTold_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("append") << "append"
+                            << "The drawing was added, but" << 3;
+    QTest::newRow("import") << "import"
+                            << "The drawings were added, but" << 4;
+    QTest::newRow("correction") << "correct"
+                                << "The drawing was corrected, but" << 2;
+    QTest::newRow("deletion") << "delete"
+                              << "The drawing was deleted, but" << 1;
+}
+
+// The change is committed before the new backup copy is renamed into place; when that rename
+// fails, the change stands and the result says so, with where the previous copy is.
+void StoreSafetyTests::backupThatCannotBeReplacedIsTold() {
+    QFETCH(QString, operation);
+    QFETCH(QString, done);
+    QFETCH(int, rowsAfter);
+    const GameDefinition& game = BonusballDefinition();
+    QTemporaryDir dir;
+    HistoryStore store(game, QDir(dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Created);
+    QVERIFY(store.Append(DrawingOf(game, 1)).Ok());
+    QVERIFY(store.Append(DrawingOf(game, 2)).Ok());
+    const QByteArray backupBefore = FileBytes(store.BackupPath());
+    StoreResult<StoreDone> result;
+    {
+        const UnreplaceableFile pinned(store.BackupPath());
+        if (!pinned.Active())
+            QSKIP("files cannot be made immutable here");
+        Drawing corrected = DrawingOf(game, 2);
+        corrected.PowerBall = 40;
+        if (operation == "append")
+            result = store.Append(DrawingOf(game, 3));
+        else if (operation == "import")
+            result = store.AppendAll(DrawingsOf(game, 3, 2));
+        else if (operation == "correct")
+            result = store.Replace(DrawingOf(game, 2), corrected);
+        else
+            result = store.Remove(DrawingOf(game, 2));
+    }
+    QVERIFY2(result.Ok(), qPrintable(result.Error));
+    const QString& note = result.Value->Note;
+    QVERIFY2(note.startsWith(done), qPrintable(note));
+    QVERIFY2(note.contains("the backup copy \"Powerball.bak\" could not be updated"), qPrintable(note));
+    QVERIFY2(note.contains(QStringLiteral("The previous backup copy is still \"Powerball.bak\" in %1.")
+                               .arg(QDir::toNativeSeparators(QDir(dir.path()).absolutePath()))),
+             qPrintable(note));
+    QCOMPARE(store.ReadAll().Value->size(), rowsAfter);
+    QCOMPARE(FileBytes(store.BackupPath()), backupBefore);
+    // Nothing is left of the copy that could not be placed, and the next change updates the backup.
+    QCOMPARE(Files(dir.path()), QStringList({"Powerball.bak", "Powerball.sqlite"}));
+    const auto next = store.Append(DrawingOf(game, 9));
+    QVERIFY2(next.Ok() && next.Value->Note.isEmpty(),
+             qPrintable(next.Error + next.Value.value_or(StoreDone{}).Note));
+    QVERIFY(FileBytes(store.BackupPath()) != backupBefore);
 }
 
 void StoreSafetyTests::staleCopiesAreGoneAfterTheNextAppend_data() {

@@ -6,6 +6,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace numora::testing {
 
 const QString GameDataTable = QStringLiteral(
@@ -78,6 +86,53 @@ QString RawExec(const QString& path, const QString& sql) {
 
 QList<QVariantList> RawRows(const QString& path, const QString& sql) {
     return RawConnection(path).Rows(sql);
+}
+
+StoreLockHolder::StoreLockHolder(const QString& path, int holdMs) {
+    std::promise<bool> taken;
+    std::future<bool> isTaken = taken.get_future();
+    thread_ = std::thread([path, holdMs, taken = std::move(taken)]() mutable {
+        RawConnection holder(path);
+        const bool locked = holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")).isEmpty();
+        taken.set_value(locked);
+        if (!locked)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        holder.Exec(QStringLiteral("COMMIT"));
+    });
+    locked_ = isTaken.get();
+}
+
+StoreLockHolder::~StoreLockHolder() {
+    Join();
+}
+
+void StoreLockHolder::Join() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+UnreplaceableFile::UnreplaceableFile(const QString& path) : path_(path) {
+    active_ = SetImmutable(true);
+}
+
+UnreplaceableFile::~UnreplaceableFile() {
+    if (active_)
+        SetImmutable(false);
+}
+
+bool UnreplaceableFile::SetImmutable(bool on) {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 } // namespace numora::testing

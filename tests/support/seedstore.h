@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <thread>
+
 struct sqlite3;
 
 namespace numora::testing {
@@ -40,6 +42,41 @@ private:
 };
 
 QString RawExec(const QString& path, const QString& sql);
+
+// Another connection that holds the store's exclusive lock for `holdMs` from a thread of its own,
+// as a second program would. The constructor returns once the lock is taken (Locked() says
+// whether it was); the destructor waits until it was let go.
+class StoreLockHolder {
+public:
+    StoreLockHolder(const QString& path, int holdMs);
+    ~StoreLockHolder();
+    StoreLockHolder(const StoreLockHolder&) = delete;
+    StoreLockHolder& operator=(const StoreLockHolder&) = delete;
+    bool Locked() const { return locked_; }
+    // Waits until the lock was let go.
+    void Join();
+
+private:
+    std::thread thread_;
+    bool locked_ = false;
+};
+
+// Makes an existing file immutable while it lives, so that renaming another file over it fails
+// even for root, as on a folder where the player may no longer replace files. Active() is false
+// where the file system or the user's rights do not allow it (the test then skips).
+class UnreplaceableFile {
+public:
+    explicit UnreplaceableFile(const QString& path);
+    ~UnreplaceableFile();
+    UnreplaceableFile(const UnreplaceableFile&) = delete;
+    UnreplaceableFile& operator=(const UnreplaceableFile&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    bool SetImmutable(bool on);
+    QString path_;
+    bool active_ = false;
+};
 QList<QVariantList> RawRows(const QString& path, const QString& sql);
 
 } // namespace numora::testing
