@@ -49,6 +49,9 @@ struct HistoryStore::Impl {
     std::unique_ptr<StoreConnection> Reader; // the main window's read connection
     QString Message;
     bool OpenFailed = false;
+    // How many drawings the last read found: the next read is sized by it instead of counting
+    // the rows in a pass of its own.
+    qsizetype LastRead = 0;
 
     // A connection to the existing store for one operation; never creates the file.
     std::unique_ptr<StoreConnection> OpenExisting(QString* error, QString* foundPath = nullptr) const {
@@ -184,14 +187,8 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
     const QString select = SelectText(impl_->Game) + QStringLiteral(" ORDER BY rowid");
     if (sqlite3* db = impl_->Reader->Handle()) {
         QList<Drawing> drawings;
-        // Sized once: growing a list of tens of thousands of drawings step by step costs more
-        // than reading them.
+        drawings.reserve(impl_->LastRead + 64);
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM GameData", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            drawings.reserve(qsizetype(sqlite3_column_int64(statement, 0)));
-        sqlite3_finalize(statement);
-        statement = nullptr;
         int rc = sqlite3_prepare_v2(db, select.toUtf8().constData(), -1, &statement, nullptr);
         if (rc == SQLITE_OK) {
             while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
@@ -208,6 +205,7 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
             return StoreResult<QList<Drawing>>::Failure(
                 QStringLiteral("%1: %2.").arg(failure, Reason(error)) + note);
         }
+        impl_->LastRead = drawings.size();
         return StoreResult<QList<Drawing>>::Success(std::move(drawings));
     }
     QSqlQuery query(impl_->Reader->Database());

@@ -83,6 +83,16 @@ QVariant StatementRow::Value(int column) const {
     }
 }
 
+std::optional<int> StatementRow::Whole(int column) const {
+    if (sqlite3_column_type(Statement, column) == SQLITE_INTEGER) {
+        const sqlite3_int64 number = sqlite3_column_int64(Statement, column);
+        if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())
+            return std::nullopt;
+        return static_cast<int>(number);
+    }
+    return WholeNumberCell(Value(column));
+}
+
 QDate StatementRow::Date(int column) const {
     if (sqlite3_column_type(Statement, column) == SQLITE_TEXT &&
         sqlite3_column_bytes(Statement, column) == 10) {

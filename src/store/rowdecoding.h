@@ -26,6 +26,7 @@ QDate DateCell(const QVariant& value);
 struct QueryRow {
     const QSqlQuery& Query;
     QVariant Value(int column) const { return Query.value(column); }
+    std::optional<int> Whole(int column) const { return WholeNumberCell(Query.value(column)); }
     QDate Date(int column) const { return DateCell(Query.value(column)); }
 };
 
@@ -34,6 +35,8 @@ struct QueryRow {
 struct StatementRow {
     sqlite3_stmt* Statement;
     QVariant Value(int column) const;
+    // An integer cell is read as it is; anything else takes the general path.
+    std::optional<int> Whole(int column) const;
     // The stored form yyyy-MM-dd is read without building a string; anything else takes the
     // general path, so both read every cell alike.
     QDate Date(int column) const;
@@ -45,9 +48,9 @@ template <class Row> Drawing ToDrawing(const GameDefinition& game, const Row& ro
     int column = 0;
     drawing.GameDate = row.Date(column++);
     for (int i = 0; i < game.BallCount && i < int(drawing.Ball.size()); ++i)
-        drawing.Ball[i] = WholeNumberCell(row.Value(column++));
+        drawing.Ball[i] = row.Whole(column++);
     if (game.HasBonusBall())
-        drawing.PowerBall = WholeNumberCell(row.Value(column++));
+        drawing.PowerBall = row.Whole(column++);
     if (game.IsDigitGame()) {
         drawing.StrNum = TextCell(row.Value(column++));
         drawing.Instance = TextCell(row.Value(column++));
