@@ -1,7 +1,5 @@
 #include "core/gamedefinition.h"
 
-#include "core/dates.h"
-
 #include <QFileInfo>
 
 namespace numora {
@@ -23,10 +21,6 @@ bool GameDefinition::IsDrawingDay(const QDate& date) const {
 
 QString GameDefinition::StoreFileName() const {
     return QFileInfo(DatabaseFile).completeBaseName() + QStringLiteral(".sqlite");
-}
-
-QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate) {
-    return game.ResultsCaptionPrefix + DateText(lastGameDate);
 }
 
 } // namespace numora
