@@ -1,5 +1,6 @@
 // History load of the Powerball program on 32,767 stored drawings: the statistics and list texts
-// alone, and the whole History press of a real main window (store read, build, display).
+// alone, and the whole History press of a real main window (store read, build, display), set
+// against a plain SQLite read of the same rows in the same run.
 
 #include "ballgame/ballstatistics.h"
 #include "ballgame/ballview.h"
@@ -15,11 +16,17 @@
 #include "tests/support/seedstore.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <vector>
 
 using namespace numora;
 
@@ -48,6 +55,46 @@ QList<Drawing> History() {
 // Writes the drawings in one append, so that the store is backed up once, not once a drawing.
 bool WriteStore(const QString& dir, const QList<Drawing>& drawings) {
     return testing::SeedStore(BonusballDefinition(), QDir(dir), drawings).isEmpty();
+}
+
+// The reference: the same rows read with SQLite alone into plain values, the least any History
+// press must do. Returns the number of rows, 0 on failure.
+struct RawRow {
+    std::array<char, 10> Date;
+    std::array<int, 6> Balls;
+};
+size_t RawRead(const QString& path, std::vector<RawRow>& rows) {
+    rows.clear();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return 0;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT GameDate, Ball1, Ball2, Ball3, Ball4, Ball5, PowerBall FROM GameData "
+                           "ORDER BY rowid",
+                           -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            RawRow row{};
+            const unsigned char* date = sqlite3_column_text(statement, 0);
+            std::copy_n(date, std::min(10, sqlite3_column_bytes(statement, 0)), row.Date.begin());
+            for (int i = 0; i < 6; ++i)
+                row.Balls[size_t(i)] = sqlite3_column_int(statement, i + 1);
+            rows.push_back(row);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows.size();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 } // namespace
 
@@ -97,6 +144,62 @@ static void BM_HistoryPressInWindow(benchmark::State& state) {
         state.SkipWithError(qPrintable(QStringLiteral("unexpected counter: ") + panel->Games->text()));
 }
 BENCHMARK(BM_HistoryPressInWindow)->Unit(benchmark::kMillisecond);
+
+static void BM_RawSqliteRead(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteStore(dir.path(), History())) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    const QString path = HistoryStore(BonusballDefinition(), QDir(dir.path())).FilePath();
+    std::vector<RawRow> rows;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RawRead(path, rows));
+}
+BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
+
+// The goal as one figure: a full History press against the plain read of the same rows, taken in
+// turns so that both meet the same load on a shared machine; the counter is the median of the
+// rounds' ratios.
+static void BM_HistoryPressOverRawRead(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!WriteStore(dir.path(), History())) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    testing::FakeServices services;
+    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
+    window.show();
+    QApplication::processEvents();
+    BallPanel* panel = window.Ball();
+    const QString path = window.Store().FilePath();
+    std::vector<RawRow> rows;
+    std::vector<double> ratios, presses, raws;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        emit window.DrawingAppended();
+        panel->History->setEnabled(true);
+        panel->History->click();
+        QApplication::processEvents();
+        const double press = double(clock.nsecsElapsed());
+        clock.start();
+        benchmark::DoNotOptimize(RawRead(path, rows));
+        const double raw = double(clock.nsecsElapsed());
+        presses.push_back(press / 1e6);
+        raws.push_back(raw / 1e6);
+        ratios.push_back(press / raw);
+    }
+    if (rows.size() != size_t(kDrawings) ||
+        panel->Games->text() != QStringLiteral("History Games: %1").arg(kDrawings)) {
+        state.SkipWithError("the press or the read did not see every drawing");
+        return;
+    }
+    state.counters["press_ms"] = Median(presses);
+    state.counters["raw_ms"] = Median(raws);
+    state.counters["press_over_raw"] = Median(ratios);
+}
+BENCHMARK(BM_HistoryPressOverRawRead)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // A press without a new drawing: no reading, only the texts, the two lists and the repaint.
 static void BM_HistoryShowAgainInWindow(benchmark::State& state) {

@@ -69,6 +69,9 @@ void EnterResultsDialog::OnAction() {
         return;
     }
     emit DrawingAppended();
+    // Stored, but the backup did not follow: the player hears it before anything else.
+    if (!appended.Value->Note.isEmpty())
+        services_.prompts->Message(this, appended.Value->Note, MessageIcon::Warning);
 
     const QString question = ConfirmationText(game_, texts_, boxes, instance, date);
     if (services_.prompts->YesNo(this, question, MessageIcon::None) != Answer::Yes) {

@@ -178,6 +178,8 @@ void SearchResultsDialog::AskThenDelete() {
     SetShown(std::nullopt);
     emit HistoryChanged();
     services_.prompts->Message(this, DeletedText(game_, drawing), MessageIcon::Information);
+    if (!removed.Value->Note.isEmpty())
+        services_.prompts->Message(this, removed.Value->Note, MessageIcon::Warning);
     Cancel->setFocus();
 }
 

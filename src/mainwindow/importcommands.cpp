@@ -50,7 +50,10 @@ void ImportCommands::Import() {
             dialog.ShowReport(QStringLiteral("Nothing was imported: ") + stored.Error);
             return;
         }
-        dialog.ShowReport(ImportedText(plan));
+        // A backup that could not follow the import is said in the same report.
+        const QString& note = stored.Value->Note;
+        dialog.ShowReport(note.isEmpty() ? ImportedText(plan)
+                                         : ImportedText(plan) + QStringLiteral("\n\n") + note);
         imported = true;
     });
     emit PreviewShown(&dialog);

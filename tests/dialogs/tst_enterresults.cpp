@@ -1,7 +1,9 @@
 #include "core/dates.h"
 #include "dialogs/enterresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/seedstore.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -453,6 +455,36 @@ private slots:
         QCOMPARE(rows[1], rows[0]);
         FlushDeletes();
         QVERIFY(s.dialog.isNull());
+    }
+
+    // The drawing went in but its backup copy could not follow: the player hears that first, with
+    // where the previous copy is, then the usual question.
+    void backupThatCannotFollowIsTold() {
+        Setup s(ProgramId::Bonusball);
+        s.folder.Add(BallDrawing(QDate(2005, 8, 24), {1, 2, 3, 4, 5}, 6));
+        const QString backup = s.folder.Dir().filePath("Powerball.bak");
+        QVERIFY(QFile::exists(backup));
+        const UnreplaceableFile pinned(backup);
+        if (!pinned.Active())
+            QSKIP("files cannot be made immutable here");
+        s.services.prompts.yesNoAnswers = {Answer::No};
+        ClickDate(s.dialog->Calendar, QDate(2005, 8, 27));
+        s.TypeAll({"05", "12", "23", "34", "53", "42"});
+        s.Press();
+
+        QCOMPARE(s.services.prompts.shown.size(), 2);
+        QCOMPARE(s.services.prompts.shown[0].Kind, QStringLiteral("message"));
+        QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Warning);
+        const QString note = s.services.prompts.shown[0].Text;
+        QVERIFY2(note.startsWith(
+                     "The drawing was added, but the backup copy \"Powerball.bak\" could not be updated"),
+                 qPrintable(note));
+        QVERIFY2(note.contains("The previous backup copy is still \"Powerball.bak\""), qPrintable(note));
+        QCOMPARE(s.services.prompts.shown[1].Kind, QStringLiteral("yesno"));
+        QCOMPARE(s.services.prompts.shown[1].Text,
+                 "The drawing of 05-12-23-34-53 PB-42  for 8/27/2005 has been added" + Another);
+        QCOMPARE(s.appended->count(), 1);
+        QCOMPARE(s.folder.Rows().size(), 2);
     }
 
     // The date stored is the accepted one, not where a refused click or the keyboard left the calendar.

@@ -237,6 +237,43 @@ private slots:
         QCOMPARE(window.Ball()->NumberList->topLevelItemCount(), 0);
     }
 
+    // Another program holds the store. A lock let go within the busy limit is waited for and the
+    // history loads; one held past it is reported in plain words, and the window takes the next
+    // press as usual.
+    void busyStore_data() {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<bool>("waitedFor");
+        QTest::newRow("let go after 1.5 s of the 2 s limit") << 1500 << true;
+        QTest::newRow("held past the limit") << 3500 << false;
+    }
+    void busyStore() {
+        QFETCH(int, holdMs);
+        QFETCH(bool, waitedFor);
+        Window w("bonusball", SmallHistory(GameNamed("bonusball")));
+        QVERIFY(w.ok);
+        w.services.prompts.shown.clear();
+        numora::testing::StoreLockHolder holder(w.window->Store().FilePath(), holdMs);
+        QVERIFY(holder.Locked());
+        w.PressHistory();
+        if (waitedFor) {
+            QTRY_COMPARE_WITH_TIMEOUT(w.panel->NumberList->topLevelItemCount(), 53, 10000);
+            QVERIFY2(w.services.prompts.shown.isEmpty(), qPrintable(w.services.prompts.LastText()));
+            QCOMPARE(Row(w.panel->NumberList, 0), (QStringList{"4", "3", "3/15/2003"}));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.services.prompts.shown.size(), 1, 10000);
+        QCOMPARE(w.services.prompts.shown[0].Icon, MessageIcon::Warning);
+        QVERIFY2(
+            w.services.prompts.LastText().contains("another program is using the drawing history; try again"),
+            qPrintable(w.services.prompts.LastText()));
+        QCOMPARE(w.panel->NumberList->topLevelItemCount(), 0);
+        QVERIFY(w.panel->History->isEnabled());
+        holder.Join();
+        w.PressHistory();
+        QTRY_COMPARE_WITH_TIMEOUT(w.panel->NumberList->topLevelItemCount(), 53, 10000);
+        QCOMPARE(w.services.prompts.shown.size(), 1);
+    }
+
     void doubleClickShowsTheDrawing() {
         Window w("bonusball", SmallHistory(BonusballDefinition()));
         QVERIFY(w.ok);

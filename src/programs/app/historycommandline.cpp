@@ -35,6 +35,8 @@ int Import(const ProgramProfile& profile, const QString& path, const QDir& dir, 
         return ImportExitCode(plan, true);
     }
     out << ImportedText(plan, QFileInfo(path).fileName()) << '\n';
+    if (!stored.Value->Note.isEmpty())
+        out << stored.Value->Note << '\n';
     return ImportExitCode(plan, false);
 }
 
