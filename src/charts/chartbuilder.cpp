@@ -126,8 +126,8 @@ double Largest(const std::vector<double>& values) {
 
 // Bars split into two sets by a test, stacked so each category shows one bar in the colour of its set.
 template <class Series>
-Series* SplitBars(const std::vector<qint32>& values, const std::vector<bool>& marked, const QString& plainName,
-                  const QString& markedName) {
+Series* SplitBars(const std::vector<qint32>& values, const std::vector<bool>& marked,
+                  const QString& plainName, const QString& markedName) {
     auto* plain = new QBarSet(plainName);
     auto* other = new QBarSet(markedName);
     plain->setColor(InsideColour);
@@ -157,13 +157,15 @@ QChart* FrequencyChart(const PoolFrequency& f, const QString& title, const QStri
     std::vector<bool> outside;
     for (const qint32 count : f.Counts)
         outside.push_back(!f.Band.Contains(count));
-    auto* bars = SplitBars<QStackedBarSeries>(f.Counts, outside, QStringLiteral("Times drawn, inside the fair range"),
-                                              QStringLiteral("Outside the fair range"));
+    auto* bars =
+        SplitBars<QStackedBarSeries>(f.Counts, outside, QStringLiteral("Times drawn, inside the fair range"),
+                                     QStringLiteral("Outside the fair range"));
     const int count = static_cast<int>(f.Counts.size());
     auto* x = CategoryAxis(Numbers(f.FirstNumber, f.Counts.size()), numberName);
     const qint32 most = f.Counts.empty() ? 0 : *std::max_element(f.Counts.begin(), f.Counts.end());
-    auto* y = CountAxis(std::max({static_cast<double>(most), static_cast<double>(f.Band.High), Largest(f.Simulated)}),
-                        QStringLiteral("Times drawn"));
+    auto* y = CountAxis(
+        std::max({static_cast<double>(most), static_cast<double>(f.Band.High), Largest(f.Simulated)}),
+        QStringLiteral("Times drawn"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     Attach(chart, Band(std::vector<CountBand>(f.Counts.size(), f.Band)), x, y);

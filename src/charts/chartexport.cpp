@@ -43,7 +43,8 @@ bool ExportChart(QChartView* view, const QString& path, const QString& title, QS
         QPdfWriter pdf(path);
         pdf.setTitle(title);
         pdf.setCreator(title);
-        pdf.setPageOrientation(size.width() >= size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        pdf.setPageOrientation(size.width() >= size.height() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
         QPainter painter;
         if (painter.begin(&pdf)) {
             // The chart fills the page at its own shape.

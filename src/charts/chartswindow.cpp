@@ -113,7 +113,8 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     ShowSimulation->setEnabled(false);
     ExportButton = new QPushButton(QStringLiteral("&Export Chart..."), central);
     ExportButton->setObjectName(QStringLiteral("ChartsExport"));
-    ExportButton->setToolTip(QStringLiteral("Save the chart shown as a PNG picture, an SVG drawing or a PDF page"));
+    ExportButton->setToolTip(
+        QStringLiteral("Save the chart shown as a PNG picture, an SVG drawing or a PDF page"));
     PrintButton = new QPushButton(QStringLiteral("&Print..."), central);
     PrintButton->setObjectName(QStringLiteral("ChartsPrint"));
     PrintButton->setToolTip(QStringLiteral("Print the figures of the chart shown"));
@@ -171,11 +172,12 @@ void ChartsWindow::SetSimulation(std::optional<SimulatedDrawings> simulation) {
     const bool had = simulation_.has_value();
     simulation_ = std::move(simulation);
     ShowSimulation->setEnabled(simulation_.has_value());
-    ShowSimulation->setToolTip(simulation_ ? QStringLiteral("The %1 drawings of the last simulator run, scaled to "
-                                                            "the drawings of the range")
-                                                 .arg(AppLocale().toString(simulation_->Drawings))
-                                           : QStringLiteral("Run the simulator and stop it to compare its drawings "
-                                                            "with the history"));
+    ShowSimulation->setToolTip(simulation_
+                                   ? QStringLiteral("The %1 drawings of the last simulator run, scaled to "
+                                                    "the drawings of the range")
+                                         .arg(AppLocale().toString(simulation_->Drawings))
+                                   : QStringLiteral("Run the simulator and stop it to compare its drawings "
+                                                    "with the history"));
     if (had || (simulation_ && ShowSimulation->isChecked()))
         Refresh();
 }
@@ -351,8 +353,8 @@ void ChartsWindow::ExportCurrent() {
     FillPage(index);
     const ChartPage& page = pages_[index];
     const QString suggested = setup_.SaveDir.filePath(page.Title + QStringLiteral(".png"));
-    const std::optional<QString> chosen =
-        services_.prompts->SaveFileName(this, QStringLiteral("Export the chart"), suggested, ChartExportFilter());
+    const std::optional<QString> chosen = services_.prompts->SaveFileName(
+        this, QStringLiteral("Export the chart"), suggested, ChartExportFilter());
     if (!chosen || chosen->trimmed().isEmpty())
         return;
     QString path = *chosen;

@@ -30,8 +30,8 @@ QVariant ChartTableModel::data(const QModelIndex& index, int role) const {
         return cell.SortKey;
     case Qt::TextAlignmentRole: {
         const bool number = cell.SortKey.typeId() != QMetaType::QString;
-        return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter
-                                                        : Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     }
     default:
         return {};
@@ -42,7 +42,8 @@ QVariant ChartTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section >= 0 && section < table_.Headers.size() ? QVariant(table_.Headers[section]) : QVariant();
+        return section >= 0 && section < table_.Headers.size() ? QVariant(table_.Headers[section])
+                                                               : QVariant();
     return section + 1;
 }
 

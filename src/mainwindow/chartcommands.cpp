@@ -44,6 +44,10 @@ ChartCommands::ChartCommands(MainWindow* window, BallCommands* ball, DigitComman
         connect(simulator_, &SimulatorCommands::RunChanged, this, &ChartCommands::PassSimulation);
 }
 
+ChartsWindow* ChartCommands::Charts() const {
+    return charts_.data();
+}
+
 bool ChartCommands::HistoryLoaded() const {
     return (ball_ && ball_->State().HistoryLoaded) || (digit_ && digit_->State().HistoryLoaded);
 }

@@ -24,7 +24,8 @@ public:
     ChartCommands(MainWindow* window, BallCommands* ball, DigitCommands* digit, SimulatorCommands* simulator);
 
     QAction* mnuVCharts = nullptr;
-    ChartsWindow* Charts() const { return charts_; }
+    // The Charts window once it has been opened; null before.
+    ChartsWindow* Charts() const;
 
 public slots:
     void ShowCharts();

@@ -50,14 +50,17 @@ PairCounts PairsOf(const std::vector<qint32>& table, int poolSize, int firstNumb
     }
     // Stable sorts keep the pairs of equal counts in number order.
     QList<PairCount> most = all;
-    std::stable_sort(most.begin(), most.end(), [](const PairCount& x, const PairCount& y) { return x.Count > y.Count; });
+    std::stable_sort(most.begin(), most.end(),
+                     [](const PairCount& x, const PairCount& y) { return x.Count > y.Count; });
     pairs.Most = most.mid(0, PairsListed);
     QList<PairCount> least = most.mid(pairs.Most.size());
     std::stable_sort(least.begin(), least.end(), [](const PairCount& x, const PairCount& y) {
-        return x.Count < y.Count || (x.Count == y.Count && std::pair(x.First, x.Second) < std::pair(y.First, y.Second));
+        return x.Count < y.Count ||
+               (x.Count == y.Count && std::pair(x.First, x.Second) < std::pair(y.First, y.Second));
     });
     pairs.Least = least.mid(0, PairsListed);
-    const double p = poolSize > 1 ? static_cast<double>(picks) * (picks - 1) / (static_cast<double>(poolSize) * (poolSize - 1))
+    const double p = poolSize > 1 ? static_cast<double>(picks) * (picks - 1) /
+                                        (static_cast<double>(poolSize) * (poolSize - 1))
                                   : 0.0;
     pairs.Expected = drawings * p;
     pairs.Band = BinomialBand(drawings, p);
@@ -77,7 +80,8 @@ std::vector<double> Scaled(const std::vector<qint32>& tallies, int firstNumber, 
 
 } // namespace
 
-BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& drawings, const DateRange& range) {
+BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& drawings,
+                           const DateRange& range) {
     const RangeDrawings inRange = DrawingsInRange(game, drawings, range);
     BallCharts charts;
     charts.Drawings = static_cast<qint32>(inRange.Drawings.size());
@@ -111,8 +115,10 @@ BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& dra
         }
         for (int i = 0; i < picks; ++i) {
             for (int j = i + 1; j < picks; ++j) {
-                const int a = std::min(balls[static_cast<std::size_t>(i)], balls[static_cast<std::size_t>(j)]);
-                const int b = std::max(balls[static_cast<std::size_t>(i)], balls[static_cast<std::size_t>(j)]);
+                const int a =
+                    std::min(balls[static_cast<std::size_t>(i)], balls[static_cast<std::size_t>(j)]);
+                const int b =
+                    std::max(balls[static_cast<std::size_t>(i)], balls[static_cast<std::size_t>(j)]);
                 if (a != b) // a stored drawing that repeats a number makes no pair of it
                     ++pairTable[static_cast<std::size_t>(a * poolSize + b)];
             }
@@ -149,8 +155,8 @@ void AddSimulation(BallCharts& charts, const SimulatedDrawings& simulated) {
     charts.Main.Simulated = Scaled(simulated.Main, charts.Main.FirstNumber, charts.Main.Counts.size(),
                                    simulated.Drawings, charts.Drawings);
     if (charts.Bonus)
-        charts.Bonus->Simulated = Scaled(simulated.Bonus, charts.Bonus->FirstNumber, charts.Bonus->Counts.size(),
-                                         simulated.Drawings, charts.Drawings);
+        charts.Bonus->Simulated = Scaled(simulated.Bonus, charts.Bonus->FirstNumber,
+                                         charts.Bonus->Counts.size(), simulated.Drawings, charts.Drawings);
 }
 
 } // namespace numora

@@ -75,7 +75,8 @@ struct BallCharts {
 
 constexpr int PairsListed = 20;
 
-BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& drawings, const DateRange& range);
+BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& drawings,
+                           const DateRange& range);
 
 // Puts the simulation's counts, scaled to the range's drawings, beside the frequencies.
 void AddSimulation(BallCharts& charts, const SimulatedDrawings& simulated);

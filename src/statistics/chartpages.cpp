@@ -68,8 +68,8 @@ ChartPage FrequencyPage(const PoolFrequency& f, const BallCharts& charts, ChartK
     page.Sentences << FairnessVerdict(f.Test, charts.Drawings);
     if (charts.Drawings > 0) {
         page.Sentences << FairnessFigures(f.Test);
-        page.Sentences << BandSentence(QStringLiteral("each %1").arg(numberHeader.toLower()), QString(), f.Expected,
-                                       f.Band, f.OutsideBand(), f.Counts.size(), f.OutsideChance);
+        page.Sentences << BandSentence(QStringLiteral("each %1").arg(numberHeader.toLower()), QString(),
+                                       f.Expected, f.Band, f.OutsideBand(), f.Counts.size(), f.OutsideChance);
     }
     const bool simulated = !f.Simulated.empty();
     if (simulated)
@@ -101,8 +101,9 @@ ChartPage WaitsPage(const BallCharts& charts) {
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {
-        page.Sentences << QStringLiteral("A fair drawing makes a number wait %1 drawings on average; here the "
-                                         "numbers have waited %2 drawings on average since they were last drawn.")
+        page.Sentences << QStringLiteral(
+                              "A fair drawing makes a number wait %1 drawings on average; here the "
+                              "numbers have waited %2 drawings on average since they were last drawn.")
                               .arg(Decimal(w.FairAverage), Decimal(w.Average()));
         page.Sentences << QStringLiteral("A fair drawing makes a number wait more than %1 drawings at most 1 "
                                          "time in 20; here %2 of %3 numbers have waited that long.")
@@ -130,19 +131,22 @@ ChartPage PairsPage(const BallCharts& charts) {
     page.Kind = ChartKind::Pairs;
     page.Name = QStringLiteral("Pairs");
     page.Title = QStringLiteral("The %1 most and %1 least drawn pairs").arg(PairsListed);
-    page.AccessibleName = QStringLiteral("Bar chart of how often the %1 most and the %1 least drawn pairs of "
-                                         "numbers were drawn together, against the count of a fair drawing; %2")
-                              .arg(PairsListed)
-                              .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
+    page.AccessibleName =
+        QStringLiteral("Bar chart of how often the %1 most and the %1 least drawn pairs of "
+                       "numbers were drawn together, against the count of a fair drawing; %2")
+            .arg(PairsListed)
+            .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {
-        page.Sentences << QStringLiteral("A fair drawing puts each pair of numbers together in %1 drawings on "
-                                         "average, and from %2 in at least 95 of 100 histories.")
+        page.Sentences << QStringLiteral(
+                              "A fair drawing puts each pair of numbers together in %1 drawings on "
+                              "average, and from %2 in at least 95 of 100 histories.")
                               .arg(Decimal(pairs.Expected), BandText(pairs.Band));
         if (!pairs.Most.isEmpty() && !pairs.Least.isEmpty())
-            page.Sentences << QStringLiteral("The most drawn pair, %1, was drawn together %2 times; the least "
-                                             "drawn, %3, %4 times.")
+            page.Sentences << QStringLiteral(
+                                  "The most drawn pair, %1, was drawn together %2 times; the least "
+                                  "drawn, %3, %4 times.")
                                   .arg(PairText(pairs.Most.first()), Count(pairs.Most.first().Count),
                                        PairText(pairs.Least.first()), Count(pairs.Least.first().Count));
     }
@@ -163,8 +167,9 @@ ChartPage PairsPage(const BallCharts& charts) {
 }
 
 QString Ordinal(int position) {
-    static const QStringList names = {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third"),
-                                      QStringLiteral("fourth"), QStringLiteral("fifth"), QStringLiteral("sixth")};
+    static const QStringList names = {QStringLiteral("first"), QStringLiteral("second"),
+                                      QStringLiteral("third"), QStringLiteral("fourth"),
+                                      QStringLiteral("fifth"), QStringLiteral("sixth")};
     return position >= 1 && position <= names.size() ? names[position - 1] : QString::number(position);
 }
 
@@ -174,10 +179,11 @@ ChartPage HeatMapPage(const DigitCharts& charts) {
     page.Kind = ChartKind::HeatMap;
     page.Name = QStringLiteral("Digits by position");
     page.Title = QStringLiteral("How often each digit was drawn in each position");
-    page.AccessibleName = QStringLiteral("Heat map of how often each digit 0 to 9 was drawn in each of the %1 "
-                                         "positions, darker for more; %2")
-                              .arg(charts.Digits)
-                              .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
+    page.AccessibleName =
+        QStringLiteral("Heat map of how often each digit 0 to 9 was drawn in each of the %1 "
+                       "positions, darker for more; %2")
+            .arg(charts.Digits)
+            .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
     page.Sentences << FairnessVerdict(map.Test, charts.Drawings);
     const std::size_t cells = map.Positions.size() * 10;
     if (charts.Drawings > 0) {
@@ -188,17 +194,21 @@ ChartPage HeatMapPage(const DigitCharts& charts) {
     const bool simulated = !map.Simulated.empty();
     if (simulated)
         page.Sentences << SimulationSentence(charts.SimulatedDrawings, charts.Drawings);
-    page.Table.Headers = {QStringLiteral("Position"), QStringLiteral("Digit"), QStringLiteral("Times drawn"),
-                          QStringLiteral("Expected"), QStringLiteral("Fair range (95 %)"),
-                          QStringLiteral("Against the range")};
+    page.Table.Headers = {QStringLiteral("Position"),          QStringLiteral("Digit"),
+                          QStringLiteral("Times drawn"),       QStringLiteral("Expected"),
+                          QStringLiteral("Fair range (95 %)"), QStringLiteral("Against the range")};
     if (simulated)
         page.Table.Headers << QStringLiteral("Simulated (scaled)");
     for (std::size_t p = 0; p < map.Positions.size(); ++p) {
         const int position = static_cast<int>(p) + 1;
         for (std::size_t d = 0; d < 10; ++d) {
             const qint32 count = map.Positions[p][d];
-            QList<TableCell> row{{Ordinal(position), position}, CountCell(static_cast<qint64>(d)), CountCell(count),
-                                 DecimalCell(map.Expected), BandCell(map.Band), TextCell(BandPlace(count, map.Band))};
+            QList<TableCell> row{{Ordinal(position), position},
+                                 CountCell(static_cast<qint64>(d)),
+                                 CountCell(count),
+                                 DecimalCell(map.Expected),
+                                 BandCell(map.Band),
+                                 TextCell(BandPlace(count, map.Band))};
             if (simulated)
                 row << DecimalCell(map.Simulated[p][d]);
             page.Table.Rows << row;
@@ -212,10 +222,11 @@ ChartPage DigitSumsPage(const DigitCharts& charts) {
     page.Kind = ChartKind::DigitSums;
     page.Name = QStringLiteral("Digit sums");
     page.Title = QStringLiteral("Sums of the digits against a fair drawing");
-    page.AccessibleName = QStringLiteral("Bar chart of how many drawings had each digit sum from 0 to %1, with the "
-                                         "exact count of a fair drawing as a line; %2")
-                              .arg(9 * charts.Digits)
-                              .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
+    page.AccessibleName =
+        QStringLiteral("Bar chart of how many drawings had each digit sum from 0 to %1, with the "
+                       "exact count of a fair drawing as a line; %2")
+            .arg(9 * charts.Digits)
+            .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
     int outside = 0;
     double expectedOutside = 0;
     double mostLikely = 0;
@@ -233,11 +244,13 @@ ChartPage DigitSumsPage(const DigitCharts& charts) {
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {
-        page.Sentences << QStringLiteral("In a fair drawing the sums near the middle are the most common, because "
-                                         "the most numbers add up to them: %1 most of all.")
+        page.Sentences << QStringLiteral(
+                              "In a fair drawing the sums near the middle are the most common, because "
+                              "the most numbers add up to them: %1 most of all.")
                               .arg(commonest.join(QStringLiteral(" and ")));
-        page.Sentences << QStringLiteral("Here %1 of %2 sums fall outside their fair range (95 %), where about %3 "
-                                         "would in a fair drawing.")
+        page.Sentences << QStringLiteral(
+                              "Here %1 of %2 sums fall outside their fair range (95 %), where about %3 "
+                              "would in a fair drawing.")
                               .arg(outside)
                               .arg(charts.Sums.size())
                               .arg(Decimal(expectedOutside));
@@ -265,30 +278,37 @@ ChartPage TopStraightsPage(const DigitCharts& charts) {
     page.Kind = ChartKind::TopStraights;
     page.Name = QStringLiteral("Top straights");
     page.Title = QStringLiteral("The %1 most drawn straight numbers").arg(TopStraightsListed);
-    page.AccessibleName = QStringLiteral("Bar chart of the %1 most drawn straight numbers and how often each was "
-                                         "drawn, against the count of a fair drawing; %2")
-                              .arg(TopStraightsListed)
-                              .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
+    page.AccessibleName =
+        QStringLiteral("Bar chart of the %1 most drawn straight numbers and how often each was "
+                       "drawn, against the count of a fair drawing; %2")
+            .arg(TopStraightsListed)
+            .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {
-        page.Sentences << QStringLiteral("A fair drawing gives each straight number %1 drawings on average, and "
-                                         "from %2 in at least 95 of 100 histories.")
+        page.Sentences << QStringLiteral(
+                              "A fair drawing gives each straight number %1 drawings on average, and "
+                              "from %2 in at least 95 of 100 histories.")
                               .arg(Decimal(charts.StraightExpected), BandText(charts.StraightBand));
-        page.Sentences << QStringLiteral("Among so many numbers a few always stand out by chance alone, so the "
-                                         "top of this list says nothing about the next drawing.");
+        page.Sentences << QStringLiteral(
+            "Among so many numbers a few always stand out by chance alone, so the "
+            "top of this list says nothing about the next drawing.");
     }
     const bool simulated = !charts.SimulatedTop.empty();
     if (simulated)
         page.Sentences << SimulationSentence(charts.SimulatedDrawings, charts.Drawings);
-    page.Table.Headers = {QStringLiteral("Rank"), QStringLiteral("Straight number"), QStringLiteral("Times drawn"),
-                          QStringLiteral("Expected"), QStringLiteral("Last drawn")};
+    page.Table.Headers = {QStringLiteral("Rank"), QStringLiteral("Straight number"),
+                          QStringLiteral("Times drawn"), QStringLiteral("Expected"),
+                          QStringLiteral("Last drawn")};
     if (simulated)
         page.Table.Headers << QStringLiteral("Simulated (scaled)");
     for (qsizetype i = 0; i < charts.Top.size(); ++i) {
         const StraightCount& s = charts.Top[i];
-        QList<TableCell> row{CountCell(i + 1), {s.Text, s.Value}, CountCell(s.Count),
-                             DecimalCell(charts.StraightExpected), DateCell(s.LastDrawn, QString())};
+        QList<TableCell> row{CountCell(i + 1),
+                             {s.Text, s.Value},
+                             CountCell(s.Count),
+                             DecimalCell(charts.StraightExpected),
+                             DateCell(s.LastDrawn, QString())};
         if (simulated)
             row << DecimalCell(charts.SimulatedTop[static_cast<std::size_t>(i)]);
         page.Table.Rows << row;

@@ -30,7 +30,8 @@ QStringList WrappedLines(const QString& text, int width) {
     return lines;
 }
 
-PrintDocument ChartPrintDocument(const ChartPage& page, const QString& programTitle, const QString& rangeSummary) {
+PrintDocument ChartPrintDocument(const ChartPage& page, const QString& programTitle,
+                                 const QString& rangeSummary) {
     PrintDocument document;
     document.Title = page.Title;
     const ChartTable& table = page.Table;

@@ -26,7 +26,8 @@ bool IsReadableDrawing(const GameDefinition& game, const Drawing& drawing) {
     return game.IsDigitGame() || !game.HasBonusBall() || InPool(drawing.PowerBall, 1, game.BonusMax);
 }
 
-RangeDrawings DrawingsInRange(const GameDefinition& game, const QList<Drawing>& drawings, const DateRange& range) {
+RangeDrawings DrawingsInRange(const GameDefinition& game, const QList<Drawing>& drawings,
+                              const DateRange& range) {
     RangeDrawings result;
     for (const Drawing& drawing : drawings) {
         if (!IsReadableDrawing(game, drawing)) {
@@ -50,7 +51,8 @@ QString RangeSummary(qint32 count, const QDate& first, const QDate& last) {
         return QStringLiteral("No drawings in this range.");
     if (count == 1)
         return QStringLiteral("1 drawing, on %1").arg(DateText(first));
-    return QStringLiteral("%1 drawings from %2 to %3").arg(AppLocale().toString(count), DateText(first), DateText(last));
+    return QStringLiteral("%1 drawings from %2 to %3")
+        .arg(AppLocale().toString(count), DateText(first), DateText(last));
 }
 
 } // namespace numora

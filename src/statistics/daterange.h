@@ -32,7 +32,8 @@ struct RangeDrawings {
 // (digits in 0..9), the bonus ball too where the game has one.
 bool IsReadableDrawing(const GameDefinition& game, const Drawing& drawing);
 
-RangeDrawings DrawingsInRange(const GameDefinition& game, const QList<Drawing>& drawings, const DateRange& range);
+RangeDrawings DrawingsInRange(const GameDefinition& game, const QList<Drawing>& drawings,
+                              const DateRange& range);
 
 // "818 drawings from 11/1/1997 to 8/27/2005", or that the range holds none.
 QString RangeSummary(qint32 count, const QDate& first, const QDate& last);

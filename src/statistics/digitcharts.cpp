@@ -51,7 +51,8 @@ std::vector<double> FairDigitSumChances(int digits) {
     return ways;
 }
 
-DigitCharts BuildDigitCharts(const GameDefinition& game, const QList<Drawing>& drawings, const DateRange& range) {
+DigitCharts BuildDigitCharts(const GameDefinition& game, const QList<Drawing>& drawings,
+                             const DateRange& range) {
     const RangeDrawings inRange = DrawingsInRange(game, drawings, range);
     DigitCharts charts;
     charts.Drawings = static_cast<qint32>(inRange.Drawings.size());
@@ -125,9 +126,11 @@ void AddSimulation(DigitCharts& charts, const SimulatedDrawings& simulated) {
         return;
     const int digits = charts.Digits;
     const auto scale = [&](qint64 tally) { return ScaledTally(tally, simulated.Drawings, charts.Drawings); };
-    std::vector<std::array<qint64, 10>> byPosition(static_cast<std::size_t>(digits), std::array<qint64, 10>{});
+    std::vector<std::array<qint64, 10>> byPosition(static_cast<std::size_t>(digits),
+                                                   std::array<qint64, 10>{});
     std::vector<qint64> sums(static_cast<std::size_t>(9 * digits + 1), 0);
-    const auto straights = std::min<std::size_t>(simulated.Straights.size(), static_cast<std::size_t>(PowerOfTen(digits)));
+    const auto straights =
+        std::min<std::size_t>(simulated.Straights.size(), static_cast<std::size_t>(PowerOfTen(digits)));
     for (std::size_t v = 0; v < straights; ++v) {
         const qint32 tally = simulated.Straights[v];
         if (tally == 0)

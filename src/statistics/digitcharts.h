@@ -50,10 +50,10 @@ struct DigitCharts {
     QDate First, Last;
     int Digits = 0;
     DigitHeatMap HeatMap;
-    std::vector<DigitSum> Sums;       // every sum 0 .. 9 × Digits
+    std::vector<DigitSum> Sums;        // every sum 0 .. 9 × Digits
     std::vector<double> SimulatedSums; // empty without a simulation
-    QList<StraightCount> Top;         // the most drawn straight numbers, ties by the lower number
-    double StraightExpected = 0;      // drawings ÷ 10^Digits
+    QList<StraightCount> Top;          // the most drawn straight numbers, ties by the lower number
+    double StraightExpected = 0;       // drawings ÷ 10^Digits
     CountBand StraightBand;
     std::vector<double> SimulatedTop;
     qint64 SimulatedDrawings = 0;
@@ -64,7 +64,8 @@ constexpr int TopStraightsListed = 20;
 // The chance of each digit sum 0 .. 9 × digits when every digit is drawn evenly and independently.
 std::vector<double> FairDigitSumChances(int digits);
 
-DigitCharts BuildDigitCharts(const GameDefinition& game, const QList<Drawing>& drawings, const DateRange& range);
+DigitCharts BuildDigitCharts(const GameDefinition& game, const QList<Drawing>& drawings,
+                             const DateRange& range);
 
 // Puts the simulation's straight-number tallies, scaled to the range's drawings, beside the charts.
 void AddSimulation(DigitCharts& charts, const SimulatedDrawings& simulated);

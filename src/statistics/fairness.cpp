@@ -65,8 +65,9 @@ QString FairnessFigures(const FairnessTest& test) {
                                   .arg(test.DegreesOfFreedom);
     if (!test.PValue)
         return statistic + QStringLiteral("; no p-value.");
-    const QString p = *test.PValue < 0.001 ? QStringLiteral("p < %1").arg(locale.toString(0.001, 'f', 3))
-                                           : QStringLiteral("p = %1").arg(locale.toString(*test.PValue, 'f', 3));
+    const QString p = *test.PValue < 0.001
+                          ? QStringLiteral("p < %1").arg(locale.toString(0.001, 'f', 3))
+                          : QStringLiteral("p = %1").arg(locale.toString(*test.PValue, 'f', 3));
     return statistic + QStringLiteral(", ") + p + QStringLiteral(".");
 }
 

@@ -35,7 +35,8 @@ const QDate d1(2004, 1, 3), d2(2004, 1, 7), d3(2004, 1, 10), d4(2004, 1, 14);
 
 // Stored out of date order, as an import can leave them; the charts go by date.
 QList<Drawing> SmallHistory() {
-    return {BallDrawing(d3, {2, 1}), BallDrawing(d1, {1, 2}), BallDrawing(d4, {3, 4}), BallDrawing(d2, {1, 3})};
+    return {BallDrawing(d3, {2, 1}), BallDrawing(d1, {1, 2}), BallDrawing(d4, {3, 4}),
+            BallDrawing(d2, {1, 3})};
 }
 
 std::vector<qint32> Counts(std::initializer_list<qint32> counts) {
@@ -102,14 +103,18 @@ private slots:
         QTest::addColumn<DateRange>("range");
         QTest::addColumn<QList<NumberWait>>("waits");
         // All four: 1 last in d3 (one drawing since); 4 first drawn in d4, after three without it.
-        QTest::newRow("all") << DateRange{} << QList<NumberWait>{{1, 1, d3, 1}, {2, 1, d3, 1}, {3, 0, d4, 1}, {4, 0, d4, 3}};
+        QTest::newRow("all") << DateRange{}
+                             << QList<NumberWait>{{1, 1, d3, 1}, {2, 1, d3, 1}, {3, 0, d4, 1}, {4, 0, d4, 3}};
         // d2 {1, 3}, d3 {2, 1}: 4 not drawn waits the whole range.
         QTest::newRow("middle two") << DateRange{d2, d3}
-                                    << QList<NumberWait>{{1, 0, d3, 0}, {2, 0, d3, 1}, {3, 1, d2, 1}, {4, 2, {}, 2}};
+                                    << QList<NumberWait>{
+                                           {1, 0, d3, 0}, {2, 0, d3, 1}, {3, 1, d2, 1}, {4, 2, {}, 2}};
         QTest::newRow("one drawing") << DateRange{d1, d1}
-                                     << QList<NumberWait>{{1, 0, d1, 0}, {2, 0, d1, 0}, {3, 1, {}, 1}, {4, 1, {}, 1}};
+                                     << QList<NumberWait>{
+                                            {1, 0, d1, 0}, {2, 0, d1, 0}, {3, 1, {}, 1}, {4, 1, {}, 1}};
         QTest::newRow("empty range") << DateRange{d4.addDays(1), {}}
-                                     << QList<NumberWait>{{1, 0, {}, 0}, {2, 0, {}, 0}, {3, 0, {}, 0}, {4, 0, {}, 0}};
+                                     << QList<NumberWait>{
+                                            {1, 0, {}, 0}, {2, 0, {}, 0}, {3, 0, {}, 0}, {4, 0, {}, 0}};
     }
     void waits() {
         QFETCH(DateRange, range);
@@ -139,7 +144,8 @@ private slots:
     void pairsOfTheSmallHistory() {
         const BallCharts charts = BuildBallCharts(TwoOfFour(), SmallHistory(), {});
         // Six pairs in all, so every one is among the most drawn and none is left for the least.
-        QCOMPARE(charts.Pairs.Most, Pairs({{1, 2, 2}, {1, 3, 1}, {3, 4, 1}, {1, 4, 0}, {2, 3, 0}, {2, 4, 0}}));
+        QCOMPARE(charts.Pairs.Most,
+                 Pairs({{1, 2, 2}, {1, 3, 1}, {3, 4, 1}, {1, 4, 0}, {2, 3, 0}, {2, 4, 0}}));
         QVERIFY(charts.Pairs.Least.isEmpty());
         // 4 drawings × 2 × 1 ÷ (4 × 3); Binomial(4, 1/6) keeps 0..2 (see the distribution tests).
         QCOMPARE(charts.Pairs.Expected, 4.0 * 2 / 12);
@@ -147,12 +153,21 @@ private slots:
     }
 
     void mostAndLeastPairsOfOneDrawing() {
-        const BallCharts charts = BuildBallCharts(FiveballDefinition(), {BallDrawing(d1, {5, 3, 1, 4, 2})}, {});
+        const BallCharts charts =
+            BuildBallCharts(FiveballDefinition(), {BallDrawing(d1, {5, 3, 1, 4, 2})}, {});
         QCOMPARE(charts.Pairs.Most.size(), PairsListed);
         QCOMPARE(charts.Pairs.Least.size(), PairsListed);
         // The ten pairs of the drawing, then the pairs never drawn in number order: (1, 6) ...
-        QCOMPARE(charts.Pairs.Most.mid(0, 11), Pairs({{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {2, 3, 1},
-                                                      {2, 4, 1}, {2, 5, 1}, {3, 4, 1}, {3, 5, 1}, {4, 5, 1},
+        QCOMPARE(charts.Pairs.Most.mid(0, 11), Pairs({{1, 2, 1},
+                                                      {1, 3, 1},
+                                                      {1, 4, 1},
+                                                      {1, 5, 1},
+                                                      {2, 3, 1},
+                                                      {2, 4, 1},
+                                                      {2, 5, 1},
+                                                      {3, 4, 1},
+                                                      {3, 5, 1},
+                                                      {4, 5, 1},
                                                       {1, 6, 0}}));
         QCOMPARE(charts.Pairs.Most.last(), (PairCount{1, 15, 0}));
         // ... and the least drawn are the next twenty unlisted ones.
@@ -162,8 +177,8 @@ private slots:
     }
 
     void emptyRangeHasNoPairCounts() {
-        const BallCharts charts = BuildBallCharts(FiveballDefinition(), {BallDrawing(d1, {1, 2, 3, 4, 5})},
-                                                  {d2, {}});
+        const BallCharts charts =
+            BuildBallCharts(FiveballDefinition(), {BallDrawing(d1, {1, 2, 3, 4, 5})}, {d2, {}});
         QCOMPARE(charts.Drawings, 0);
         for (const PairCount& pair : charts.Pairs.Most + charts.Pairs.Least)
             QCOMPARE(pair.Count, 0);
@@ -183,15 +198,17 @@ private slots:
         QVERIFY(charts.Main.Test.PValue);
         QVERIFY(std::abs(*charts.Main.Test.PValue - std::erfc(std::sqrt(2.5))) < 1e-12);
         QCOMPARE(FairnessVerdict(charts.Main.Test, charts.Drawings),
-                 QStringLiteral("These counts are rather uneven: a fair drawing would look this uneven in only 2 of "
-                                "100 histories."));
+                 QStringLiteral(
+                     "These counts are rather uneven: a fair drawing would look this uneven in only 2 of "
+                     "100 histories."));
     }
 
     // Two of four in 10 drawings with counts 8, 4, 4, 4: the statistic is scaled for drawing without
     // replacement (see the distribution tests for the figures).
     void testScalesForDrawingWithoutReplacement() {
         QList<Drawing> drawings;
-        const QList<QList<int>> balls = {{1, 2}, {1, 2}, {1, 2}, {1, 3}, {1, 3}, {1, 3}, {1, 4}, {1, 4}, {2, 4}, {3, 4}};
+        const QList<QList<int>> balls = {{1, 2}, {1, 2}, {1, 2}, {1, 3}, {1, 3},
+                                         {1, 3}, {1, 4}, {1, 4}, {2, 4}, {3, 4}};
         for (qsizetype i = 0; i < balls.size(); ++i)
             drawings << BallDrawing(d1.addDays(i), balls[i]);
         const BallCharts charts = BuildBallCharts(TwoOfFour(), drawings, {});
@@ -202,7 +219,8 @@ private slots:
     }
 
     void bonusBallCountedApart() {
-        const QList<Drawing> drawings = {BallDrawing(d1, {1, 2, 3, 4, 5}, 42), BallDrawing(d2, {1, 7, 8, 9, 10}, 5)};
+        const QList<Drawing> drawings = {BallDrawing(d1, {1, 2, 3, 4, 5}, 42),
+                                         BallDrawing(d2, {1, 7, 8, 9, 10}, 5)};
         const BallCharts charts = BuildBallCharts(BonusballDefinition(), drawings, {});
         QVERIFY(charts.Bonus);
         QCOMPARE(charts.Bonus->FirstNumber, 1);
@@ -225,7 +243,8 @@ private slots:
         QCOMPARE(charts.Unreadable, 3);
         QCOMPARE(charts.Main.Counts, Counts({3, 2, 2, 1}));
         // A bonus game's drawing without its bonus ball cannot be counted either.
-        const BallCharts bonus = BuildBallCharts(BonusballDefinition(), {BallDrawing(d1, {1, 2, 3, 4, 5})}, {});
+        const BallCharts bonus =
+            BuildBallCharts(BonusballDefinition(), {BallDrawing(d1, {1, 2, 3, 4, 5})}, {});
         QCOMPARE(bonus.Drawings, 0);
         QCOMPARE(bonus.Unreadable, 1);
     }

@@ -39,7 +39,8 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QList<ChartKind>>("kinds");
         using K = ChartKind;
-        QTest::newRow("bonusball") << "bonusball" << QList<K>{K::MainFrequency, K::BonusFrequency, K::Waits, K::Pairs};
+        QTest::newRow("bonusball") << "bonusball"
+                                   << QList<K>{K::MainFrequency, K::BonusFrequency, K::Waits, K::Pairs};
         QTest::newRow("fiveball") << "fiveball" << QList<K>{K::MainFrequency, K::Waits, K::Pairs};
         QTest::newRow("threedigit") << "threedigit" << QList<K>{K::HeatMap, K::DigitSums, K::TopStraights};
     }
@@ -49,9 +50,9 @@ private slots:
         const GameDefinition& game = program == QLatin1String("bonusball")  ? BonusballDefinition()
                                      : program == QLatin1String("fiveball") ? FiveballDefinition()
                                                                             : ThreedigitDefinition();
-        const QList<ChartPage> pages = game.IsBallGame()
-                                           ? BallChartPages(BuildBallCharts(game, {}, {}), QStringLiteral("Powerball"))
-                                           : DigitChartPages(BuildDigitCharts(game, {}, {}));
+        const QList<ChartPage> pages =
+            game.IsBallGame() ? BallChartPages(BuildBallCharts(game, {}, {}), QStringLiteral("Powerball"))
+                              : DigitChartPages(BuildDigitCharts(game, {}, {}));
         QCOMPARE(Kinds(pages), kinds);
         for (const ChartPage& page : pages) {
             QVERIFY(!page.Name.isEmpty());
@@ -66,7 +67,7 @@ private slots:
         const QList<ChartPage> pages = BallChartPages(TwoBonusballDrawings(), QStringLiteral("Powerball"));
         const ChartPage& main = pages[0];
         QCOMPARE(main.Table.Headers, (QStringList{"Number", "Times drawn", "Expected", "Fair range (95 %)",
-                                                   "Against the range"}));
+                                                  "Against the range"}));
         QCOMPARE(main.Table.Rows.size(), 53);
         // Binomial(2, 5/53): P(0) = 0.820, P(<= 1) = 0.991, so the band is 0 to 1 and a 2 lies above it.
         QCOMPARE(RowTexts(main.Table.Rows[0]), (QStringList{"1", "2", "0.2", "0 to 1", "above"}));
@@ -83,12 +84,14 @@ private slots:
 
     void frequencySentences() {
         const ChartPage main = BallChartPages(TwoBonusballDrawings(), QStringLiteral("Powerball"))[0];
-        QVERIFY2(main.Sentences[0].startsWith(QStringLiteral("Too few drawings")), qPrintable(main.Sentences[0]));
+        QVERIFY2(main.Sentences[0].startsWith(QStringLiteral("Too few drawings")),
+                 qPrintable(main.Sentences[0]));
         // Number 1, drawn twice, is the only one outside 0..1; a fair number leaves it with chance
         // 1 − P(<= 1) = (5/53)² = 0.0089, so about 0.5 of 53.
-        QCOMPARE(main.Sentences[2], QStringLiteral("A fair drawing gives each number 0.2 drawings on average and keeps "
-                                                   "it from 0 to 1 in at least 95 of 100 histories; here 1 of 53 fall "
-                                                   "outside that range, where about 0.5 would in a fair drawing."));
+        QCOMPARE(main.Sentences[2],
+                 QStringLiteral("A fair drawing gives each number 0.2 drawings on average and keeps "
+                                "it from 0 to 1 in at least 95 of 100 histories; here 1 of 53 fall "
+                                "outside that range, where about 0.5 would in a fair drawing."));
     }
 
     void simulationAddsAColumn() {
@@ -114,12 +117,14 @@ private slots:
         const ChartPage& pairs = pages[3];
         QCOMPARE(pairs.Table.Rows.size(), 2 * PairsListed);
         QCOMPARE(RowTexts(pairs.Table.Rows[0]).mid(0, 3), (QStringList{"1 and 2", "most drawn", "1"}));
-        QCOMPARE(RowTexts(pairs.Table.Rows[PairsListed]).mid(0, 3), (QStringList{"1 and 6", "least drawn", "0"}));
+        QCOMPARE(RowTexts(pairs.Table.Rows[PairsListed]).mid(0, 3),
+                 (QStringList{"1 and 6", "least drawn", "0"}));
     }
 
     void digitTables() {
         const DigitCharts charts = BuildDigitCharts(
-            FourdigitDefinition(), {DigitDrawing(d1, QStringLiteral("0042")), DigitDrawing(d2, QStringLiteral("0042"))}, {});
+            FourdigitDefinition(),
+            {DigitDrawing(d1, QStringLiteral("0042")), DigitDrawing(d2, QStringLiteral("0042"))}, {});
         const QList<ChartPage> pages = DigitChartPages(charts);
         const ChartPage& map = pages[0];
         QCOMPARE(map.Table.Rows.size(), 40);

@@ -14,7 +14,8 @@ const QDate d1(2005, 3, 1), d2(2005, 3, 2), d3(2005, 3, 3);
 
 // 123 twice, 909 and 000 once; the Evening drawing of d2 stored before its Mid-Day one.
 QList<Drawing> SmallHistory() {
-    return {DigitDrawing(d1, QStringLiteral("123")), DigitDrawing(d2, QStringLiteral("909"), QStringLiteral("Evening")),
+    return {DigitDrawing(d1, QStringLiteral("123")),
+            DigitDrawing(d2, QStringLiteral("909"), QStringLiteral("Evening")),
             DigitDrawing(d2, QStringLiteral("000")), DigitDrawing(d3, QStringLiteral("123"))};
 }
 
@@ -138,7 +139,8 @@ private slots:
         QTest::addColumn<bool>("even");
         QTest::addColumn<double>("chiSquare");
         QTest::addColumn<QString>("verdictStart");
-        QTest::newRow("even") << true << 0.0 << "These counts are as even as a fair drawing's would be in 10 of 10";
+        QTest::newRow("even") << true << 0.0
+                              << "These counts are as even as a fair drawing's would be in 10 of 10";
         // 50 × 123: per position (45² + 9 × 5²) / 5 = 450.
         QTest::newRow("one number") << false << 1350.0 << "These counts are uneven";
     }

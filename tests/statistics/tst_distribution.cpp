@@ -106,12 +106,12 @@ private slots:
                                        << std::optional<double>(std::exp(-5.0));
         QTest::newRow("2 of 4") << QList<QList<qint32>>{{8, 4, 4, 4}} << 10 << 2 << 3.6 << 3
                                 << std::optional<double>(0.3080221715589933);
-        QTest::newRow("too few drawings") << QList<QList<qint32>>{{3, 1}} << 4 << 1 << 1.0 << 1
-                                          << std::optional<double>();
+        QTest::newRow("too few drawings")
+            << QList<QList<qint32>>{{3, 1}} << 4 << 1 << 1.0 << 1 << std::optional<double>();
         QTest::newRow("no drawings") << QList<QList<qint32>>{{0, 0}} << 0 << 1 << 0.0 << 0
                                      << std::optional<double>();
-        QTest::newRow("perfectly even") << QList<QList<qint32>>{{5, 5, 5, 5}} << 10 << 2 << 0.0 << 3
-                                        << std::optional<double>(1.0);
+        QTest::newRow("perfectly even")
+            << QList<QList<qint32>>{{5, 5, 5, 5}} << 10 << 2 << 0.0 << 3 << std::optional<double>(1.0);
     }
     void evenCountsTest() {
         QFETCH(QList<QList<qint32>>, groups);
@@ -135,22 +135,27 @@ private slots:
         QTest::addColumn<std::optional<double>>("p");
         QTest::addColumn<int>("drawings");
         QTest::addColumn<QString>("text");
-        QTest::newRow("even") << std::optional<double>(0.64) << 818
-                              << "These counts are as even as a fair drawing's would be in 6 of 10 histories.";
-        QTest::newRow("p = 1") << std::optional<double>(1.0) << 818
-                               << "These counts are as even as a fair drawing's would be in 10 of 10 histories.";
+        QTest::newRow("even")
+            << std::optional<double>(0.64) << 818
+            << "These counts are as even as a fair drawing's would be in 6 of 10 histories.";
+        QTest::newRow("p = 1")
+            << std::optional<double>(1.0) << 818
+            << "These counts are as even as a fair drawing's would be in 10 of 10 histories.";
         QTest::newRow("under 1 in 10") << std::optional<double>(0.07) << 818
                                        << "These counts are as even as a fair drawing's would be in 7 of 100 "
                                           "histories.";
-        QTest::newRow("rather uneven") << std::optional<double>(0.0499) << 818
-                                       << "These counts are rather uneven: a fair drawing would look this uneven "
-                                          "in only 4 of 100 histories.";
-        QTest::newRow("uneven") << std::optional<double>(0.0099) << 818
-                                << "These counts are uneven: a fair drawing would look this uneven less than once "
-                                   "in 100 histories.";
-        QTest::newRow("very uneven") << std::optional<double>(0.0002) << 818
-                                     << "These counts are uneven: a fair drawing would look this uneven less than "
-                                        "once in 1,000 histories.";
+        QTest::newRow("rather uneven")
+            << std::optional<double>(0.0499) << 818
+            << "These counts are rather uneven: a fair drawing would look this uneven "
+               "in only 4 of 100 histories.";
+        QTest::newRow("uneven")
+            << std::optional<double>(0.0099) << 818
+            << "These counts are uneven: a fair drawing would look this uneven less than once "
+               "in 100 histories.";
+        QTest::newRow("very uneven")
+            << std::optional<double>(0.0002) << 818
+            << "These counts are uneven: a fair drawing would look this uneven less than "
+               "once in 1,000 histories.";
         QTest::newRow("empty range") << std::optional<double>() << 0
                                      << "No drawings in this range, so there is nothing to test.";
     }
@@ -174,11 +179,14 @@ private slots:
 
     void figures() {
         FairnessTest test{52.0 / 3, 52, 9.0, 0.5};
-        QCOMPARE(FairnessFigures(test), QStringLiteral("Chi-square 17.33 with 52 degrees of freedom, p = 0.500."));
+        QCOMPARE(FairnessFigures(test),
+                 QStringLiteral("Chi-square 17.33 with 52 degrees of freedom, p = 0.500."));
         test.PValue = 0.0001;
-        QCOMPARE(FairnessFigures(test), QStringLiteral("Chi-square 17.33 with 52 degrees of freedom, p < 0.001."));
+        QCOMPARE(FairnessFigures(test),
+                 QStringLiteral("Chi-square 17.33 with 52 degrees of freedom, p < 0.001."));
         test.PValue.reset();
-        QCOMPARE(FairnessFigures(test), QStringLiteral("Chi-square 17.33 with 52 degrees of freedom; no p-value."));
+        QCOMPARE(FairnessFigures(test),
+                 QStringLiteral("Chi-square 17.33 with 52 degrees of freedom; no p-value."));
     }
 };
 
