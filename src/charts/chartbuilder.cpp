@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -285,7 +286,6 @@ QChart* HeatMapChart(const DigitHeatMap& map, const QString& title) {
     colours->setGradient(scale);
     colours->setRange(least, std::max<double>(most, least + 1));
     colours->setTickCount(5);
-    colours->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(colours, Qt::AlignRight);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -259,7 +260,7 @@ private slots:
         const QString png = out.filePath(QStringLiteral("chart.png"));
         const QString svg = out.filePath(QStringLiteral("chart.svg"));
         const QString pdf = out.filePath(QStringLiteral("chart.pdf"));
-        const QString bare = out.filePath(QStringLiteral("chart"));
+        const QString bare = out.filePath(QStringLiteral("plain"));
         for (const QString& path : {png, svg, pdf, bare}) {
             w.services.prompts.saveAnswers.push_back(path);
             QTest::mouseClick(charts->ExportButton, Qt::LeftButton);
