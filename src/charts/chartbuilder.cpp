@@ -7,7 +7,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QColorAxis>
-#include <QHorizontalStackedBarSeries>
+#include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -34,12 +34,24 @@ QChart* NewChart(const QString& title) {
     return chart;
 }
 
+// A step of 1, 2 or 5 times a power of ten that gives four to ten ticks up to `top`.
+double TickStep(double top) {
+    static constexpr double Factors[] = {2, 2.5, 2}; // 1, 2, 5, 10, 20, 50, ...
+    double step = 1;
+    for (int i = 0; top / step > 10; i = (i + 1) % 3)
+        step *= Factors[i];
+    return step;
+}
+
 QValueAxis* CountAxis(double top, const QString& title) {
     auto* axis = new QValueAxis;
-    axis->setRange(0, std::max(1.0, top * 1.08));
+    const double upper = std::max(1.0, top * 1.08);
+    axis->setRange(0, upper);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(TickStep(upper));
     axis->setLabelFormat(QStringLiteral("%.0f"));
     axis->setTitleText(title);
-    axis->applyNiceNumbers();
     return axis;
 }
 
@@ -47,14 +59,34 @@ QBarCategoryAxis* CategoryAxis(const QStringList& categories, const QString& tit
     auto* axis = new QBarCategoryAxis;
     axis->append(categories);
     axis->setTitleText(title);
-    // Many categories get narrow labels, turned so they do not run into each other.
-    if (categories.size() > 30) {
-        QFont font = axis->labelsFont();
-        font.setPointSizeF(font.pointSizeF() * 0.8);
-        axis->setLabelsFont(font);
-        axis->setLabelsAngle(-90);
-    }
     return axis;
+}
+
+// Bars of consecutive numbers from `first`: with many of them a label under each would not fit, so
+// a number axis labels every fifth instead, lined up with the bars.
+QAbstractAxis* NumberedAxis(QChart* chart, int first, int count, const QString& title) {
+    QStringList labels;
+    for (int i = 0; i < count; ++i)
+        labels << QString::number(first + i);
+    QBarCategoryAxis* bars = CategoryAxis(labels, title);
+    chart->addAxis(bars, Qt::AlignBottom);
+    if (count <= 30)
+        return bars;
+    bars->setLabelsVisible(false);
+    bars->setTitleVisible(false);
+    bars->setGridLineVisible(false);
+    auto* numbers = new QValueAxis;
+    numbers->setRange(first - 0.5, first + count - 0.5);
+    numbers->setTickType(QValueAxis::TicksDynamic);
+    numbers->setTickAnchor(0);
+    numbers->setTickInterval(5);
+    numbers->setLabelFormat(QStringLiteral("%.0f"));
+    numbers->setMinorTickCount(4);
+    numbers->setGridLineVisible(false);
+    numbers->setMinorGridLineVisible(false);
+    numbers->setTitleText(title);
+    chart->addAxis(numbers, Qt::AlignBottom);
+    return bars;
 }
 
 void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
@@ -144,13 +176,6 @@ Series* SplitBars(const std::vector<qint32>& values, const std::vector<bool>& ma
     return series;
 }
 
-QStringList Numbers(int first, std::size_t count) {
-    QStringList labels;
-    for (std::size_t i = 0; i < count; ++i)
-        labels << QString::number(first + static_cast<int>(i));
-    return labels;
-}
-
 } // namespace
 
 QChart* FrequencyChart(const PoolFrequency& f, const QString& title, const QString& numberName) {
@@ -158,16 +183,14 @@ QChart* FrequencyChart(const PoolFrequency& f, const QString& title, const QStri
     std::vector<bool> outside;
     for (const qint32 count : f.Counts)
         outside.push_back(!f.Band.Contains(count));
-    auto* bars =
-        SplitBars<QStackedBarSeries>(f.Counts, outside, QStringLiteral("Times drawn, inside the fair range"),
-                                     QStringLiteral("Outside the fair range"));
+    auto* bars = SplitBars<QStackedBarSeries>(f.Counts, outside, QStringLiteral("Inside the fair range"),
+                                              QStringLiteral("Outside the fair range"));
     const int count = static_cast<int>(f.Counts.size());
-    auto* x = CategoryAxis(Numbers(f.FirstNumber, f.Counts.size()), numberName);
+    QAbstractAxis* x = NumberedAxis(chart, f.FirstNumber, count, numberName);
     const qint32 most = f.Counts.empty() ? 0 : *std::max_element(f.Counts.begin(), f.Counts.end());
     auto* y = CountAxis(
         std::max({static_cast<double>(most), static_cast<double>(f.Band.High), Largest(f.Simulated)}),
         QStringLiteral("Times drawn"));
-    chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     Attach(chart, Band(std::vector<CountBand>(f.Counts.size(), f.Band)), x, y);
     Attach(chart, bars, x, y);
@@ -181,53 +204,49 @@ QChart* WaitsChart(const PoolWaits& w, const QString& title) {
     QChart* chart = NewChart(title);
     std::vector<qint32> waits;
     std::vector<bool> long_;
-    QStringList labels;
     for (const NumberWait& n : w.Numbers) {
         waits.push_back(n.Wait);
         long_.push_back(n.Wait > w.LongWait);
-        labels << QString::number(n.Number);
     }
     auto* bars = SplitBars<QStackedBarSeries>(waits, long_, QStringLiteral("Drawings since drawn"),
-                                              QStringLiteral("Longer than %1 drawings").arg(w.LongWait));
+                                              QStringLiteral("Waiting long"));
     const int count = static_cast<int>(waits.size());
     const qint32 longest = waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end());
-    auto* x = CategoryAxis(labels, QStringLiteral("Number"));
+    QAbstractAxis* x = NumberedAxis(chart, w.Numbers.empty() ? 1 : w.Numbers.front().Number, count,
+                                    QStringLiteral("Number"));
     auto* y = CountAxis(std::max<double>(longest, w.LongWait), QStringLiteral("Drawings"));
-    chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     Attach(chart, bars, x, y);
-    Attach(chart, Level(w.FairAverage, count, QStringLiteral("Average wait of a fair drawing")), x, y);
-    QLineSeries* longLine = Level(w.LongWait, count, QStringLiteral("1 wait in 20 is longer"));
+    Attach(chart, Level(w.FairAverage, count, QStringLiteral("Fair average")), x, y);
+    QLineSeries* longLine = Level(w.LongWait, count, QStringLiteral("Long wait (1 in 20)"));
     longLine->setPen(QPen(OutsideColour, 2, Qt::DotLine));
     Attach(chart, longLine, x, y);
     return chart;
 }
 
-QChart* PairsChart(const PairCounts& pairs, const QString& title) {
+QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title) {
     QChart* chart = NewChart(title);
-    // Bottom to top, so the most drawn pair is at the top.
-    QList<PairCount> rows = pairs.Least;
+    // Bottom to top, so the first of the list is at the top.
+    QList<PairCount> rows = most ? pairs.Most : pairs.Least;
     std::reverse(rows.begin(), rows.end());
-    QList<PairCount> most = pairs.Most;
-    std::reverse(most.begin(), most.end());
-    rows += most;
-    std::vector<qint32> counts;
-    std::vector<bool> isMost;
+    auto* set = new QBarSet(most ? QStringLiteral("Most drawn") : QStringLiteral("Least drawn"));
+    set->setColor(most ? OutsideColour : InsideColour);
     QStringList labels;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        counts.push_back(rows[i].Count);
-        isMost.push_back(i >= pairs.Least.size());
-        labels << QStringLiteral("%1 + %2").arg(rows[i].First).arg(rows[i].Second);
+    qint32 top = pairs.Band.High;
+    for (const PairCount& pair : rows) {
+        *set << pair.Count;
+        labels << QStringLiteral("%1 + %2").arg(pair.First).arg(pair.Second);
+        top = std::max(top, pair.Count);
     }
-    auto* bars = SplitBars<QHorizontalStackedBarSeries>(counts, isMost, QStringLiteral("Least drawn"),
-                                                        QStringLiteral("Most drawn"));
+    auto* bars = new QHorizontalBarSeries;
+    bars->append(set);
+    bars->setBarWidth(0.8);
     const int count = static_cast<int>(rows.size());
     auto* y = CategoryAxis(labels, QString());
-    if (count > 30) { // labels along a vertical axis need no turning
-        y->setLabelsAngle(0);
-    }
-    const qint32 top = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
-    auto* x = CountAxis(std::max<double>(top, pairs.Band.High), QStringLiteral("Drawn together"));
+    QFont small = y->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    y->setLabelsFont(small);
+    auto* x = CountAxis(top, QStringLiteral("Drawn together"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     Attach(chart, Band(std::vector<CountBand>(rows.size(), pairs.Band), true), x, y);
@@ -310,21 +329,19 @@ QChart* DigitSumsChart(const DigitCharts& charts, const QString& title) {
     expected->setName(QStringLiteral("Fair drawing"));
     expected->setPen(QPen(ExpectedColour, 2, Qt::DashLine));
     std::vector<CountBand> bands;
-    QStringList labels;
     double top = 0;
     for (const DigitSum& s : charts.Sums) {
         *set << s.Count;
         expected->append(s.Sum, s.Expected);
         bands.push_back(s.Band);
-        labels << QString::number(s.Sum);
         top = std::max({top, static_cast<double>(s.Count), static_cast<double>(s.Band.High)});
     }
     auto* bars = new QBarSeries;
     bars->append(set);
     bars->setBarWidth(0.8);
-    auto* x = CategoryAxis(labels, QStringLiteral("Sum of the digits"));
+    QAbstractAxis* x =
+        NumberedAxis(chart, 0, static_cast<int>(charts.Sums.size()), QStringLiteral("Sum of the digits"));
     auto* y = CountAxis(std::max(top, Largest(charts.SimulatedSums)), QStringLiteral("Drawings"));
-    chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     Attach(chart, Band(bands), x, y);
     Attach(chart, bars, x, y);

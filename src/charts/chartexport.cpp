@@ -1,6 +1,5 @@
 #include "charts/chartexport.h"
 
-#include <QChartView>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -8,12 +7,23 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QWidget>
 
 namespace numora {
 
 namespace {
 // Pictures are drawn at twice the window's size, so they stay sharp when printed or enlarged.
 constexpr int PictureScale = 2;
+
+// Draws the widget and its children into `target`, scaled to fill it; on a vector device the
+// charts stay vectors.
+void Draw(QWidget* widget, QPainter& painter, const QRectF& target) {
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / widget->width(), target.height() / widget->height());
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
 
 QString CouldNotWrite(const QString& path) {
     return QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path));
@@ -24,7 +34,7 @@ QString ChartExportFilter() {
     return QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
 }
 
-bool ExportChart(QChartView* view, const QString& path, const QString& title, QString* error) {
+bool ExportChart(QWidget* view, const QString& path, const QString& title, QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QSize size = view->size();
     bool ok = false;
@@ -36,7 +46,7 @@ bool ExportChart(QChartView* view, const QString& path, const QString& title, QS
         svg.setViewBox(QRect(QPoint(0, 0), size));
         QPainter painter;
         if (painter.begin(&svg)) {
-            view->render(&painter);
+            Draw(view, painter, QRectF(QPointF(0, 0), size));
             ok = painter.end();
         }
     } else if (suffix == QLatin1String("pdf")) {
@@ -49,8 +59,8 @@ bool ExportChart(QChartView* view, const QString& path, const QString& title, QS
         if (painter.begin(&pdf)) {
             // The chart fills the page at its own shape.
             const QRect page = painter.viewport();
-            QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
-            view->render(&painter, QRectF(QPointF(0, 0), fitted));
+            const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
+            Draw(view, painter, QRectF(QPointF(0, 0), fitted));
             ok = painter.end();
         }
     } else {
@@ -58,7 +68,7 @@ bool ExportChart(QChartView* view, const QString& path, const QString& title, QS
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        view->render(&painter, QRectF(image.rect()));
+        Draw(view, painter, QRectF(image.rect()));
         painter.end();
         ok = image.save(path, "PNG");
     }

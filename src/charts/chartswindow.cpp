@@ -28,7 +28,8 @@ namespace numora {
 
 struct ChartsWindow::PageWidgets {
     QWidget* Page = nullptr;
-    QChartView* View = nullptr;
+    QWidget* ChartArea = nullptr; // what an export draws: the page's one chart, or its two
+    QList<QChartView*> Views;
     QTableView* Table = nullptr;
     ChartTableModel* Model = nullptr;
     QLabel* Sentences = nullptr;
@@ -145,7 +146,7 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     From->setEnabled(false);
     To->setEnabled(false);
     SetSimulation(std::nullopt);
-    resize(1040, 700);
+    resize(1180, 740);
 }
 
 ChartsWindow::~ChartsWindow() {
@@ -193,7 +194,11 @@ int ChartsWindow::CurrentPage() const {
 }
 
 QChartView* ChartsWindow::ChartView(int page) const {
-    return page >= 0 && page < widgets_.size() ? widgets_[page]->View : nullptr;
+    return page >= 0 && page < widgets_.size() ? widgets_[page]->Views.first() : nullptr;
+}
+
+QList<QChartView*> ChartsWindow::ChartViews(int page) const {
+    return page >= 0 && page < widgets_.size() ? widgets_[page]->Views : QList<QChartView*>();
 }
 
 QTableView* ChartsWindow::TableView(int page) const {
@@ -255,8 +260,10 @@ void ChartsWindow::Refresh() {
         w->Table->setAccessibleName(QStringLiteral("Table of the chart: %1").arg(page.Title));
         w->Sentences->setText(page.Sentences.join(QLatin1Char('\n')));
         w->Sentences->setAccessibleName(page.Sentences.join(QLatin1Char(' ')));
-        w->View->setAccessibleName(page.AccessibleName);
-        w->View->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
+        for (QChartView* view : w->Views) {
+            view->setAccessibleName(page.AccessibleName);
+            view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
+        }
         w->ChartStale = true;
     }
     refreshing_ = false;
@@ -271,11 +278,22 @@ void ChartsWindow::BuildPages(int count) {
         w->Page->setObjectName(QStringLiteral("ChartPage") + kind);
         auto* layout = new QVBoxLayout(w->Page);
         auto* splitter = new QSplitter(Qt::Horizontal, w->Page);
-        w->View = new QChartView(splitter);
-        w->View->setObjectName(QStringLiteral("Chart") + kind);
-        w->View->setRenderHint(QPainter::Antialiasing);
-        w->View->setFocusPolicy(Qt::StrongFocus);
-        w->View->setMinimumSize(360, 260);
+        w->ChartArea = new QWidget(splitter);
+        w->ChartArea->setObjectName(QStringLiteral("ChartArea") + kind);
+        auto* area = new QHBoxLayout(w->ChartArea);
+        area->setContentsMargins(0, 0, 0, 0);
+        area->setSpacing(2);
+        const int views = pages_[i].Kind == ChartKind::Pairs ? 2 : 1;
+        for (int v = 0; v < views; ++v) {
+            auto* view = new QChartView(w->ChartArea);
+            view->setObjectName(QStringLiteral("Chart") + kind +
+                                (v > 0 ? QString::number(v + 1) : QString()));
+            view->setRenderHint(QPainter::Antialiasing);
+            view->setFocusPolicy(Qt::StrongFocus);
+            view->setMinimumSize(360 / views, 260);
+            area->addWidget(view);
+            w->Views << view;
+        }
         w->Table = new QTableView(splitter);
         w->Table->setObjectName(QStringLiteral("Table") + kind);
         w->Model = new ChartTableModel(w->Table);
@@ -290,12 +308,15 @@ void ChartsWindow::BuildPages(int count) {
         w->Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w->Table->setAlternatingRowColors(true);
         w->Table->verticalHeader()->setVisible(false);
+        w->Table->verticalHeader()->setDefaultSectionSize(w->Table->fontMetrics().height() * 3 / 2);
         // Tab leaves the table for the next control rather than walking its cells.
         w->Table->setTabKeyNavigation(false);
-        splitter->addWidget(w->View);
+        splitter->addWidget(w->ChartArea);
         splitter->addWidget(w->Table);
         splitter->setStretchFactor(0, 3);
         splitter->setStretchFactor(1, 2);
+        // The same share for the table on every page, whatever its columns.
+        splitter->setSizes({600, 400});
         splitter->setChildrenCollapsible(false);
         w->Sentences = new QLabel(w->Page);
         w->Sentences->setObjectName(QStringLiteral("Findings") + kind);
@@ -316,33 +337,37 @@ void ChartsWindow::FillPage(int index) {
     if (!w->ChartStale)
         return;
     const ChartPage& page = pages_[index];
-    QChart* chart = nullptr;
+    QList<QChart*> charts;
     switch (page.Kind) {
     case ChartKind::MainFrequency:
-        chart = FrequencyChart(ball_->Main, page.Title, QStringLiteral("Number"));
+        charts << FrequencyChart(ball_->Main, page.Title, QStringLiteral("Number"));
         break;
     case ChartKind::BonusFrequency:
-        chart = FrequencyChart(*ball_->Bonus, page.Title, setup_.BonusName);
+        charts << FrequencyChart(*ball_->Bonus, page.Title, setup_.BonusName);
         break;
     case ChartKind::Waits:
-        chart = WaitsChart(ball_->Waits, page.Title);
+        charts << WaitsChart(ball_->Waits, page.Title);
         break;
     case ChartKind::Pairs:
-        chart = PairsChart(ball_->Pairs, page.Title);
+        charts << PairsChart(ball_->Pairs, true, QStringLiteral("The %1 most drawn pairs").arg(PairsListed))
+               << PairsChart(ball_->Pairs, false,
+                             QStringLiteral("The %1 least drawn pairs").arg(PairsListed));
         break;
     case ChartKind::HeatMap:
-        chart = HeatMapChart(digit_->HeatMap, page.Title);
+        charts << HeatMapChart(digit_->HeatMap, page.Title);
         break;
     case ChartKind::DigitSums:
-        chart = DigitSumsChart(*digit_, page.Title);
+        charts << DigitSumsChart(*digit_, page.Title);
         break;
     case ChartKind::TopStraights:
-        chart = TopStraightsChart(*digit_, page.Title);
+        charts << TopStraightsChart(*digit_, page.Title);
         break;
     }
-    QChart* old = w->View->chart();
-    w->View->setChart(chart);
-    delete old;
+    for (qsizetype v = 0; v < w->Views.size() && v < charts.size(); ++v) {
+        QChart* old = w->Views[v]->chart();
+        w->Views[v]->setChart(charts[v]);
+        delete old;
+    }
     w->ChartStale = false;
 }
 
@@ -361,7 +386,7 @@ void ChartsWindow::ExportCurrent() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     QString error;
-    if (!ExportChart(widgets_[index]->View, path, page.Title, &error)) {
+    if (!ExportChart(widgets_[index]->ChartArea, path, page.Title, &error)) {
         services_.prompts->Message(this, error, MessageIcon::Warning);
         return;
     }

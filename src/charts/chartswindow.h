@@ -50,7 +50,9 @@ public:
     const QList<ChartPage>& Pages() const { return pages_; }
     DateRange Range() const;
     int CurrentPage() const;
+    // The first chart of a page, and all of them (the pairs page has two).
     QChartView* ChartView(int page) const;
+    QList<QChartView*> ChartViews(int page) const;
     QTableView* TableView(int page) const;
 
     QCheckBox* AllDrawings = nullptr;

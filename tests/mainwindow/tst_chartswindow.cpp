@@ -186,11 +186,12 @@ private slots:
             QTableView* table = charts->TableView(i);
             QCOMPARE(ViewRows(table), ModelRows(expected[i].Table));
             QVERIFY(!table->tabKeyNavigation());
-            QChartView* view = charts->ChartView(i);
-            QVERIFY(view->chart());
-            QVERIFY(!view->chart()->series().isEmpty());
-            QCOMPARE(view->accessibleName(), expected[i].AccessibleName);
-            QVERIFY(view->focusPolicy() & Qt::TabFocus);
+            for (QChartView* view : charts->ChartViews(i)) {
+                QVERIFY(view->chart());
+                QVERIFY(!view->chart()->series().isEmpty());
+                QCOMPARE(view->accessibleName(), expected[i].AccessibleName);
+                QVERIFY(view->focusPolicy() & Qt::TabFocus);
+            }
         }
         QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("120 drawings from ")));
     }
