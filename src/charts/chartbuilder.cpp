@@ -62,6 +62,15 @@ QBarCategoryAxis* CategoryAxis(const QStringList& categories, const QString& tit
     return axis;
 }
 
+// The labels of lying bars, twenty to a chart: a slightly smaller font, or Qt Charts cuts them short.
+QBarCategoryAxis* RowAxis(const QStringList& labels) {
+    QBarCategoryAxis* axis = CategoryAxis(labels, QString());
+    QFont small = axis->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    axis->setLabelsFont(small);
+    return axis;
+}
+
 // Bars of consecutive numbers from `first`: with many of them a label under each would not fit, so
 // a number axis labels every fifth instead, lined up with the bars.
 QAbstractAxis* NumberedAxis(QChart* chart, int first, int count, const QString& title) {
@@ -242,10 +251,7 @@ QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title) {
     bars->append(set);
     bars->setBarWidth(0.8);
     const int count = static_cast<int>(rows.size());
-    auto* y = CategoryAxis(labels, QString());
-    QFont small = y->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    y->setLabelsFont(small);
+    auto* y = RowAxis(labels);
     auto* x = CountAxis(top, QStringLiteral("Drawn together"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -353,28 +359,33 @@ QChart* DigitSumsChart(const DigitCharts& charts, const QString& title) {
 
 QChart* TopStraightsChart(const DigitCharts& charts, const QString& title) {
     QChart* chart = NewChart(title);
+    // Lying bars, the most drawn at the top, so every number's label has room.
     auto* set = new QBarSet(QStringLiteral("Times drawn"));
     set->setColor(InsideColour);
     QStringList labels;
     double top = charts.StraightBand.High;
-    for (const StraightCount& s : charts.Top) {
-        *set << s.Count;
-        labels << s.Text;
-        top = std::max<double>(top, s.Count);
+    const int count = static_cast<int>(charts.Top.size());
+    for (int i = count - 1; i >= 0; --i) {
+        *set << charts.Top[i].Count;
+        labels << charts.Top[i].Text;
+        top = std::max<double>(top, charts.Top[i].Count);
     }
-    auto* bars = new QBarSeries;
+    auto* bars = new QHorizontalBarSeries;
     bars->append(set);
     bars->setBarWidth(0.8);
-    const int count = static_cast<int>(charts.Top.size());
-    auto* x = CategoryAxis(labels, QStringLiteral("Straight number"));
-    auto* y = CountAxis(std::max(top, Largest(charts.SimulatedTop)), QStringLiteral("Times drawn"));
+    auto* y = RowAxis(labels);
+    auto* x = CountAxis(std::max(top, Largest(charts.SimulatedTop)), QStringLiteral("Times drawn"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    Attach(chart, Band(std::vector<CountBand>(charts.Top.size(), charts.StraightBand)), x, y);
+    Attach(chart, Band(std::vector<CountBand>(charts.Top.size(), charts.StraightBand), true), x, y);
     Attach(chart, bars, x, y);
-    Attach(chart, Level(charts.StraightExpected, count, QStringLiteral("Even drawing")), x, y);
-    if (!charts.SimulatedTop.empty())
-        Attach(chart, SimulationMarks(charts.SimulatedTop), x, y);
+    Attach(chart, Level(charts.StraightExpected, count, QStringLiteral("Even drawing"), true), x, y);
+    if (!charts.SimulatedTop.empty()) {
+        QScatterSeries* marks = SimulationMarks({});
+        for (int i = 0; i < count; ++i)
+            marks->append(charts.SimulatedTop[static_cast<std::size_t>(i)], count - 1 - i);
+        Attach(chart, marks, x, y);
+    }
     return chart;
 }
 
