@@ -71,31 +71,29 @@ QBarCategoryAxis* RowAxis(const QStringList& labels) {
     return axis;
 }
 
-// Bars of consecutive numbers from `first`: with many of them a label under each would not fit, so
-// a number axis labels every fifth instead, lined up with the bars.
+// Bars of consecutive numbers from `first`, one at each position 0..count-1. With many of them a
+// label under each would not fit, so only every fifth number is labelled.
 QAbstractAxis* NumberedAxis(QChart* chart, int first, int count, const QString& title) {
-    QStringList labels;
-    for (int i = 0; i < count; ++i)
-        labels << QString::number(first + i);
-    QBarCategoryAxis* bars = CategoryAxis(labels, title);
-    chart->addAxis(bars, Qt::AlignBottom);
-    if (count <= 30)
+    if (count <= 30) {
+        QStringList labels;
+        for (int i = 0; i < count; ++i)
+            labels << QString::number(first + i);
+        QBarCategoryAxis* bars = CategoryAxis(labels, title);
+        chart->addAxis(bars, Qt::AlignBottom);
         return bars;
-    bars->setLabelsVisible(false);
-    bars->setTitleVisible(false);
-    bars->setGridLineVisible(false);
-    auto* numbers = new QValueAxis;
-    numbers->setRange(first - 0.5, first + count - 0.5);
-    numbers->setTickType(QValueAxis::TicksDynamic);
-    numbers->setTickAnchor(0);
-    numbers->setTickInterval(5);
-    numbers->setLabelFormat(QStringLiteral("%.0f"));
-    numbers->setMinorTickCount(4);
-    numbers->setGridLineVisible(false);
-    numbers->setMinorGridLineVisible(false);
+    }
+    auto* numbers = new QCategoryAxis;
     numbers->setTitleText(title);
+    numbers->setRange(-0.5, count - 0.5);
+    numbers->setStartValue(-0.5);
+    numbers->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    numbers->setGridLineVisible(false);
+    for (int i = 0; i < count; ++i) {
+        if ((first + i) % 5 == 0)
+            numbers->append(QString::number(first + i), i);
+    }
     chart->addAxis(numbers, Qt::AlignBottom);
-    return bars;
+    return numbers;
 }
 
 void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
@@ -258,6 +256,10 @@ QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title) {
     Attach(chart, Band(std::vector<CountBand>(rows.size(), pairs.Band), true), x, y);
     Attach(chart, bars, x, y);
     Attach(chart, Level(pairs.Expected, count, QStringLiteral("Even drawing"), true), x, y);
+    // Half the width of the other charts: a smaller legend keeps its names whole.
+    QFont legend = chart->legend()->font();
+    legend.setPointSizeF(legend.pointSizeF() * 0.85);
+    chart->legend()->setFont(legend);
     return chart;
 }
 
@@ -284,7 +286,7 @@ QChart* HeatMapChart(const DigitHeatMap& map, const QString& title) {
         least = 0;
     QLinearGradient scale(0, 0, 0, 1);
     // Darker for more, as the page says.
-    scale.setColorAt(0, QColor(0xf7, 0xfb, 0xff));
+    scale.setColorAt(0, QColor(0xde, 0xeb, 0xf7));
     scale.setColorAt(0.5, QColor(0x6b, 0xae, 0xd6));
     scale.setColorAt(1, QColor(0x08, 0x30, 0x6b));
     cells->colorBy(counts, scale);

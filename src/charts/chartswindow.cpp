@@ -33,7 +33,7 @@ struct ChartsWindow::PageWidgets {
     QTableView* Table = nullptr;
     ChartTableModel* Model = nullptr;
     QLabel* Sentences = nullptr;
-    bool ChartStale = true;
+    bool Stale = true; // the chart and table wait for the page to be shown
 };
 
 namespace {
@@ -194,7 +194,7 @@ int ChartsWindow::CurrentPage() const {
 }
 
 QChartView* ChartsWindow::ChartView(int page) const {
-    return page >= 0 && page < widgets_.size() ? widgets_[page]->Views.first() : nullptr;
+    return page >= 0 && page < widgets_.size() ? widgets_[page]->Views.value(0) : nullptr;
 }
 
 QList<QChartView*> ChartsWindow::ChartViews(int page) const {
@@ -255,16 +255,10 @@ void ChartsWindow::Refresh() {
         PageWidgets* w = widgets_[i];
         const ChartPage& page = pages_[i];
         Tabs->setTabText(i, page.Name);
-        w->Model->SetTable(page.Table);
-        w->Table->resizeColumnsToContents();
         w->Table->setAccessibleName(QStringLiteral("Table of the chart: %1").arg(page.Title));
         w->Sentences->setText(page.Sentences.join(QLatin1Char('\n')));
         w->Sentences->setAccessibleName(page.Sentences.join(QLatin1Char(' ')));
-        for (QChartView* view : w->Views) {
-            view->setAccessibleName(page.AccessibleName);
-            view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
-        }
-        w->ChartStale = true;
+        w->Stale = true;
     }
     refreshing_ = false;
     FillPage(Tabs->currentIndex());
@@ -280,20 +274,10 @@ void ChartsWindow::BuildPages(int count) {
         auto* splitter = new QSplitter(Qt::Horizontal, w->Page);
         w->ChartArea = new QWidget(splitter);
         w->ChartArea->setObjectName(QStringLiteral("ChartArea") + kind);
+        w->ChartArea->setMinimumSize(360, 260);
         auto* area = new QHBoxLayout(w->ChartArea);
         area->setContentsMargins(0, 0, 0, 0);
         area->setSpacing(2);
-        const int views = pages_[i].Kind == ChartKind::Pairs ? 2 : 1;
-        for (int v = 0; v < views; ++v) {
-            auto* view = new QChartView(w->ChartArea);
-            view->setObjectName(QStringLiteral("Chart") + kind +
-                                (v > 0 ? QString::number(v + 1) : QString()));
-            view->setRenderHint(QPainter::Antialiasing);
-            view->setFocusPolicy(Qt::StrongFocus);
-            view->setMinimumSize(360 / views, 260);
-            area->addWidget(view);
-            w->Views << view;
-        }
         w->Table = new QTableView(splitter);
         w->Table->setObjectName(QStringLiteral("Table") + kind);
         w->Model = new ChartTableModel(w->Table);
@@ -334,9 +318,12 @@ void ChartsWindow::FillPage(int index) {
     if (refreshing_ || index < 0 || index >= widgets_.size() || index >= pages_.size())
         return;
     PageWidgets* w = widgets_[index];
-    if (!w->ChartStale)
+    if (!w->Stale)
         return;
     const ChartPage& page = pages_[index];
+    // Only the page shown is filled: a screen reader, like the eye, reads the table of that page.
+    w->Model->SetTable(page.Table);
+    w->Table->resizeColumnsToContents();
     QList<QChart*> charts;
     switch (page.Kind) {
     case ChartKind::MainFrequency:
@@ -363,12 +350,28 @@ void ChartsWindow::FillPage(int index) {
         charts << TopStraightsChart(*digit_, page.Title);
         break;
     }
-    for (qsizetype v = 0; v < w->Views.size() && v < charts.size(); ++v) {
-        QChart* old = w->Views[v]->chart();
-        w->Views[v]->setChart(charts[v]);
-        delete old;
+    // The views are made with their first chart, as a view made empty builds a chart of its own.
+    for (qsizetype v = 0; v < charts.size(); ++v) {
+        if (v < w->Views.size()) {
+            QChart* old = w->Views[v]->chart();
+            w->Views[v]->setChart(charts[v]);
+            delete old;
+            continue;
+        }
+        auto* view = new QChartView(charts[v], w->ChartArea);
+        view->setObjectName(QStringLiteral("Chart") + KindName(page.Kind) +
+                            (v > 0 ? QString::number(v + 1) : QString()));
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setFocusPolicy(Qt::StrongFocus);
+        w->ChartArea->layout()->addWidget(view);
+        QWidget::setTabOrder(view, w->Table);
+        w->Views << view;
     }
-    w->ChartStale = false;
+    for (QChartView* view : w->Views) {
+        view->setAccessibleName(page.AccessibleName);
+        view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
+    }
+    w->Stale = false;
 }
 
 void ChartsWindow::ExportCurrent() {

@@ -102,16 +102,16 @@ BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& dra
 
     std::array<int, 6> balls{};
     qint32 index = 0;
-    for (const Drawing& drawing : inRange.Drawings) {
+    for (const Drawing* drawing : inRange.Drawings) {
         ++index;
         for (int i = 0; i < picks; ++i) {
-            const int n = *drawing.Ball[static_cast<std::size_t>(i)] - first;
+            const int n = *drawing->Ball[static_cast<std::size_t>(i)] - first;
             balls[static_cast<std::size_t>(i)] = n;
             const auto at = static_cast<std::size_t>(n);
             ++counts[at];
             longest[at] = std::max(longest[at], index - 1 - seenAt[at]);
             seenAt[at] = index;
-            lastDrawn[at] = drawing.GameDate;
+            lastDrawn[at] = drawing->GameDate;
         }
         for (int i = 0; i < picks; ++i) {
             for (int j = i + 1; j < picks; ++j) {
@@ -124,7 +124,7 @@ BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& dra
             }
         }
         if (!bonusCounts.empty())
-            ++bonusCounts[static_cast<std::size_t>(*drawing.PowerBall - 1)];
+            ++bonusCounts[static_cast<std::size_t>(*drawing->PowerBall - 1)];
     }
 
     charts.Waits.Numbers.reserve(static_cast<std::size_t>(poolSize));

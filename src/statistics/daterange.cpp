@@ -29,19 +29,22 @@ bool IsReadableDrawing(const GameDefinition& game, const Drawing& drawing) {
 RangeDrawings DrawingsInRange(const GameDefinition& game, const QList<Drawing>& drawings,
                               const DateRange& range) {
     RangeDrawings result;
+    result.Drawings.reserve(static_cast<std::size_t>(drawings.size()));
     for (const Drawing& drawing : drawings) {
         if (!IsReadableDrawing(game, drawing)) {
             ++result.Unreadable;
             continue;
         }
         if (range.Contains(drawing.GameDate))
-            result.Drawings.append(drawing);
+            result.Drawings.push_back(&drawing);
     }
-    std::stable_sort(result.Drawings.begin(), result.Drawings.end(),
-                     [](const Drawing& a, const Drawing& b) { return a.GameDate < b.GameDate; });
-    if (!result.Drawings.isEmpty()) {
-        result.First = result.Drawings.first().GameDate;
-        result.Last = result.Drawings.last().GameDate;
+    // Stored order is nearly always date order already; an import of older drawings can break it.
+    const auto byDate = [](const Drawing* a, const Drawing* b) { return a->GameDate < b->GameDate; };
+    if (!std::is_sorted(result.Drawings.begin(), result.Drawings.end(), byDate))
+        std::stable_sort(result.Drawings.begin(), result.Drawings.end(), byDate);
+    if (!result.Drawings.empty()) {
+        result.First = result.Drawings.front()->GameDate;
+        result.Last = result.Drawings.back()->GameDate;
     }
     return result;
 }

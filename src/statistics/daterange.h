@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace numora {
 
 // The drawings a chart looks at: from From to To, both included. A null end is open, so the
@@ -20,9 +22,10 @@ struct DateRange {
 };
 
 // The drawings of a range that the charts can read, oldest first (drawings of one day keep their
-// stored order), and how many stored drawings were left out as unreadable.
+// stored order), and how many stored drawings were left out as unreadable. They point into the list
+// they were taken from, which must outlive them: a history of 32,767 drawings is not copied.
 struct RangeDrawings {
-    QList<Drawing> Drawings;
+    std::vector<const Drawing*> Drawings;
     qint32 Unreadable = 0;
     QDate First; // null without drawings
     QDate Last;

@@ -68,17 +68,17 @@ DigitCharts BuildDigitCharts(const GameDefinition& game, const QList<Drawing>& d
     std::vector<QDate> lastDrawn(straights.size());
     const std::vector<double> sumChances = FairDigitSumChances(digits);
     std::vector<qint32> sums(sumChances.size(), 0);
-    for (const Drawing& drawing : inRange.Drawings) {
+    for (const Drawing* drawing : inRange.Drawings) {
         int value = 0;
         int sum = 0;
         for (int p = 0; p < digits; ++p) {
-            const int digit = *drawing.Ball[static_cast<std::size_t>(p)];
+            const int digit = *drawing->Ball[static_cast<std::size_t>(p)];
             ++map.Positions[static_cast<std::size_t>(p)][static_cast<std::size_t>(digit)];
             value = value * 10 + digit;
             sum += digit;
         }
         ++straights[static_cast<std::size_t>(value)];
-        lastDrawn[static_cast<std::size_t>(value)] = drawing.GameDate;
+        lastDrawn[static_cast<std::size_t>(value)] = drawing->GameDate;
         ++sums[static_cast<std::size_t>(sum)];
     }
 

@@ -232,8 +232,11 @@ private slots:
         QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("30 drawings from ")));
         const QList<ChartPage> expected = w.Expected(range);
         QVERIFY(ModelRows(expected[0].Table) != ModelRows(w.Expected({})[0].Table));
-        for (int i = 0; i < expected.size(); ++i)
+        for (int i = 0; i < expected.size(); ++i) {
+            charts->Tabs->setCurrentIndex(i);
             QCOMPARE(ViewRows(charts->TableView(i)), ModelRows(expected[i].Table));
+        }
+        charts->Tabs->setCurrentIndex(0);
 
         // A range of one drawing, then none at all.
         charts->To->setDate(range.From);
