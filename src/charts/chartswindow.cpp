@@ -318,8 +318,10 @@ void ChartsWindow::FillPage(int index) {
     if (refreshing_ || index < 0 || index >= widgets_.size() || index >= pages_.size())
         return;
     PageWidgets* w = widgets_[index];
-    if (!w->Stale)
+    if (!w->Stale) {
+        OrderFocus(w);
         return;
+    }
     const ChartPage& page = pages_[index];
     // Only the page shown is filled: a screen reader, like the eye, reads the table of that page.
     w->Model->SetTable(page.Table);
@@ -364,7 +366,6 @@ void ChartsWindow::FillPage(int index) {
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::StrongFocus);
         w->ChartArea->layout()->addWidget(view);
-        QWidget::setTabOrder(view, w->Table);
         w->Views << view;
     }
     for (QChartView* view : w->Views) {
@@ -372,6 +373,18 @@ void ChartsWindow::FillPage(int index) {
         view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
     }
     w->Stale = false;
+    OrderFocus(w);
+}
+
+void ChartsWindow::OrderFocus(PageWidgets* w) {
+    // The pages are made after the buttons below them; Tab goes from the page tabs through the
+    // page shown, chart before table, and on to the buttons.
+    QList<QWidget*> chain{Tabs};
+    for (QChartView* view : w->Views)
+        chain << view;
+    chain << w->Table << w->Sentences << ShowSimulation;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void ChartsWindow::ExportCurrent() {

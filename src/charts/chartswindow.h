@@ -78,6 +78,7 @@ private:
     void BuildPages(int count);
     void Refresh();
     void FillPage(int index);
+    void OrderFocus(PageWidgets* page);
     void OnAllDrawingsToggled(bool all);
     QString Summary() const;
 

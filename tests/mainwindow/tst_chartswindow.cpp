@@ -10,7 +10,10 @@
 #include "tests/support/seedstore.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
+#include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -194,6 +197,46 @@ private slots:
             }
         }
         QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("120 drawings from ")));
+    }
+
+    // Tab reaches every control of a page, the chart and its table included, and a screen reader
+    // finds the table's rows and cells and the window's role.
+    void keyboardAndScreenReader_data() { AddPrograms(); }
+    void keyboardAndScreenReader() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        charts->AllDrawings->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 30 && !reached.contains(QStringLiteral("ChartsClose")); ++i) {
+            QTest::keyClick(charts->focusWidget(), Qt::Key_Tab);
+            reached << charts->focusWidget()->objectName();
+        }
+        const QString kind = charts->ChartView(0)->objectName().mid(5);
+        for (const QString& name : {QStringLiteral("Chart") + kind, QStringLiteral("Table") + kind,
+                                    QStringLiteral("Findings") + kind, QStringLiteral("ChartsExport"),
+                                    QStringLiteral("ChartsPrint"), QStringLiteral("ChartsClose")})
+            QVERIFY2(reached.contains(name),
+                     qPrintable(name + QStringLiteral(" not in ") + reached.join(',')));
+        QVERIFY(reached.indexOf(QStringLiteral("Chart") + kind) <
+                reached.indexOf(QStringLiteral("Table") + kind));
+
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(charts);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QTableView* table = charts->TableView(0);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(access && access->tableInterface());
+        QAccessibleTableInterface* cells = access->tableInterface();
+        const QList<QStringList> rows = ViewRows(table);
+        QCOMPARE(cells->rowCount(), rows.size());
+        QCOMPARE(cells->columnCount(), rows.first().size());
+        QAccessibleInterface* cell = cells->cellAt(rows.size() - 1, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), rows.last().at(1));
+        QVERIFY(
+            !QAccessible::queryAccessibleInterface(charts->ChartView(0))->text(QAccessible::Name).isEmpty());
     }
 
     void sortingGoesByNumber_data() { AddPrograms(); }
