@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/ballpanel.h"
+#include "mainwindow/chartcommands.h"
 #include "mainwindow/dialogcommands.h"
 #include "mainwindow/digitcommands.h"
 #include "mainwindow/digitpanel.h"
@@ -78,7 +79,9 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     new HelpCommands(this);
     BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
     DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
-    new SimulatorCommands(this, ballCommands, digitCommands);
+    auto* simulatorCommands = new SimulatorCommands(this, ballCommands, digitCommands);
+    // Features beyond the original menus come after them.
+    new ChartCommands(this, ballCommands, digitCommands, simulatorCommands);
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
     setFixedSize(designed.expandedTo(sizeHint()));
