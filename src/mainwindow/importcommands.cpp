@@ -29,9 +29,13 @@ void ImportCommands::Import() {
     if (!path)
         return;
     HistoryStore store(game, window_->DataDir());
-    const ImportPlan plan = [&] {
+    ImportPlan plan = [&] {
         const BusyCursor busy;
-        return PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
+        ImportPlan prepared =
+            PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
+        // The dialog names the file, not the folders on the way to it.
+        prepared.FileName = QFileInfo(*path).fileName();
+        return prepared;
     }();
     if (!plan.Fatal.isEmpty()) {
         window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);
@@ -43,14 +47,15 @@ void ImportCommands::Import() {
     connect(&dialog, &HistoryImportDialog::ImportWanted, this, [&]() {
         const StoreResult<StoreDone> stored = [&] {
             const BusyCursor busy;
-            return CarryOutImport(store, plan);
+            return CarryOutImport(game, store, plan);
         }();
         if (!stored.Ok()) {
             dialog.ShowReport(QStringLiteral("Nothing was imported: ") + stored.Error);
             return;
         }
-        dialog.ShowReport(ImportedText(plan));
-        imported = true;
+        // The plan was made again inside the write lock; the figures shown are the ones that held.
+        dialog.ShowReport(ImportedText(plan), ImportSummary(plan, game));
+        imported = !plan.New.isEmpty();
     });
     emit PreviewShown(&dialog);
     // Modal while the pass is held: no other command runs until the player closes it.
@@ -79,7 +84,7 @@ void ImportCommands::Export() {
         return;
     const StoreResult<qsizetype> written = [&] {
         const BusyCursor busy;
-        return ExportHistory(game, window_->Store(), *path);
+        return ExportHistory(game, window_->Store(), *path, QFileInfo(*path).fileName());
     }();
     if (!written.Ok()) {
         window_->Tell(QStringLiteral("Nothing was exported: ") + written.Error, MessageIcon::Warning);

@@ -22,7 +22,7 @@ using namespace storewriting;
 
 // The texts of a failed append, worded for one drawing or for several.
 struct AppendTexts {
-    explicit AppendTexts(qsizetype count) : Several(count > 1) {}
+    explicit AppendTexts(bool several) : Several(several) {}
     bool Several;
 
     QString CouldNotAdd(const QString& path, const QString& reason) const {
@@ -36,8 +36,20 @@ struct AppendTexts {
     }
 };
 
-Attempt TryAppend(const AppendTarget& target, StoreConnection& writer, const QList<Drawing>& drawings) {
-    const AppendTexts texts(drawings.size());
+// The rows the store holds, read through the connection that holds the lock.
+StoreResult<QList<Drawing>> StoredRows(const AppendTarget& target, QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString failure =
+        QStringLiteral("The drawing history %1 could not be read").arg(Quoted(target.StorePath));
+    if (!query.prepare(SelectText(target.Game) + QStringLiteral(" ORDER BY rowid")))
+        return StoreResult<QList<Drawing>>::Failure(
+            QStringLiteral("%1: %2.").arg(failure, Reason(query.lastError())));
+    return Collect(target.Game, query, failure);
+}
+
+Attempt TryAppend(const AppendTarget& target, StoreConnection& writer) {
+    const AppendTexts texts(target.Several);
     const QString& path = target.StorePath;
     QSqlDatabase& db = writer.Database();
     const auto fromError = [&](const QSqlError& error) {
@@ -72,6 +84,15 @@ Attempt TryAppend(const AppendTarget& target, StoreConnection& writer, const QLi
     }
     if (health.Is == StoreHealth::Unknown)
         return undo(fromError(EngineError(writer.Handle(), health.Code)));
+
+    // Chosen against the store as the lock holds it, so that what another program appended a
+    // moment ago counts.
+    const StoreResult<QList<Drawing>> stored = StoredRows(target, db);
+    if (!stored.Ok())
+        return undo(Failed(stored.Error));
+    const QList<Drawing> drawings = target.Choose(*stored.Value);
+    if (drawings.isEmpty())
+        return undo({StoreResult<StoreDone>::Success(StoreDone{}), false});
 
     // Prepared before the backup, so that a file that cannot take the rows keeps its old backup.
     if (!insert.prepare(InsertText(target.Game)))
@@ -111,15 +132,20 @@ Attempt TryAppend(const AppendTarget& target, StoreConnection& writer, const QLi
         return undo(fromError(error));
     // Committed, and in exclusive locking mode the lock is still ours: the copy goes in place
     // before anybody else can write, so a failed commit above has left the old backup as it was.
+    StoreDone done;
     if (backup) {
         const QString placed = backup->Place();
         if (!placed.isEmpty())
-            qWarning("The drawings were added, but the backup copy could not be put in place: %s",
-                     qPrintable(placed));
+            done.BackupNote =
+                QStringLiteral("The %1 stored, but the backup copy %2 could not be replaced (%3): it "
+                               "is older than the drawing history.")
+                    .arg(drawings.size() > 1 ? QStringLiteral("drawings were")
+                                             : QStringLiteral("drawing was"),
+                         Quoted(target.BackupPath), placed);
     }
     backup.reset();
     ReleaseLock(db);
-    return {StoreResult<StoreDone>::Success(StoreDone{}), false};
+    return {StoreResult<StoreDone>::Success(std::move(done)), false};
 }
 } // namespace
 
@@ -131,8 +157,8 @@ QString DamagedNote(const QString& storePath, const QString& backupPath) {
         .arg(Quoted(backupPath), Quoted(storePath));
 }
 
-StoreResult<StoreDone> AppendDrawings(const AppendTarget& target, const QList<Drawing>& drawings) {
-    const AppendTexts texts(drawings.size());
+StoreResult<StoreDone> AppendDrawings(const AppendTarget& target) {
+    const AppendTexts texts(target.Several);
     StoreConnection writer(target.StorePath, OpenMode::ReadWrite, target.BusyWaitMs);
     if (!writer.IsOpen()) {
         return StoreResult<StoreDone>::Failure(
@@ -141,7 +167,7 @@ StoreResult<StoreDone> AppendDrawings(const AppendTarget& target, const QList<Dr
             (texts.Several ? QStringLiteral(" The drawings were not added.")
                            : QStringLiteral(" The drawing was not added.")));
     }
-    return WithRetries(writer, [&] { return TryAppend(target, writer, drawings); });
+    return WithRetries(writer, [&] { return TryAppend(target, writer); });
 }
 
 } // namespace numora

@@ -150,15 +150,18 @@ Attempt TryChange(const AppendTarget& target, StoreConnection& writer, const Cha
 
     if (!Exec(db, QStringLiteral("COMMIT"), &error))
         return undo(fromError(error));
+    StoreDone done;
     if (backup) {
         const QString placed = backup->Place();
         if (!placed.isEmpty())
-            qWarning("The drawing was changed, but the backup copy could not be put in place: %s",
-                     qPrintable(placed));
+            done.BackupNote =
+                QStringLiteral("The drawing was changed, but the backup copy %1 could not be replaced "
+                               "(%2): it is older than the drawing history.")
+                    .arg(Quoted(target.BackupPath), placed);
     }
     backup.reset();
     ReleaseLock(db);
-    return {StoreResult<StoreDone>::Success(StoreDone{}), false};
+    return {StoreResult<StoreDone>::Success(std::move(done)), false};
 }
 
 StoreResult<StoreDone> ChangeDrawing(const AppendTarget& target, const Change& change) {
