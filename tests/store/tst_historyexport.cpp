@@ -107,16 +107,16 @@ void HistoryExportTests::exportThenImportGivesTheSameDrawings() {
     QCOMPARE(stored, history);
 
     const QString path = QDir(to.path()).filePath("history.csv");
-    const StoreResult<qsizetype> written = ExportHistory(game, source, path);
+    const StoreResult<qsizetype> written = ExportHistory(game, source, path, QStringLiteral("history.csv"));
     QVERIFY2(written.Ok(), qPrintable(written.Error));
     QCOMPARE(*written.Value, stored.size());
 
     HistoryStore target(game, QDir(to.path()));
-    const ImportPlan plan = PrepareImport(game, ProfileOf(game).Files, path, target, Today);
+    ImportPlan plan = PrepareImport(game, ProfileOf(game).Files, path, target, Today);
     QCOMPARE(plan.Fatal, QString());
     QCOMPARE(plan.File.RejectedCount, 0);
     QCOMPARE(plan.New.size(), stored.size());
-    QVERIFY(CarryOutImport(target, plan).Ok());
+    QVERIFY(CarryOutImport(game, target, plan).Ok());
     QCOMPARE(*target.ReadAll().Value, stored);
 
     // The same file again: everything is stored already, nothing new.
@@ -172,7 +172,7 @@ void HistoryExportTests::failedImportChangesNothing() {
 
     HistoryStore store(game, QDir(dir.path()));
     store.SetBusyTimeout(0);
-    const ImportPlan plan = PrepareImport(game, ProfileOf(game).Files, path, store, Today);
+    ImportPlan plan = PrepareImport(game, ProfileOf(game).Files, path, store, Today);
     QCOMPARE(plan.AlreadyStored, half);
     QCOMPARE(plan.New.size(), history.size() - half);
     // SQLite's own mark of a file it may read but not write: a write version it does not know.
@@ -186,7 +186,7 @@ void HistoryExportTests::failedImportChangesNothing() {
     const QString backup = store.BackupPath();
     const QByteArray backupBefore = backup.isEmpty() ? QByteArray() : FileBytes(backup);
     if (readOnly) {
-        const StoreResult<StoreDone> stored = CarryOutImport(store, plan);
+        const StoreResult<StoreDone> stored = CarryOutImport(game, store, plan);
         QVERIFY(!stored.Ok());
         QVERIFY2(stored.Error.contains("read-only"), qPrintable(stored.Error));
     } else {
@@ -194,7 +194,7 @@ void HistoryExportTests::failedImportChangesNothing() {
         RawConnection reader(store.FilePath());
         QVERIFY(reader.Exec("BEGIN").isEmpty());
         QVERIFY(!reader.Rows("SELECT count(*) FROM GameData").isEmpty());
-        const StoreResult<StoreDone> stored = CarryOutImport(store, plan);
+        const StoreResult<StoreDone> stored = CarryOutImport(game, store, plan);
         QVERIFY(!stored.Ok());
         QVERIFY(reader.Exec("COMMIT").isEmpty());
     }
@@ -205,7 +205,7 @@ void HistoryExportTests::failedImportChangesNothing() {
     if (readOnly)
         QVERIFY(markReadOnly('\x01'));
     // Once the store is free the same plan goes in whole, with one backup of the store before it.
-    QVERIFY(CarryOutImport(store, plan).Ok());
+    QVERIFY(CarryOutImport(game, store, plan).Ok());
     QCOMPARE(store.ReadAll().Value->size(), history.size());
     if (!backup.isEmpty())
         QCOMPARE(RawRows(backup, "SELECT count(*) FROM GameData").value(0).value(0).toLongLong(),
@@ -233,7 +233,7 @@ void HistoryExportTests::planAgainstTheStore_data() {
                           BallDrawing(QDate(2003, 8, 21), {1, 2, 3, 4, 5})}
         << header + "2003-08-20,1 2 3 4 5\n2003-08-21,1 2 3 4 9\n2003-08-22,1 2 3 4 5\n"
         << QStringList{"2003-08-22"} << qint64(1)
-        << QStringList{"3: the store holds the drawing of 8/21/2003 (1-2-3-4-5)"};
+        << QStringList{"3: in conflict: the store holds the drawing of 8/21/2003 (1-2-3-4-5)"};
     QTest::newRow("a date stored twice: either copy counts as the same")
         << QList<Drawing>{BallDrawing(QDate(2003, 8, 20), {1, 2, 3, 4, 6}),
                           BallDrawing(QDate(2003, 8, 20), {1, 2, 3, 4, 5})}
@@ -256,36 +256,64 @@ void HistoryExportTests::planAgainstTheStore() {
         dates << drawing.GameDate.toString(Qt::ISODate);
     QCOMPARE(dates, newDates);
     QCOMPARE(plan.AlreadyStored, alreadyStored);
-    QCOMPARE(plan.File.Rejected.size(), conflicts.size());
+    QCOMPARE(plan.StoreConflicts.size(), conflicts.size());
     for (int i = 0; i < conflicts.size(); ++i) {
-        QCOMPARE(QString::number(plan.File.Rejected.at(i).Line), conflicts.at(i).section(':', 0, 0));
-        QVERIFY2(plan.File.Rejected.at(i).Reason.contains(conflicts.at(i).section(':', 1).trimmed()),
-                 qPrintable(plan.File.Rejected.at(i).Reason));
+        QCOMPARE(QString::number(plan.StoreConflicts.at(i).Line), conflicts.at(i).section(':', 0, 0));
+        QVERIFY2(plan.StoreConflicts.at(i).Reason.contains(conflicts.at(i).section(':', 1).trimmed()),
+                 qPrintable(plan.StoreConflicts.at(i).Reason));
     }
-    QCOMPARE(plan.Found, qint64(newDates.size()) + alreadyStored + conflicts.size());
+    QCOMPARE(plan.File.Found, qint64(newDates.size()) + alreadyStored + conflicts.size());
 }
 
 void HistoryExportTests::exitCodes_data() {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<Drawing>>("stored");
     QTest::addColumn<bool>("storeFails");
+    QTest::addColumn<bool>("oldBackup");
     QTest::addColumn<int>("code");
     const QByteArray header = "Draw Date,Winning Numbers\n";
-    QTest::newRow("all new") << header + "2003-08-20,1 2 3 4 5\n" << false << 0;
-    QTest::newRow("nothing but a header") << header << false << 0;
-    QTest::newRow("some rejected") << header + "2003-08-20,1 2 3 4 5\n2003-08-21,1 2 3 4 99\n" << false << 1;
-    QTest::newRow("all rejected") << header + "2003-08-21,1 2 3 4 99\n" << false << 2;
-    QTest::newRow("not a history file") << QByteArray("x,y\n") << false << 2;
-    QTest::newRow("store failed") << header + "2003-08-20,1 2 3 4 5\n" << true << 2;
+    const QList<Drawing> none;
+    QTest::newRow("all new") << "fiveball" << header + "2003-08-20,1 2 3 4 5\n"
+                             << none << false << false << 0;
+    QTest::newRow("nothing but a header") << "fiveball" << header << none << false << false << 0;
+    QTest::newRow("repeated in the file")
+        << "fiveball" << header + "2003-08-20,1 2 3 4 5\n2003-08-20,1 2 3 4 5\n"
+        << none << false << false << 0;
+    QTest::newRow("some rejected") << "fiveball" << header + "2003-08-20,1 2 3 4 5\n2003-08-21,1 2 3 4 99\n"
+                                   << none << false << false << 1;
+    QTest::newRow("a conflict in the file")
+        << "fiveball" << header + "2003-08-20,1 2 3 4 5\n2003-08-20,1 2 3 4 6\n"
+        << none << false << false << 1;
+    QTest::newRow("a conflict with the store")
+        << "fiveball" << header + "2003-08-20,1 2 3 4 5\n"
+        << QList<Drawing>{BallDrawing(QDate(2003, 8, 20), {1, 2, 3, 4, 6})} << false << false << 1;
+    QTest::newRow("of another period only")
+        << "bonusball" << QByteArray("Draw Date,Winning Numbers,Multiplier\n10/10/2015,12 34 45 56 67 26,2\n")
+        << none << false << false << 0;
+    QTest::newRow("stored, but the backup is old") << "fiveball" << header + "2003-08-20,1 2 3 4 5\n"
+                                                   << none << false << true << 1;
+    QTest::newRow("all rejected") << "fiveball" << header + "2003-08-21,1 2 3 4 99\n"
+                                  << none << false << false << 2;
+    QTest::newRow("not a history file") << "fiveball" << QByteArray("x,y\n") << none << false << false << 2;
+    QTest::newRow("store failed") << "fiveball" << header + "2003-08-20,1 2 3 4 5\n"
+                                  << none << true << false << 2;
 }
 
 void HistoryExportTests::exitCodes() {
+    QFETCH(QString, program);
     QFETCH(QByteArray, file);
+    QFETCH(QList<Drawing>, stored);
     QFETCH(bool, storeFails);
+    QFETCH(bool, oldBackup);
     QFETCH(int, code);
+    const GameDefinition& game = GameNamed(program);
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
-    const ImportPlan plan =
-        PlanImport(FiveballDefinition(), ReadHistoryFile(FiveballDefinition(), {}, buffer, Today), {});
+    ImportPlan plan = PlanImport(game, ReadHistoryFile(game, {}, buffer, Today), stored);
+    if (oldBackup)
+        plan.BackupNote =
+            QStringLiteral("The drawings were stored, but the backup copy could not be replaced.");
     QCOMPARE(ImportExitCode(plan, storeFails), code);
 }
 

@@ -229,7 +229,7 @@ struct FileShape {
     // days is another game's history.
     bool IsOtherGame() const {
         const qint64 faults = RangeFaults + DayFaults;
-        return faults >= 2 && faults * 4 >= Checked;
+        return faults >= 3 && faults * 4 >= Checked;
     }
 
     QString Describe(const GameDefinition& game) const {

@@ -321,12 +321,17 @@ public:
         QStringList cells = line.contains(QLatin1Char('\t'))  ? rest.split(QLatin1Char('\t'))
                             : line.contains(QLatin1Char(',')) ? SplitCsvLine(rest)
                                                               : QStringList{rest};
+        const QDate date = ParseFileDate(dateText);
+        if (game_.IsDigitGame()) {
+            // The drawing's name first ("Mid-Day", "Evening"), then its digits.
+            if (cells.size() == 1)
+                cells = SplitOnBlanks(cells.first());
+            const QString instance = cells.isEmpty() ? QString() : cells.takeFirst();
+            return Digits(date, dateText, instance, SplitNumbers(cells.join(QLatin1Char(' '))));
+        }
         QStringList numbers = SplitNumbers(cells.value(0));
         if (numbers.size() < 2)
             numbers = SplitNumbers(cells.join(QLatin1Char(' ')));
-        const QDate date = ParseFileDate(dateText);
-        if (game_.IsDigitGame())
-            return Digits(date, dateText, numbers);
         if (numbers.size() != NumbersWanted(game_)) {
             out.OtherGame = !numbers.isEmpty();
             out.Unreadable = 1;
@@ -340,17 +345,16 @@ public:
     }
 
 private:
-    RowOutcome Digits(const QDate& date, const QString& dateText, QStringList pieces) const {
+    RowOutcome Digits(const QDate& date, const QString& dateText, const QString& instance,
+                      const QStringList& pieces) const {
         RowOutcome out;
         Drawing drawing;
         drawing.GameDate = date;
         if (!date.isValid())
             out.Reasons << DateReason(dateText);
-        drawing.Instance = KnownInstance(game_, pieces.value(0));
+        drawing.Instance = KnownInstance(game_, instance);
         if (drawing.Instance.isEmpty())
             out.Reasons << QStringLiteral("it names neither the Mid-Day nor the Evening drawing");
-        else
-            pieces.removeFirst();
         const QString digits = pieces.size() == 1 ? pieces.first() : pieces.join(QString());
         static const QRegularExpression plain(QStringLiteral("^\\d+$"));
         if (!plain.match(digits).hasMatch() || digits.size() != game_.BallCount ||

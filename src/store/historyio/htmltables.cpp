@@ -142,10 +142,16 @@ HtmlTableRows::HtmlTableRows(QIODevice& device) : device_(device), parser_(std::
     handler.characters = OnText;
     handler.warning = Quiet;
     handler.error = Quiet;
-    // The first bytes tell the parser the encoding (a byte-order mark); the rest follows in pieces.
-    const QByteArray start = device_.read(4);
-    parser_->Context = htmlCreatePushParserCtxt(&handler, parser_.get(), start.constData(), int(start.size()),
-                                                nullptr, XML_CHAR_ENCODING_NONE);
+    // A page saved as UTF-16 reaches the parser as UTF-8; any other page tells the parser its
+    // encoding itself (a byte-order mark, a meta tag).
+    const QByteArray mark = device_.peek(2);
+    xmlCharEncoding encoding = XML_CHAR_ENCODING_NONE;
+    if (mark == "\xFF\xFE" || mark == "\xFE\xFF") {
+        device_.read(2);
+        utf16_ = QStringDecoder(mark == "\xFF\xFE" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        encoding = XML_CHAR_ENCODING_UTF8;
+    }
+    parser_->Context = htmlCreatePushParserCtxt(&handler, parser_.get(), nullptr, 0, nullptr, encoding);
     if (parser_->Context)
         htmlCtxtUseOptions(parser_->Context, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
                                                  HTML_PARSE_NOBLANKS);
@@ -160,8 +166,10 @@ HtmlTableRows::~HtmlTableRows() {
 
 bool HtmlTableRows::Next(HtmlRow& row) {
     while (parser_->Ready.empty() && !parser_->Finished) {
-        const QByteArray piece = device_.read(PieceBytes);
+        QByteArray piece = device_.read(PieceBytes);
         const bool last = piece.isEmpty();
+        if (utf16_.isValid())
+            piece = QString(utf16_(piece)).toUtf8();
         htmlParseChunk(parser_->Context, piece.constData(), int(piece.size()), last ? 1 : 0);
         if (last) {
             // A table the page never closed still gives its last row.

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <deque>
@@ -39,6 +40,7 @@ public:
 
 private:
     QIODevice& device_;
+    QStringDecoder utf16_; // valid only for a page in UTF-16
     std::unique_ptr<Parser> parser_;
 };
 
