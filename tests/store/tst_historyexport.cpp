@@ -76,6 +76,9 @@ private slots:
     void planAgainstTheStore();
     void exitCodes_data();
     void exitCodes();
+    void roundTripThroughPageAndPaste_data();
+    void roundTripThroughPageAndPaste();
+    void writeErrorsAreNotHidden();
 };
 
 void HistoryExportTests::exportThenImportGivesTheSameDrawings_data() {
@@ -315,6 +318,128 @@ void HistoryExportTests::exitCodes() {
         plan.BackupNote =
             QStringLiteral("The drawings were stored, but the backup copy could not be replaced.");
     QCOMPARE(ImportExitCode(plan, storeFails), code);
+}
+
+namespace {
+QString UsDate(const QDate& date) {
+    return date.toString(QStringLiteral("M/d/yyyy"));
+}
+
+QString WinningNumbers(const GameDefinition& game, const Drawing& drawing) {
+    QStringList numbers;
+    for (int i = 0; i < game.BallCount; ++i)
+        numbers << QString::number(*drawing.Ball[i]).rightJustified(2, '0');
+    if (game.HasBonusBall())
+        numbers << QString::number(*drawing.PowerBall).rightJustified(2, '0');
+    return numbers.join(QStringLiteral(" - "));
+}
+
+// The drawings as the lottery's results page shows them, newest first, with a link and a jackpot.
+QByteArray ResultsPage(const GameDefinition& game, const QList<Drawing>& drawings) {
+    QString page =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Winning numbers</title>"
+                       "</head><body><h1>Past results</h1><table><thead><tr><th>Draw Date</th>"
+                       "<th>Winning Numbers</th><th>Jackpot</th></tr></thead><tbody>\n");
+    for (auto it = drawings.crbegin(); it != drawings.crend(); ++it)
+        page +=
+            QStringLiteral("<tr><td><a href=\"/draw?d=%1\">%1</a></td><td>%2</td><td>$1,000,000</td></tr>\n")
+                .arg(UsDate(it->GameDate), WinningNumbers(game, *it));
+    return (page + QStringLiteral("</tbody></table></body></html>\n")).toUtf8();
+}
+
+// The drawings as rows copied from that page or a spreadsheet: tab-separated cells, with the
+// header row or without it.
+QByteArray Pasted(const GameDefinition& game, const QList<Drawing>& drawings, bool withHeader) {
+    QString text;
+    if (withHeader && game.IsBallGame())
+        text = QStringLiteral("Draw Date\tWinning Numbers\tJackpot\n");
+    if (withHeader && game.IsDigitGame()) {
+        text = QStringLiteral("Draw Date\tDrawing");
+        for (int i = 1; i <= game.BallCount; ++i)
+            text += QStringLiteral("\tBall %1").arg(i);
+        text += '\n';
+    }
+    for (const Drawing& d : drawings) {
+        if (game.IsBallGame()) {
+            text += QStringLiteral("%1\t%2\t$1,000,000\n").arg(UsDate(d.GameDate), WinningNumbers(game, d));
+        } else {
+            QStringList digits;
+            for (const QChar digit : d.StrNum)
+                digits << QString(digit);
+            const QString drawing = d.Instance == "MidDay" ? QStringLiteral("Mid-Day") : d.Instance;
+            text += QStringLiteral("%1\t%2\t%3\n").arg(UsDate(d.GameDate), drawing, digits.join('\t'));
+        }
+    }
+    return text.toUtf8();
+}
+
+// A device that takes only so many bytes, as a full disk does.
+class FullDevice : public QIODevice {
+public:
+    explicit FullDevice(qint64 room) : room_(room) {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override {
+        if (size > room_)
+            return -1;
+        room_ -= size;
+        return size;
+    }
+
+private:
+    qint64 room_;
+};
+} // namespace
+
+void HistoryExportTests::roundTripThroughPageAndPaste_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("way");
+    for (const char* program : {"bonusball", "sixball", "fiveball"})
+        for (const char* way : {"page", "paste with header", "paste without header"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(program, way))) << program << way;
+    for (const char* program : {"fourdigit", "threedigit"})
+        for (const char* way : {"paste with header", "paste without header"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(program, way))) << program << way;
+}
+
+void HistoryExportTests::roundTripThroughPageAndPaste() {
+    QFETCH(QString, program);
+    QFETCH(QString, way);
+    const GameDefinition& game = GameNamed(program);
+    const QList<Drawing> history = ValidHistory(game, 40);
+    QByteArray bytes =
+        way == "page" ? ResultsPage(game, history) : Pasted(game, history, way == "paste with header");
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    HistoryStore store(game, QDir(dir.path()));
+    ImportPlan plan =
+        PrepareImport(game, ProfileOf(game).Files, buffer, QStringLiteral("pasted"), store, Today);
+    QCOMPARE(plan.Fatal, QString());
+    QCOMPARE(plan.File.Format, way == "page"                   ? HistoryFormat::ResultsPage
+                               : way == "paste without header" ? HistoryFormat::Headerless
+                               : game.IsBallGame()             ? HistoryFormat::WinningNumbers
+                                                               : HistoryFormat::BallColumns);
+    QCOMPARE(plan.File.RejectedCount, 0);
+    QVERIFY(CarryOutImport(game, store, plan).Ok());
+    // In date order, as the history was made.
+    QCOMPARE(*store.ReadAll().Value, history);
+}
+
+void HistoryExportTests::writeErrorsAreNotHidden() {
+    const GameDefinition& game = GameNamed("fiveball");
+    const QList<Drawing> history = ValidHistory(game, 40);
+    const QByteArray whole = ExportOf(game, history);
+    // Every length short of the whole file fails, wherever the disk runs out.
+    for (const qint64 room : {qint64(0), qint64(10), whole.size() / 2, whole.size() - 1}) {
+        FullDevice device(room);
+        QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QVERIFY2(!WriteHistory(game, history, device), qPrintable(QString::number(room)));
+    }
+    FullDevice device(whole.size());
+    QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QVERIFY(WriteHistory(game, history, device));
 }
 
 QTEST_GUILESS_MAIN(HistoryExportTests)
