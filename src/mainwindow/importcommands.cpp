@@ -31,11 +31,7 @@ void ImportCommands::Import() {
     HistoryStore store(game, window_->DataDir());
     ImportPlan plan = [&] {
         const BusyCursor busy;
-        ImportPlan prepared =
-            PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
-        // The dialog names the file, not the folders on the way to it.
-        prepared.FileName = QFileInfo(*path).fileName();
-        return prepared;
+        return PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
     }();
     if (!plan.Fatal.isEmpty()) {
         window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);

@@ -37,8 +37,12 @@ int ErrorNumberOf(const QString& systemText) {
     return 0;
 }
 
-QString Words(const QFileDevice& file, const QString& folder) {
-    const int error = ErrorNumberOf(file.errorString());
+// `lastError` is errno as the failed call left it: Qt does not always keep the system's text.
+QString Words(const QFileDevice& file, const QString& folder, int lastError) {
+    int error = ErrorNumberOf(file.errorString());
+    if (error == 0 && (lastError == ENOSPC || lastError == EDQUOT || lastError == EFBIG ||
+                       lastError == EROFS || lastError == EIO))
+        error = lastError;
     if (error != 0)
         return WriteErrorWords(error);
     // Some failures come without a reason; a disk with no room left is the usual one.
@@ -110,12 +114,13 @@ StoreResult<qsizetype> ExportHistory(const GameDefinition& game, HistoryStore& s
         return Result::Failure(stored.Error);
     const QString folder = QFileInfo(path).absolutePath();
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return failed(Words(file, folder));
+        return failed(Words(file, folder, errno));
     // Each step is checked: the buffered writes, the last flush (which QSaveFile's commit does not
     // look at) and the sync, where a disk that promised room may still find none.
     if (!WriteHistory(game, *stored.Value, file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = Words(file, folder);
+        const QString why = Words(file, folder, errno);
         file.cancelWriting();
         return failed(why);
     }
@@ -124,8 +129,9 @@ StoreResult<qsizetype> ExportHistory(const GameDefinition& game, HistoryStore& s
         file.cancelWriting();
         return failed(WriteErrorWords(error));
     }
+    errno = 0;
     if (!file.commit())
-        return failed(Words(file, folder));
+        return failed(Words(file, folder, errno));
     return Result::Success(stored.Value->size());
 }
 

@@ -78,13 +78,14 @@ ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& f
                          HistoryStore& store, const QDate& today, const RejectionSink& everyRejection) {
     QFile device(path);
     const QFileInfo info(path);
+    const QString name = info.fileName();
     if (!info.exists())
-        return Failed(path, QStringLiteral("\"%1\" cannot be read: there is no such file").arg(path));
+        return Failed(name, QStringLiteral("\"%1\" cannot be read: there is no such file").arg(name));
     if (!info.isFile())
-        return Failed(path, QStringLiteral("\"%1\" cannot be read: it is not a regular file").arg(path));
+        return Failed(name, QStringLiteral("\"%1\" cannot be read: it is not a regular file").arg(name));
     if (!device.open(QIODevice::ReadOnly))
-        return Failed(path, QStringLiteral("\"%1\" cannot be read: %2").arg(path, device.errorString()));
-    return PrepareImport(game, files, device, path, store, today, everyRejection);
+        return Failed(name, QStringLiteral("\"%1\" cannot be read: %2").arg(name, device.errorString()));
+    return PrepareImport(game, files, device, name, store, today, everyRejection);
 }
 
 StoreResult<StoreDone> CarryOutImport(const GameDefinition& game, HistoryStore& store, ImportPlan& plan) {

@@ -42,7 +42,7 @@ ImportPlan PlanImport(const GameDefinition& game, HistoryFile file, const QList<
 ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
                          const QString& fileName, HistoryStore& store, const QDate& today,
                          const RejectionSink& everyRejection = {});
-// The same for the file at `path`, named by its path as given.
+// The same for the file at `path`, named by its file name alone, as a window shows it.
 ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& files, const QString& path,
                          HistoryStore& store, const QDate& today, const RejectionSink& everyRejection = {});
 
