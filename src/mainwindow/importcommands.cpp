@@ -9,12 +9,16 @@
 #include "store/historyio/importplan.h"
 #include "widgets/busycursor.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace numora {
 
 ImportCommands::ImportCommands(MainWindow* window) : QObject(window), window_(window) {
     connect(window_->mnuFImport, &QAction::triggered, this, &ImportCommands::Import);
+    connect(window_->mnuFPaste, &QAction::triggered, this, &ImportCommands::Paste);
     connect(window_->mnuFExport, &QAction::triggered, this, &ImportCommands::Export);
 }
 
@@ -25,7 +29,7 @@ void ImportCommands::Import() {
     const GameDefinition& game = window_->Game();
     const std::optional<QString> path =
         window_->Svc().prompts->OpenFileName(window_, QStringLiteral("Import History"),
-                                             QStringLiteral("History files (*.csv *.txt);;All files (*)"));
+                                             QStringLiteral("History files (*.csv *.txt *.htm *.html);;All files (*)"));
     if (!path)
         return;
     HistoryStore store(game, window_->DataDir());
@@ -33,6 +37,34 @@ void ImportCommands::Import() {
         const BusyCursor busy;
         return PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
     }();
+    Preview(store, plan);
+}
+
+void ImportCommands::Paste() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
+    const GameDefinition& game = window_->Game();
+    QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    if (text.trimmed().isEmpty()) {
+        window_->Tell(QStringLiteral("Nothing was imported: the clipboard holds no text. Copy the rows of a results "
+                                     "page or a spreadsheet first."),
+                      MessageIcon::Information);
+        return;
+    }
+    QBuffer pasted(&text);
+    pasted.open(QIODevice::ReadOnly);
+    HistoryStore store(game, window_->DataDir());
+    ImportPlan plan = [&] {
+        const BusyCursor busy;
+        return PrepareImport(game, window_->Profile().Files, pasted, QStringLiteral("pasted drawings"), store,
+                             window_->Svc().clock->Today());
+    }();
+    Preview(store, plan);
+}
+
+void ImportCommands::Preview(HistoryStore& store, ImportPlan& plan) {
+    const GameDefinition& game = window_->Game();
     if (!plan.Fatal.isEmpty()) {
         window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);
         return;

@@ -112,6 +112,7 @@ void MainWindow::BuildMenus() {
     // The history file commands come after the entries every program has always had.
     file->addSeparator();
     mnuFImport = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
+    mnuFPaste = addEntry(file, QStringLiteral("mnuFPaste"), QStringLiteral("Paste Drawings"), {});
     mnuFExport = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
     QMenu* search = menuBar()->addMenu(texts_.SearchMenu);

@@ -47,6 +47,7 @@ public:
     QAction* mnuHPB = nullptr;
     QAction* mnuHAbout = nullptr;
     QAction* mnuFImport = nullptr;
+    QAction* mnuFPaste = nullptr;
     QAction* mnuFExport = nullptr;
 
     // Windows opened from this one (dialogs, details windows, the splash); closing the main

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -93,6 +95,8 @@ private slots:
     void fileMenuEntriesComeAfterExit();
     void importShowsThenStores();
     void cancelledPreviewStoresNothing();
+    void pasteShowsThenStores();
+    void pasteWithAnEmptyClipboardSaysSo();
     void importReportsAndReplacesTheEmptyStoreNote_data();
     void importReportsAndReplacesTheEmptyStoreNote();
     void anotherGamesFileIsRefusedUpFront();
@@ -130,7 +134,8 @@ void ImportCommandsTests::fileMenuEntriesComeAfterExit() {
         entries << (action->isSeparator() ? QStringLiteral("-")
                                           : action->objectName() + "=" + action->text());
     QCOMPARE(entries, (QStringList{"mnuFPrint=" + WindowTextsOf(w.game).PrintMenuEntry, "mnuFExit=Exit", "-",
-                                   "mnuFImport=Import History...", "mnuFExport=Export History..."}));
+                                   "mnuFImport=Import History...", "mnuFPaste=Paste Drawings",
+                                   "mnuFExport=Export History..."}));
 }
 
 void ImportCommandsTests::importShowsThenStores() {
@@ -184,6 +189,48 @@ void ImportCommandsTests::cancelledPreviewStoresNothing() {
     });
     QVERIFY(shown);
     QVERIFY(Stored(w.game, w.dir.path()).isEmpty());
+    QVERIFY(!w.window->Gate().Busy());
+}
+
+void ImportCommandsTests::pasteShowsThenStores() {
+    ImportWindow w("sixball");
+    // Rows as a browser copies them from the results page: tab-separated cells, newest first.
+    QGuiApplication::clipboard()->setText("Draw Date\tWinning Numbers\tJackpot\n"
+                                          "6/9/2020\t1 - 2 - 3 - 4 - 5 - 45\t$1 Million\n"
+                                          "6/5/2020\t3 - 4 - 15 - 24 - 29 - 33\t$2 Million\n"
+                                          "6/2/2020\t2 - 9 - 13 - 24 - 31 - 34\t$1 Million\n");
+    QStringList summary;
+    QString report;
+    const auto connection = QObject::connect(w.commands, &ImportCommands::PreviewShown, [&](HistoryImportDialog* d) {
+        QTimer::singleShot(0, d, [&, d]() {
+            summary = d->Summary->text().split('\n');
+            d->ImportButton->click();
+            report = d->Outcome->text();
+            d->CloseButton->click();
+        });
+    });
+    w.window->mnuFPaste->trigger();
+    QObject::disconnect(connection);
+    QCOMPARE(summary.mid(0, 3), (QStringList{"File: pasted drawings", "Format: public open-data CSV (Winning Numbers)",
+                                             "Drawings found: 3, from 6/2/2020 to 6/9/2020"}));
+    QVERIFY(summary.contains("Rejected: 1"));
+    QCOMPARE(report, QString("Imported 2 drawings."));
+    QCOMPARE(Stored(w.game, w.dir.path()), (QList<Drawing>{BallDrawing(QDate(2020, 6, 2), {2, 9, 13, 24, 31, 34}),
+                                                            BallDrawing(QDate(2020, 6, 5), {3, 4, 15, 24, 29, 33})}));
+    QVERIFY(!w.window->Gate().Busy());
+}
+
+void ImportCommandsTests::pasteWithAnEmptyClipboardSaysSo() {
+    ImportWindow w("fiveball");
+    QGuiApplication::clipboard()->clear();
+    bool shown = false;
+    const auto connection =
+        QObject::connect(w.commands, &ImportCommands::PreviewShown, [&](HistoryImportDialog*) { shown = true; });
+    w.window->mnuFPaste->trigger();
+    QObject::disconnect(connection);
+    QVERIFY(!shown);
+    QVERIFY2(w.services.prompts.LastText().startsWith("Nothing was imported: the clipboard holds no text."),
+             qPrintable(w.services.prompts.LastText()));
     QVERIFY(!w.window->Gate().Busy());
 }
 
