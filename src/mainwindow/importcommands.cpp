@@ -27,9 +27,9 @@ void ImportCommands::Import() {
     if (!pass)
         return;
     const GameDefinition& game = window_->Game();
-    const std::optional<QString> path =
-        window_->Svc().prompts->OpenFileName(window_, QStringLiteral("Import History"),
-                                             QStringLiteral("History files (*.csv *.txt *.htm *.html);;All files (*)"));
+    const std::optional<QString> path = window_->Svc().prompts->OpenFileName(
+        window_, QStringLiteral("Import History"),
+        QStringLiteral("History files (*.csv *.txt *.htm *.html);;All files (*)"));
     if (!path)
         return;
     HistoryStore store(game, window_->DataDir());
@@ -47,9 +47,10 @@ void ImportCommands::Paste() {
     const GameDefinition& game = window_->Game();
     QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     if (text.trimmed().isEmpty()) {
-        window_->Tell(QStringLiteral("Nothing was imported: the clipboard holds no text. Copy the rows of a results "
-                                     "page or a spreadsheet first."),
-                      MessageIcon::Information);
+        window_->Tell(
+            QStringLiteral("Nothing was imported: the clipboard holds no text. Copy the rows of a results "
+                           "page or a spreadsheet first."),
+            MessageIcon::Information);
         return;
     }
     QBuffer pasted(&text);

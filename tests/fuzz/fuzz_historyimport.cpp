@@ -43,10 +43,22 @@ GameDefinition Game(int which) {
         game.BallCount = 5, game.NumberMax = 53, game.BonusMax = 42;
         game.DrawingWeekdays = {4, 7};
         game.Periods = Keeping(game.GameName,
-                               {GamePeriod{QStringLiteral("old"), QDate(1992, 4, 22), QDate(1997, 10, 31), 5, 1, 45,
-                                           45, {{QDate(), {4, 7}}}},
-                                GamePeriod{QStringLiteral("kept"), QDate(1997, 11, 1), QDate(2005, 8, 31), 5, 1, 49,
-                                           42, {{QDate(), {4, 7}}, {QDate(2002, 1, 1), {4}}}}},
+                               {GamePeriod{QStringLiteral("old"),
+                                           QDate(1992, 4, 22),
+                                           QDate(1997, 10, 31),
+                                           5,
+                                           1,
+                                           45,
+                                           45,
+                                           {{QDate(), {4, 7}}}},
+                                GamePeriod{QStringLiteral("kept"),
+                                           QDate(1997, 11, 1),
+                                           QDate(2005, 8, 31),
+                                           5,
+                                           1,
+                                           49,
+                                           42,
+                                           {{QDate(), {4, 7}}, {QDate(2002, 1, 1), {4}}}}},
                                {QStringLiteral("kept")});
         break;
     default:

@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -194,6 +194,7 @@ void ImportCommandsTests::cancelledPreviewStoresNothing() {
 
 void ImportCommandsTests::pasteShowsThenStores() {
     ImportWindow w("sixball");
+    w.services.clock.today = QDate(2025, 6, 30);
     // Rows as a browser copies them from the results page: tab-separated cells, newest first.
     QGuiApplication::clipboard()->setText("Draw Date\tWinning Numbers\tJackpot\n"
                                           "6/9/2020\t1 - 2 - 3 - 4 - 5 - 45\t$1 Million\n"
@@ -201,22 +202,25 @@ void ImportCommandsTests::pasteShowsThenStores() {
                                           "6/2/2020\t2 - 9 - 13 - 24 - 31 - 34\t$1 Million\n");
     QStringList summary;
     QString report;
-    const auto connection = QObject::connect(w.commands, &ImportCommands::PreviewShown, [&](HistoryImportDialog* d) {
-        QTimer::singleShot(0, d, [&, d]() {
-            summary = d->Summary->text().split('\n');
-            d->ImportButton->click();
-            report = d->Outcome->text();
-            d->CloseButton->click();
+    const auto connection =
+        QObject::connect(w.commands, &ImportCommands::PreviewShown, [&](HistoryImportDialog* d) {
+            QTimer::singleShot(0, d, [&, d]() {
+                summary = d->Summary->text().split('\n');
+                d->ImportButton->click();
+                report = d->Outcome->text();
+                d->CloseButton->click();
+            });
         });
-    });
     w.window->mnuFPaste->trigger();
     QObject::disconnect(connection);
-    QCOMPARE(summary.mid(0, 3), (QStringList{"File: pasted drawings", "Format: public open-data CSV (Winning Numbers)",
-                                             "Drawings found: 3, from 6/2/2020 to 6/9/2020"}));
-    QVERIFY(summary.contains("Rejected: 1"));
+    QCOMPARE(summary.mid(0, 3),
+             (QStringList{"File: pasted drawings", "Format: public open-data CSV (Winning Numbers)",
+                          "Drawings found: 3, from 6/2/2020 to 6/9/2020"}));
+    QVERIFY2(summary.contains("Rejected: 1"), qPrintable(summary.join('\n')));
     QCOMPARE(report, QString("Imported 2 drawings."));
-    QCOMPARE(Stored(w.game, w.dir.path()), (QList<Drawing>{BallDrawing(QDate(2020, 6, 2), {2, 9, 13, 24, 31, 34}),
-                                                            BallDrawing(QDate(2020, 6, 5), {3, 4, 15, 24, 29, 33})}));
+    QCOMPARE(Stored(w.game, w.dir.path()),
+             (QList<Drawing>{BallDrawing(QDate(2020, 6, 2), {2, 9, 13, 24, 31, 34}),
+                             BallDrawing(QDate(2020, 6, 5), {3, 4, 15, 24, 29, 33})}));
     QVERIFY(!w.window->Gate().Busy());
 }
 
@@ -224,8 +228,8 @@ void ImportCommandsTests::pasteWithAnEmptyClipboardSaysSo() {
     ImportWindow w("fiveball");
     QGuiApplication::clipboard()->clear();
     bool shown = false;
-    const auto connection =
-        QObject::connect(w.commands, &ImportCommands::PreviewShown, [&](HistoryImportDialog*) { shown = true; });
+    const auto connection = QObject::connect(w.commands, &ImportCommands::PreviewShown,
+                                             [&](HistoryImportDialog*) { shown = true; });
     w.window->mnuFPaste->trigger();
     QObject::disconnect(connection);
     QVERIFY(!shown);
