@@ -17,9 +17,9 @@
 namespace numora {
 
 ImportCommands::ImportCommands(MainWindow* window) : QObject(window), window_(window) {
-    connect(window_->mnuFImport, &QAction::triggered, this, &ImportCommands::Import);
-    connect(window_->mnuFPaste, &QAction::triggered, this, &ImportCommands::Paste);
-    connect(window_->mnuFExport, &QAction::triggered, this, &ImportCommands::Export);
+    connect(window_->ImportAction, &QAction::triggered, this, &ImportCommands::Import);
+    connect(window_->PasteAction, &QAction::triggered, this, &ImportCommands::Paste);
+    connect(window_->ExportAction, &QAction::triggered, this, &ImportCommands::Export);
 }
 
 void ImportCommands::Import() {
@@ -27,7 +27,7 @@ void ImportCommands::Import() {
     if (!pass)
         return;
     const GameDefinition& game = window_->Game();
-    const std::optional<QString> path = window_->Svc().prompts->OpenFileName(
+    const std::optional<QString> path = window_->Platform().prompts->OpenFileName(
         window_, QStringLiteral("Import History"),
         QStringLiteral("History files (*.csv *.txt *.htm *.html);;All files (*)"));
     if (!path)
@@ -35,7 +35,8 @@ void ImportCommands::Import() {
     HistoryStore store(game, window_->DataDir());
     ImportPlan plan = [&] {
         const BusyCursor busy;
-        return PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
+        return PrepareImport(game, window_->Profile().Files, *path, store,
+                             window_->Platform().clock->Today());
     }();
     Preview(store, plan);
 }
@@ -59,7 +60,7 @@ void ImportCommands::Paste() {
     ImportPlan plan = [&] {
         const BusyCursor busy;
         return PrepareImport(game, window_->Profile().Files, pasted, QStringLiteral("pasted drawings"), store,
-                             window_->Svc().clock->Today());
+                             window_->Platform().clock->Today());
     }();
     Preview(store, plan);
 }
@@ -96,7 +97,7 @@ void ImportCommands::Preview(HistoryStore& store, ImportPlan& plan) {
         history->setEnabled(true);
         // The store holds drawings now: the note that it was created empty no longer holds, and a
         // store with drawings shows no note.
-        window_->StatusBar1->SetPanelText(2, QString());
+        window_->Status->SetPanelText(2, QString());
     }
 }
 
@@ -107,7 +108,7 @@ void ImportCommands::Export() {
     const GameDefinition& game = window_->Game();
     const QString suggested =
         window_->DataDir().filePath(game.ExecutableName + QStringLiteral("-history.csv"));
-    const std::optional<QString> path = window_->Svc().prompts->SaveFileName(
+    const std::optional<QString> path = window_->Platform().prompts->SaveFileName(
         window_, QStringLiteral("Export History"), suggested, QStringLiteral("CSV files (*.csv)"));
     if (!path)
         return;
