@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gameperiod.h"
 #include "core/version.h"
 
 #include <QDate>
@@ -57,6 +58,9 @@ struct GameDefinition {
     QString WrongWeekdayMessage;
     SortVariant Sort;
     NeverCutoffTable NeverCutoffs;
+    // The game's periods and the ones this program keeps: a history file's rows of another period
+    // are left out of an import (the entry dialog keeps its own checks).
+    GamePeriods Periods;
     int VersionMajor = SuiteVersionMajor;
     int VersionMinor = SuiteVersionMinor;
 

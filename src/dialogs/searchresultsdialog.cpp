@@ -1,6 +1,7 @@
 #include "dialogs/searchresultsdialog.h"
 
 #include "core/correctiontexts.h"
+#include "core/drawingcheck.h"
 #include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
 #include "store/historystore.h"
@@ -82,13 +83,22 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
 
 void SearchResultsDialog::OnDateAccepted(const QDate& date) {
     if (game_.IsDigitGame())
-        MiddayChoice->setEnabled(HasMiddayDrawing(date));
+        MiddayChoice->setEnabled(HasMiddayDrawing(date) || HoldsMiddayDrawing(date));
     if (texts_.EmptiesBoxesOnDateClick) {
         for (QLineEdit* box : NumberBoxes)
             box->clear();
         SetShown(std::nullopt); // nothing on show to correct any more
     }
     SearchButton->setFocus();
+}
+
+bool SearchResultsDialog::HoldsMiddayDrawing(const QDate& date) const {
+    // A weekend Mid-Day drawing the history holds (the lottery has held them for years, and the
+    // entry dialog and the import take them) must be found like any other.
+    const BusyCursor busy;
+    HistoryStore store(game_, dataDir_);
+    const StoreResult<std::optional<Drawing>> found = store.FindByDate(date, MiddayInstance(game_));
+    return found.Ok() && found.Value->has_value();
 }
 
 void SearchResultsDialog::OnDrawingChoice() {

@@ -55,6 +55,9 @@ protected:
     void OnAction() override;
 
 private:
+    // Whether the history holds a Mid-Day drawing of that date.
+    bool HoldsMiddayDrawing(const QDate& date) const;
+
     SearchResultsDialog(const GameDefinition& game, const SearchDialogTexts& texts,
                         const EntryDialogTexts* entryTexts, const Services& services, QDir dataDir,
                         QWidget* parent);

@@ -117,6 +117,7 @@ void MainWindow::BuildMenus() {
     // The history file commands come after the entries every program has always had.
     file->addSeparator();
     ImportAction = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
+    PasteAction = addEntry(file, QStringLiteral("mnuFPaste"), QStringLiteral("Paste Drawings"), {});
     ExportAction = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
     QMenu* search = menuBar()->addMenu(texts_.SearchMenu);

@@ -53,6 +53,8 @@ Attempt TryWrite(const WriteTarget& target, const WriteTexts& texts, StoreConnec
 
     if (const StepResult prepared = work.Prepare(db))
         return undo(failed(*prepared));
+    if (work.NothingToWrite())
+        return undo({StoreResult<StoreDone>::Success(StoreDone{}), false});
 
     if (!target.BackupPath.isEmpty()) {
         // Read through a second, read-only connection: SQLite will not back up from the one
@@ -74,14 +76,17 @@ Attempt TryWrite(const WriteTarget& target, const WriteTexts& texts, StoreConnec
         return undo(failed(FromSql(error)));
     // Committed, and in exclusive locking mode the lock is still ours: the copy goes in place
     // before anybody else can write, so a failed commit above has left the old backup as it was.
+    StoreDone done;
     if (backup) {
         const QString placed = backup->Place();
         if (!placed.isEmpty())
-            qWarning("%s: %s", qPrintable(texts.BackupNotPlaced), qPrintable(placed));
+            done.BackupNote =
+                QStringLiteral("%1 %2 could not be replaced (%3): it is older than the drawing history.")
+                    .arg(texts.BackupNotPlaced, Quoted(target.BackupPath), placed);
     }
     backup.reset();
     ReleaseLock(db);
-    return {StoreResult<StoreDone>::Success(StoreDone{}), false};
+    return {StoreResult<StoreDone>::Success(std::move(done)), false};
 }
 } // namespace
 

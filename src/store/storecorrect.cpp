@@ -32,8 +32,7 @@ WriteTexts ChangeTexts(const Drawing& stored, bool corrected) {
             .arg(Quoted(backupPath), reason);
     };
     texts.NotOpened = texts.CouldNot;
-    texts.BackupNotPlaced =
-        QStringLiteral("The drawing was changed, but the backup copy could not be put in place");
+    texts.BackupNotPlaced = QStringLiteral("The drawing was changed, but the backup copy");
     return texts;
 }
 

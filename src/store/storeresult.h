@@ -16,6 +16,10 @@ template <class T> struct StoreResult {
     static StoreResult Failure(QString error) { return {std::nullopt, std::move(error)}; }
 };
 
-struct StoreDone {};
+// What a change that went through may still have to tell: the backup copy it made could not be put
+// in place, so the backup is older than the history.
+struct StoreDone {
+    QString BackupNote;
+};
 
 } // namespace numora

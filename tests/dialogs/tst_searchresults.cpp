@@ -299,6 +299,21 @@ private slots:
         QVERIFY(s.dialog->MiddayChoice->isEnabled());
     }
 
+    // Where the history holds a weekend Mid-Day drawing (one entered or imported), it is found.
+    void digitGameWeekendMiddayThatIsStoredIsFound() {
+        Setup s(ProgramId::Threedigit);
+        s.folder.Add(DigitDrawing(Sunday, "047", "MidDay"));
+        s.folder.Add(DigitDrawing(Sunday, "912", "Evening"));
+        ClickDate(s.dialog->Calendar, Saturday);
+        QVERIFY(!s.dialog->MiddayChoice->isEnabled());
+        ClickDate(s.dialog->Calendar, Sunday);
+        QVERIFY(s.dialog->MiddayChoice->isEnabled());
+        s.Click(s.dialog->MiddayChoice);
+        s.Get();
+        QCOMPARE(s.Boxes(), (QStringList{"0", "4", "7"}));
+        QVERIFY(s.services.prompts.shown.isEmpty());
+    }
+
     void digitGameNeedsADrawingChoice_data() {
         QTest::addColumn<ProgramId>("program");
         QTest::addColumn<MessageIcon>("icon");

@@ -83,6 +83,7 @@ private slots:
     void nameTakenByWhatIsNotAFile_data();
     void nameTakenByWhatIsNotAFile();
     void linkToAStoreFileIsTheStore();
+    void linkAnotherUserPlantedIsNotFollowed();
 };
 
 void StoreSafetyTests::damagedStoreIsRefusedAndKeepsTheBackup_data() {
@@ -336,6 +337,35 @@ void StoreSafetyTests::linkToAStoreFileIsTheStore() {
                  .value(0)
                  .toInt(),
              3);
+}
+
+void StoreSafetyTests::linkAnotherUserPlantedIsNotFollowed() {
+    if (::geteuid() != 0)
+        QSKIP("only the administrator can give a link to another user");
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(folder.mkdir("data"));
+    QCOMPARE(
+        SeedStore(SixballDefinition(), QDir(folder.filePath("data")), DrawingsOf(SixballDefinition(), 0, 2)),
+        QString());
+    const QString link = folder.filePath("CTLotto.sqlite");
+    QVERIFY(QFile::link(folder.filePath("data/CTLotto.sqlite"), link));
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    HistoryStore store(SixballDefinition(), folder);
+    QCOMPARE(store.Open(), StoreOpening::Failed);
+    QVERIFY2(
+        store.OpenMessage().startsWith("The drawing history \"CTLotto.sqlite\" could not be opened: it is a "
+                                       "link that another user ("),
+        qPrintable(store.OpenMessage()));
+    QVERIFY(!store.Append(DrawingOf(SixballDefinition(), 5)).Ok());
+    QCOMPARE(RawRows(folder.filePath("data/CTLotto.sqlite"), "SELECT count(*) FROM GameData")
+                 .value(0)
+                 .value(0)
+                 .toInt(),
+             2);
+    // The administrator's own link is followed, as the player's is.
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 0, 0), 0);
+    QCOMPARE(store.Open(), StoreOpening::Opened);
 }
 
 QTEST_MAIN(StoreSafetyTests)

@@ -30,6 +30,7 @@ GameDefinition Game() {
     d.NeverCutoffs.CheckNumber = early;
     d.NeverCutoffs.Picks = early;
     d.NeverCutoffs.SimulatorResults = NeverCutoff{QDate(1999, 4, 11), false};
+    d.Periods = OnlyPeriod(d, QStringLiteral("4 digits"));
     return d;
 }
 
