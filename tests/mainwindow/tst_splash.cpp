@@ -31,7 +31,7 @@ const GameDefinition* DefinitionByName(const QString& exe) {
 }
 
 void AddProgramRows() {
-    for (const char* exe : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
+    for (const char* exe : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball", "powerball"})
         QTest::newRow(exe) << QString::fromLatin1(exe);
 }
 
