@@ -85,14 +85,6 @@ BallView OverdueView(const GameDefinition& game, const BallGameTexts& texts, con
     return view;
 }
 
-QString FirstGameText(const QDate& firstGameDate) {
-    return QStringLiteral("First Game in History: ") + MonthDayYearText(firstGameDate) + QLatin1Char(' ');
-}
-
-QString LastGameText(const QDate& lastGameDate) {
-    return QStringLiteral("Last Game in History: ") + MonthDayYearText(lastGameDate) + QLatin1Char(' ');
-}
-
 QString GamesText(const BallGameTexts& texts, qint32 historyDrawings) {
     return texts.GamesPrefix +
            (texts.GamesGrouped ? GroupedNumberText(historyDrawings) : QString::number(historyDrawings));

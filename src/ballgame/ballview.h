@@ -4,6 +4,7 @@
 #include "ballgame/balltexts.h"
 #include "core/countsort.h"
 #include "core/gamedefinition.h"
+#include "core/historytexts.h"
 
 #include <QList>
 #include <QString>
@@ -46,8 +47,6 @@ QStringList LastDrawnTextsOf(const QList<ListRow>& rows);
 BallView HistoryView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats);
 BallView OverdueView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats);
 
-QString FirstGameText(const QDate& firstGameDate);
-QString LastGameText(const QDate& lastGameDate);
 QString GamesText(const BallGameTexts& texts, qint32 historyDrawings);
 
 // Tells the user that some stored drawings could not be counted; empty when none were skipped.

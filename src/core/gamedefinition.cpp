@@ -1,7 +1,5 @@
 #include "core/gamedefinition.h"
 
-#include "core/dates.h"
-
 #include <QFileInfo>
 
 namespace numora {
@@ -45,10 +43,6 @@ const QString& GameDefinition::WrongWeekdayMessageOn(const QDate& date) const {
 
 QString GameDefinition::StoreFileName() const {
     return QFileInfo(DatabaseFile).completeBaseName() + QStringLiteral(".sqlite");
-}
-
-QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate) {
-    return game.ResultsCaptionPrefix + DateText(lastGameDate);
 }
 
 } // namespace numora

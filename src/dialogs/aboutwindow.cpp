@@ -1,5 +1,7 @@
 #include "dialogs/aboutwindow.h"
 
+#include "core/artwork.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,7 +47,7 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
 
     GameLogo = new QLabel(Frame);
     GameLogo->setObjectName(QStringLiteral("imgLogo"));
-    GameLogo->setPixmap(QPixmap(QStringLiteral(":/numora/logos/suite.png")));
+    GameLogo->setPixmap(QPixmap(SuiteLogoPath()));
     GameLogo->setAccessibleName(tr("Numora logo"));
     GameLogo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 

@@ -1,8 +1,8 @@
 #include "dialogs/correctdrawingdialog.h"
 
+#include "core/correctiontexts.h"
+#include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
-#include "dialogs/correctiontexts.h"
-#include "dialogs/drawingrules.h"
 #include "store/historystore.h"
 #include "widgets/busycursor.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/dialogtexts.h"
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
 #include "core/services.h"
-#include "dialogs/dialogtexts.h"
 
 #include <QDialog>
 #include <QDir>

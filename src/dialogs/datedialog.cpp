@@ -1,10 +1,12 @@
 #include "dialogs/datedialog.h"
 
+#include "core/artwork.h"
+
 #include "core/dates.h"
+#include "core/dialogtexts.h"
+#include "core/drawingrules.h"
 #include "core/suite.h"
 #include "dialogs/ballbox.h"
-#include "dialogs/dialogtexts.h"
-#include "dialogs/drawingrules.h"
 #include "widgets/clickableimage.h"
 
 #include <QGridLayout>
@@ -64,7 +66,7 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
 // The game's logo, or null when the program has none built in. With a tooltip it is a link to the
 // lottery's home page; without one it is decoration.
 QLabel* Logo(const GameDefinition& game, const QString& linkTip, const Services& services, QWidget* parent) {
-    const QPixmap picture(QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
+    const QPixmap picture(GameLogoPath(game));
     if (picture.isNull())
         return nullptr;
     QLabel* logo = nullptr;

@@ -1,7 +1,7 @@
 #include "dialogs/enterresultsdialog.h"
 
+#include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
-#include "dialogs/drawingrules.h"
 #include "store/historystore.h"
 #include "widgets/busycursor.h"
 

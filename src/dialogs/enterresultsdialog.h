@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/dialogtexts.h"
 #include "core/gamedefinition.h"
 #include "core/services.h"
 #include "dialogs/datedialog.h"
-#include "dialogs/dialogtexts.h"
 
 #include <QDate>
 #include <QDir>

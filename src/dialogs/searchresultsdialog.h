@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/dialogtexts.h"
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
 #include "core/services.h"
 #include "dialogs/correctdrawingdialog.h"
 #include "dialogs/datedialog.h"
-#include "dialogs/dialogtexts.h"
 
 #include <QDate>
 #include <QDir>

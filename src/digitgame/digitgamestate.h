@@ -50,8 +50,6 @@ struct DigitGameState {
     qint32 PastYearCount = 0;
     bool HistoryLoaded = false;
     bool HistoryStale = false;
-    bool SortProgressOn = false;
-    int SortProgressCount = 0;
 
     // Past Year (Play 4).
     bool PastYearBuilt = false;
@@ -63,9 +61,6 @@ struct DigitGameState {
     QStringList OverdueDateTexts;
     bool OverdueBuilt = false;
     bool OverdueStale = false;
-
-    // Set by the simulator while a run goes on; History leaves Start alone then (Play 4).
-    bool SimRunning = false;
 };
 
 } // namespace numora

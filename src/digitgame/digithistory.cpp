@@ -161,14 +161,6 @@ QStringList PleaseWaitLines() {
     return {QStringLiteral(" "), QStringLiteral(" Sorting results - please wait...."), QStringLiteral(" ")};
 }
 
-QString FirstGameStatusText(const QDate& date) {
-    return QStringLiteral("First Game in History: ") + MonthDayYearText(date) + QLatin1Char(' ');
-}
-
-QString LastGameStatusText(const QDate& date) {
-    return QStringLiteral("Last Game in History: ") + MonthDayYearText(date) + QLatin1Char(' ');
-}
-
 QString HistoryGamesText(qint32 drawings) {
     return QStringLiteral("History Games: ") + GroupedNumberText(drawings);
 }

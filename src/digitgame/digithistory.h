@@ -2,6 +2,7 @@
 
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
+#include "core/historytexts.h"
 #include "digitgame/digitgamestate.h"
 #include "digitgame/digitlayout.h"
 
@@ -50,8 +51,6 @@ QStringList HistoryListLines(const DigitGameState& state, const DigitLayout& lay
 // The three lines shown while a long sort runs.
 QStringList PleaseWaitLines();
 
-QString FirstGameStatusText(const QDate& date);
-QString LastGameStatusText(const QDate& date);
 QString HistoryGamesText(qint32 drawings);
 
 // Why some stored drawings are missing from the figures; empty when none were skipped.

@@ -31,10 +31,6 @@ void AddHeading(PrintPage& page, const DigitLayout& layout, const QString& title
 
 } // namespace
 
-QString PrintQuestion() {
-    return QStringLiteral("Do you want to print a Winning Number Summary?");
-}
-
 PrintDocument TopStraightsDocument(const DigitGameState& state, const GameDefinition& game,
                                    const DigitLayout& layout) {
     PrintDocument document;

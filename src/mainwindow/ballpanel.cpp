@@ -1,5 +1,7 @@
 #include "mainwindow/ballpanel.h"
 
+#include "core/artwork.h"
+
 #include "core/dates.h"
 #include "mainwindow/panelparts.h"
 #include "widgets/clickableimage.h"
@@ -94,7 +96,7 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
 
     Logo = new ClickableImage(this);
     Logo->setObjectName(QStringLiteral("Image1"));
-    Logo->setPixmap(QPixmap(QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName)));
+    Logo->setPixmap(QPixmap(GameLogoPath(game)));
     Logo->setAccessibleName(game.GameName);
     SetTip(Logo, texts.ImageTip);
 

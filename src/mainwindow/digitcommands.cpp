@@ -74,12 +74,12 @@ void DigitCommands::LoadDigitHistory() {
         }
         SetDigitBoxes(DigitBoxTexts(state_, layout_));
         ShowPleaseWait();
-        state_.SortProgressOn = true;
-        state_.SortProgressCount = 0;
+        sortProgressOn_ = true;
+        sortProgressCount_ = 0;
         progressPainted_ = 0;
         SortStraightFrequencyOrder(state_, game, [this] { SortProgressTick(); });
-        window_->Status->SetPanelText(1, FirstGameStatusText(state_.FirstGameDate));
-        window_->Status->SetPanelText(3, LastGameStatusText(state_.LastGameDate));
+        window_->Status->SetPanelText(1, FirstGameText(state_.FirstGameDate));
+        window_->Status->SetPanelText(3, LastGameText(state_.LastGameDate));
         window_->Status->UpdatePanelWidths();
     } else {
         SetDigitBoxes(DigitBoxTexts(state_, layout_));
@@ -103,7 +103,7 @@ void DigitCommands::LoadDigitHistory() {
     }
     state_.HistoryStale = false;
 
-    if (!layout_.StartWaitsForSimulator || !state_.SimRunning)
+    if (!layout_.StartWaitsForSimulator || !simulatorRunning_)
         panel_->StartButton->setEnabled(true);
     panel_->QuickPick->setEnabled(true);
     panel_->CheckEntry->setEnabled(true);
@@ -244,7 +244,7 @@ void DigitCommands::PrintTopStraights() {
     CommandGate::Pass pass = window_->Gate().Enter();
     if (!pass)
         return;
-    AskThenPrint(window_, PrintQuestion(), MessageIcon::None, [this] {
+    AskThenPrint(window_, PrintSummaryQuestion(), MessageIcon::None, [this] {
         // The second page must come from the same history as the first.
         if (layout_.PrintsNeverWonPage && (!state_.OverdueBuilt || state_.OverdueStale))
             BuildOverdue();
@@ -253,8 +253,8 @@ void DigitCommands::PrintTopStraights() {
 }
 
 void DigitCommands::RunWithProgress(const std::function<void(const numora::SortProgressTick&)>& sort) {
-    state_.SortProgressOn = true;
-    state_.SortProgressCount = 0;
+    sortProgressOn_ = true;
+    sortProgressCount_ = 0;
     progressPainted_ = 0;
     sort([this] { SortProgressTick(); });
     panel_->SortProgress->hide();
@@ -285,7 +285,7 @@ void DigitCommands::ShowPleaseWait() {
 }
 
 void DigitCommands::SortProgressTick() {
-    if (!state_.SortProgressOn)
+    if (!sortProgressOn_)
         return;
     QProgressBar* bar = panel_->SortProgress;
     if (!bar->isVisible()) {
@@ -293,8 +293,8 @@ void DigitCommands::SortProgressTick() {
         if (QLayout* layout = panel_->layout())
             layout->activate();
     }
-    state_.SortProgressCount = std::min(state_.SortProgressCount + 1, bar->maximum());
-    SetProgress(state_.SortProgressCount);
+    sortProgressCount_ = std::min(sortProgressCount_ + 1, bar->maximum());
+    SetProgress(sortProgressCount_);
 }
 
 void DigitCommands::SetProgress(int value) {

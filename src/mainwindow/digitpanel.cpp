@@ -1,5 +1,7 @@
 #include "mainwindow/digitpanel.h"
 
+#include "core/artwork.h"
+
 #include "mainwindow/panelparts.h"
 #include "widgets/clickableimage.h"
 
@@ -82,10 +84,8 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
         SetTip(image, texts.ImageTip);
         return image;
     };
-    Logo =
-        makeImage(QStringLiteral("Image1"), QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
-    ProgramIcon =
-        makeImage(QStringLiteral("Image2"), QStringLiteral(":/numora/icons/%1.png").arg(game.ExecutableName));
+    Logo = makeImage(QStringLiteral("Image1"), GameLogoPath(game));
+    ProgramIcon = makeImage(QStringLiteral("Image2"), ProgramIconPath(game));
     ProgramIcon->setPixmap(
         ProgramIcon->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 

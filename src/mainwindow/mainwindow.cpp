@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/artwork.h"
+
 #include "core/random.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/ballpanel.h"
@@ -28,7 +30,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
       services_(services), dataDir_(std::move(dataDir)) {
     setObjectName(texts_.FormName);
     setWindowTitle(game_.MainCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/numora/icons/%1.png").arg(game_.ExecutableName)));
+    setWindowIcon(QIcon(ProgramIconPath(game_)));
 
     // Every program's random sequences differ from run to run; nothing else seeds the generator.
     SeedRandom();

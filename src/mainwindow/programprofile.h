@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ballgame/balltexts.h"
+#include "core/dialogtexts.h"
 #include "core/gamedefinition.h"
-#include "dialogs/dialogtexts.h"
 #include "digitgame/digitlayout.h"
 #include "mainwindow/windowtexts.h"
 #include "picks/picktexts.h"

@@ -61,7 +61,7 @@ void SimulatorCommands::SetSimRunning(bool running) {
         return;
     simRunning_ = running;
     if (digit_)
-        digit_->State().SimRunning = running;
+        digit_->SetSimulatorRunning(running);
 }
 
 void SimulatorCommands::Start() {
@@ -133,7 +133,7 @@ void SimulatorCommands::EndRun() {
     if (stop.Tallies.Count > 0)
         games_->setText(SimulationGamesText(stop.Tallies.Count));
     if (digit_)
-        digit_->State().SortProgressOn = false;
+        digit_->StopSortProgress();
     SetSimRunning(false);
     simStopped_ = true;
     if (stop.LimitHit) {

@@ -1,5 +1,7 @@
 #include "mainwindow/splashwindow.h"
 
+#include "core/artwork.h"
+
 #include "mainwindow/windowtexts.h"
 
 #include <QFrame>
@@ -42,14 +44,6 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QString& path, cons
 }
 
 } // namespace
-
-QString ProgramIconPath(const GameDefinition& game) {
-    return QStringLiteral(":/numora/icons/%1.png").arg(game.ExecutableName);
-}
-
-QString GameLogoPath(const GameDefinition& game) {
-    return QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName);
-}
 
 SplashWindow::SplashWindow(const GameDefinition& game, const WindowTexts& texts, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {

@@ -13,9 +13,6 @@ class QTimer;
 namespace numora {
 
 // The built-in artwork of a program: its icon and the picture of its game.
-QString ProgramIconPath(const GameDefinition& game);
-QString GameLogoPath(const GameDefinition& game);
-
 // The window shown while a program starts: the suite's name, the program's title, version and
 // artwork. It asks for the main window after five seconds, or at once on a key press or a click,
 // and then stays hidden until the program ends.

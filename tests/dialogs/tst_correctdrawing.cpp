@@ -1,5 +1,5 @@
+#include "core/correctiontexts.h"
 #include "dialogs/correctdrawingdialog.h"
-#include "dialogs/correctiontexts.h"
 #include "dialogs/searchresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
 #include "tests/support/drawings.h"

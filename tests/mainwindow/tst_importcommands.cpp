@@ -3,10 +3,10 @@
 
 #include "dialogs/historyimportdialog.h"
 #include "mainwindow/ballpanel.h"
-#include "mainwindow/historycommandline.h"
 #include "mainwindow/importcommands.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statuspanels.h"
+#include "programs/app/historycommandline.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"

@@ -1,3 +1,4 @@
+#include "core/artwork.h"
 #include "mainwindow/splashwindow.h"
 #include "platform/sound.h"
 #include "programs/definitions.h"
