@@ -22,13 +22,7 @@ using namespace numora::testing;
 namespace {
 
 const GameDefinition* DefinitionByName(const QString& exe) {
-    for (const GameDefinition* game :
-         {&BonusballDefinition(), &FourdigitDefinition(), &ThreedigitDefinition(), &SixballDefinition(),
-          &FiveballDefinition()}) {
-        if (game->ExecutableName == exe)
-            return game;
-    }
-    return nullptr;
+    return &numora::testing::GameNamed(exe);
 }
 
 void AddProgramRows() {
@@ -96,6 +90,8 @@ void SplashTests::contents_data() {
                              << "CT Lotto Classic" << QSize(492, 149);
     QTest::newRow("fiveball") << "fiveball"
                               << "CT Cash 5" << QSize(492, 149);
+    QTest::newRow("powerball") << "powerball"
+                               << "Powerball" << QSize(492, 157);
 }
 
 void SplashTests::contents() {
