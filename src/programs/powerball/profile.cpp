@@ -76,10 +76,10 @@ WindowTexts Window() {
     t.SplashWidth = 7380;
     t.SplashHeight = 2355;
     t.CentreWindow = true;
-    t.ListColumns = {{QStringLiteral("Number 1-69"), 3.7, false},
+    t.ListColumns = {{QStringLiteral("Number"), 3.7, false},
                      {QStringLiteral("Won"), 3.8, true},
                      {QStringLiteral("Last Date"), 2.8, false}};
-    t.BonusListColumns = {{QStringLiteral("Powerball 1-26"), 3.3, false},
+    t.BonusListColumns = {{QStringLiteral("Powerball"), 3.3, false},
                           {QStringLiteral("Won"), 4.3, true},
                           {QStringLiteral("Last Date"), 2.7, false}};
     t.ListWidth = 2955;
