@@ -3,6 +3,9 @@
 # (hicolor PNGs of every usual size and a scalable SVG) into icons/hicolor/, and the suite's logo.
 # The PNGs are committed, so the build never needs ImageMagick; run this again only to change them.
 # Everything here is our own drawing: glossy balls and the game's name in DejaVu Sans.
+#   make-artwork.sh                  everything
+#   make-artwork.sh powerball suite  only the named programs' pictures and/or the suite's logo, so
+#                                    adding a program leaves the others' files as they are
 set -euo pipefail
 cd "$(dirname "$0")"
 command -v convert >/dev/null || { echo "ImageMagick's convert is needed to redraw the artwork" >&2; exit 1; }
@@ -79,10 +82,21 @@ games=(
     "threedigit #d1a3e0 #6a1b9a 3 Play%3 3"
     "sixball #a5d6a7 #1b5e20 6 Lotto%Classic 6"
     "fiveball #ffcc80 #e65100 5 Cash%5 5"
+    "powerball #f48fb1 #880e4f 69 Powerball 5+1"
 )
+
+wanted=("$@")
+# wants <name>: whether this run draws the pictures of <name> (a program or "suite").
+wants() {
+    ((${#wanted[@]} == 0)) && return 0
+    local w
+    for w in "${wanted[@]}"; do [[ "$w" == "$1" ]] && return 0; done
+    return 1
+}
 
 for row in "${games[@]}"; do
     read -r exe light dark iconLabel name balls <<<"$row"
+    wants "$exe" || continue
     name=${name//%/ }
 
     # Icon: one 64-pixel ball carrying the game's number count (Powerball: its initials).
@@ -127,14 +141,18 @@ for row in "${games[@]}"; do
 done
 
 # The suite's logo for the about window: one ball of each game's colours on a light plate, with
-# room under the balls for the suite's name, which the window writes over it.
+# room under the balls for the suite's name, which the window writes over it. The balls shrink so
+# that one of every game fits the plate.
+wants suite || { echo "icons and logos written"; exit 0; }
 args=()
 i=0
+suiteBall=$(((186 - 2 * (${#games[@]} - 1)) / ${#games[@]}))
+((suiteBall > 34)) && suiteBall=34
 for row in "${games[@]}"; do
     read -r exe light dark _ <<<"$row"
-    ball 34 "$light" "$dark" "" "" "$work/s$i.png"
+    ball "$suiteBall" "$light" "$dark" "" "" "$work/s$i.png"
     args+=("$work/s$i.png")
-    ((i < ${#games[@]} - 1)) && args+=(-size 2x34 xc:none)
+    ((i < ${#games[@]} - 1)) && args+=(-size "2x$suiteBall" xc:none)
     i=$((i + 1))
 done
 convert -background none "${args[@]}" +append "$work/suite-row.png"

@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("fiveball") << "fiveball"
                                   << "Top Previous Cash 5 Winners"
                                   << "Numbers Sorted by Most Picked" << 35 << 0 << 5 << "";
+        QTest::newRow("powerball") << "powerball"
+                                   << "Top Previous Powerball Winners"
+                                   << "Previous Winners by Most Picked" << 69 << 26 << 6 << "0";
     }
     void historyView() {
         QFETCH(QString, program);
@@ -161,6 +164,8 @@ private slots:
                                         << "CT Cash 5 - Results thru 3/15/2003";
         QTest::newRow("bonusball empty") << "bonusball" << 0 << "History Games: 0"
                                          << "PowerBall - Results thru 3/15/2003";
+        QTest::newRow("powerball") << "powerball" << 1234 << "History Games: 1234"
+                                   << "Powerball — 5 of 69 + 1 of 26 - Results thru 3/15/2003";
     }
     void statusTexts() {
         QFETCH(QString, program);
@@ -213,6 +218,9 @@ private slots:
         QTest::newRow("fiveball") << "fiveball"
                                   << "5 Numbers Most Overdue" << 35 << 0
                                   << QStringList{"6", "10", "15", "16", "17"};
+        QTest::newRow("powerball") << "powerball"
+                                   << "Numbers and PB Most Overdue" << 69 << 26
+                                   << QStringList{"6", "10", "15", "16", "17"};
     }
     void overdueView() {
         QFETCH(QString, program);
@@ -285,6 +293,8 @@ private slots:
                                  << "Numbers Picked Summary from History Data" << 44 << false;
         QTest::newRow("fiveball") << "fiveball"
                                   << "Numbers Picked Summary from History Data" << 35 << true;
+        QTest::newRow("powerball") << "powerball"
+                                   << "Numbers Picked Info" << 69 << false;
     }
     void printedSummary() {
         QFETCH(QString, program);

@@ -57,6 +57,28 @@ private slots:
         QCOMPARE(CheckDrawingDate(GameFor(program), date, Wednesday).value_or(QString()), refusal);
     }
 
+    // A game whose drawing days changed on a date judges each date by the days then in force.
+    void drawingDateOfAChangedSchedule_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        const QString withMondays =
+            QStringLiteral("You chose a date that wasn't a Monday, a Wednesday or a Saturday\r\n"
+                           "      Please Click on the correct date in the calendar");
+        QTest::newRow("Wednesday before") << QDate(2021, 8, 18) << QString();
+        QTest::newRow("Monday before") << QDate(2021, 8, 16) << PowerballWeekday;
+        QTest::newRow("Monday on the day of the change") << QDate(2021, 8, 23) << QString();
+        QTest::newRow("Saturday after") << QDate(2021, 8, 28) << QString();
+        QTest::newRow("Thursday after") << QDate(2021, 8, 26) << withMondays;
+        QTest::newRow("Monday after today")
+            << QDate(2026, 12, 21) << QStringLiteral("Drawing Date must be today or earlier!");
+    }
+    void drawingDateOfAChangedSchedule() {
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        QCOMPARE(CheckDrawingDate(PowerballDefinition(), date, QDate(2026, 12, 15)).value_or(QString()),
+                 refusal);
+    }
+
     void boxNumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("maxLength");

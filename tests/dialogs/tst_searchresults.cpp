@@ -25,8 +25,8 @@ const QString Future = QStringLiteral("Drawing Date must be today or earlier!");
 const QString Choose = QStringLiteral("Please choose either Mid-Day or Evening Drawing");
 
 struct Setup {
-    explicit Setup(ProgramId program) : game(GameFor(program)), folder(game) {
-        services.clock.today = Today;
+    explicit Setup(ProgramId program, QDate today = Today) : game(GameFor(program)), folder(game) {
+        services.clock.today = today;
         dialog = new SearchResultsDialog(game, SearchTextsOf(game), services.All(), folder.Dir());
         ShowActive(dialog);
     }
@@ -92,6 +92,13 @@ private slots:
                                   << ""
                                   << "Label9"
                                   << "Drawings held Daily" << none.mid(0, 5);
+        QTest::newRow("powerball") << ProgramId::Powerball << "Search History for Winners by Date"
+                                   << "Click on date to search"
+                                   << "Here are the Winning Powerball Numbers"
+                                   << ""
+                                   << "Label9"
+                                   << "Drawings held on Mon, Wed and Sat (Mon from 8/23/2021)"
+                                   << (none.mid(0, 5) << "PB");
     }
     void opening() {
         QFETCH(ProgramId, program);
@@ -180,7 +187,36 @@ private slots:
         }
     }
 
-    // Moving over the days with the keys accepts nothing; Enter picks the day like a click.
+    // Today's Powerball: a Monday is a drawing day from 8/23/2021 on, and a found Monday drawing shows.
+    void powerballMondaysByDate_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        const QString before = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
+                                              "      Please Click on the correct date in the calendar");
+        const QString after =
+            QStringLiteral("You chose a date that wasn't a Monday, a Wednesday or a Saturday\r\n"
+                           "      Please Click on the correct date in the calendar");
+        QTest::newRow("a Monday before") << QDate(2021, 8, 16) << before;
+        QTest::newRow("the first Monday") << QDate(2021, 8, 23) << "";
+        QTest::newRow("a Friday after") << QDate(2021, 8, 27) << after;
+    }
+    void powerballMondaysByDate() {
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        Setup s(ProgramId::Powerball, QDate(2026, 12, 15));
+        s.folder.Add(BallDrawingFor(s.game, QDate(2021, 8, 23), {3, 19, 33, 44, 69}, 26));
+        s.Search(date);
+        if (refusal.isEmpty()) {
+            QVERIFY(s.services.prompts.shown.isEmpty());
+            QCOMPARE(s.Boxes(), (QStringList{"3", "19", "33", "44", "69", "26"}));
+        } else {
+            QCOMPARE(s.services.prompts.Texts(), QStringList{refusal});
+            QVERIFY(!s.dialog->SearchButton->isEnabled());
+        }
+    }
+
+    // Moving over the days with the keys accepts nothing; Enter picks the day like a click.    // Moving over
+    // the days with the keys accepts nothing; Enter picks the day like a click.
     void keyboardPicksADate() {
         Setup s(ProgramId::Fourdigit);
         auto* days = s.dialog->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));

@@ -34,9 +34,10 @@ QList<Drawing> SmallHistory(const GameDefinition& game) {
     QList<int> last{4, 12, 19, 33, 31, 2};
     QList<int> middle{4, 12, 19, 20, 21, 22};
     QList<int> first{4, 5, 6, 8, 9, 10};
-    return {BallDrawingFor(game, QDate(1998, 1, 3), first, 30),
+    // PowerBall 25 fits both Powerball pools (42 and 26).
+    return {BallDrawingFor(game, QDate(1998, 1, 3), first, 25),
             BallDrawingFor(game, QDate(2003, 3, 15), last, 7),
-            BallDrawingFor(game, QDate(2001, 6, 9), middle, 30)};
+            BallDrawingFor(game, QDate(2001, 6, 9), middle, 25)};
 }
 
 QStringList Row(const QTreeWidget* list, int row) {
@@ -121,6 +122,11 @@ private slots:
                                   << "Top Previous Cash 5 Winners"
                                   << "Numbers Sorted by Most Picked"
                                   << "CT Cash 5 - Results thru 3/15/2003" << QStringList{"35", "", "Never"};
+        QTest::newRow("powerball") << "powerball" << 69 << QStringList() << "History Games: 3"
+                                   << "Top Previous Powerball Winners"
+                                   << "Previous Winners by Most Picked"
+                                   << "Powerball — 5 of 69 + 1 of 26 - Results thru 3/15/2003"
+                                   << QStringList{"69", "0", "Never"};
     }
     void historyFillsTheWindow() {
         QFETCH(QString, program);
@@ -156,9 +162,9 @@ private slots:
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(w.window->PrintAction->isEnabled());
         if (p->BonusList) {
-            QCOMPARE(p->BonusList->topLevelItemCount(), 42);
-            QCOMPARE(Row(p->BonusList, 0), (QStringList{"30", "2", "6/9/2001"}));
-            QCOMPARE(p->Balls[5]->text(), "30");
+            QCOMPARE(p->BonusList->topLevelItemCount(), int(w.game.BonusMax));
+            QCOMPARE(Row(p->BonusList, 0), (QStringList{"25", "2", "6/9/2001"}));
+            QCOMPARE(p->Balls[5]->text(), "25");
         }
         QVERIFY(w.services.prompts.shown.isEmpty());
     }
@@ -262,7 +268,7 @@ private slots:
         QCOMPARE(w.window->findChildren<ViewGame*>().size(), 1);
         QCOMPARE(w.View(), view);
         QCOMPARE(view->TitleLabel->text(), "Winning Results for: 6/9/2001");
-        QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "20", "21", "30"}));
+        QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "20", "21", "25"}));
 
         // The PowerBall list shares the remembered date.
         DoubleClick(w.panel->BonusList, RowOfNumber(w.panel->BonusList, "7"));
@@ -298,6 +304,8 @@ private slots:
         QTest::newRow("sixball") << "sixball" << QStringList{"4", "12", "19", "33", "31", "2"} << 5745
                                  << 2610;
         QTest::newRow("fiveball") << "fiveball" << QStringList{"4", "12", "19", "33", "31"} << 5730 << 2505;
+        QTest::newRow("powerball") << "powerball" << QStringList{"4", "12", "19", "33", "31", "7"} << 5775
+                                   << 2520;
     }
     void drawingWindowOfEachProgram() {
         QFETCH(QString, program);
@@ -379,6 +387,8 @@ private slots:
                                  << "6 Numbers Most Overdue" << true;
         QTest::newRow("fiveball") << "fiveball"
                                   << "5 Numbers Most Overdue" << false;
+        QTest::newRow("powerball") << "powerball"
+                                   << "Numbers and PB Most Overdue" << true;
     }
     void overdueView() {
         QFETCH(QString, program);
@@ -427,7 +437,7 @@ private slots:
         QCOMPARE(doc.Pages[0].size(), 58);
         QCOMPARE(doc.Pages[0].last(), (PrintLine{{0, " 4 "}, {24, " 3 "}, {44, "3/15/2003"}}));
         QCOMPARE(doc.Pages[1][0], (PrintLine{{0, "Powerball Numbers Picked Info"}}));
-        QCOMPARE(doc.Pages[1].last(), (PrintLine{{0, " 30 "}, {24, " 2 "}, {44, "6/9/2001"}}));
+        QCOMPARE(doc.Pages[1].last(), (PrintLine{{0, " 25 "}, {24, " 2 "}, {44, "6/9/2001"}}));
     }
 
     void withoutAPrinterOffersAPdf() {

@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("fourdigit") << "fourdigit" << true;
         QTest::newRow("threedigit") << "threedigit" << true;
         QTest::newRow("sixball") << "sixball" << true;
+        QTest::newRow("powerball") << "powerball" << false;
         QTest::newRow("fiveball") << "fiveball" << true;
     }
     void appendReachesTheMainWindow() {

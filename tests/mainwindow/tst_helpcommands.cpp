@@ -72,7 +72,7 @@ struct Setup {
 };
 
 void AddPrograms() {
-    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
+    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball", "powerball"})
         QTest::newRow(program) << QString::fromLatin1(program);
 }
 
@@ -98,6 +98,8 @@ private slots:
                                              << "numora1.htm" << byKey;
             QTest::addRow("fiveball %s", how) << "fiveball"
                                               << "numora1.htm" << byKey;
+            QTest::addRow("powerball %s", how) << "powerball"
+                                               << "numora1.htm" << byKey;
         }
         QTest::newRow("bonusball, page in upper case") << "bonusball"
                                                        << "NUMORA1.HTM" << true;
@@ -226,7 +228,7 @@ private slots:
     void dialogLogosElsewhereAreDecoration_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("where");
-        for (const char* program : {"fourdigit", "threedigit", "sixball", "fiveball"}) {
+        for (const char* program : {"fourdigit", "threedigit", "sixball", "fiveball", "powerball"}) {
             QTest::addRow("%s Enter Results", program) << QString::fromLatin1(program) << "entry";
             QTest::addRow("%s search", program) << QString::fromLatin1(program) << "search";
         }
@@ -306,6 +308,8 @@ private slots:
                                  << "CT Lotto Classic";
         QTest::newRow("fiveball") << "fiveball"
                                   << "CT Cash 5";
+        QTest::newRow("powerball") << "powerball"
+                                   << "Powerball";
     }
     void aboutWindowShowsTheProgram() {
         QFETCH(QString, program);

@@ -120,7 +120,7 @@ private slots:
 
 void ImportCommandsTests::fileMenuEntriesComeAfterExit_data() {
     QTest::addColumn<QString>("program");
-    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
+    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball", "powerball"})
         QTest::newRow(program) << program;
 }
 

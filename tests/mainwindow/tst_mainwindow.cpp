@@ -150,6 +150,26 @@ void MainWindowTests::startState_data() {
                        "Frame1=Cash5 Simulator",
                        "Frame2=Generate a Pick",
                        "Frame3=Update database"};
+    QTest::newRow("powerball")
+        << "powerball"
+        << "PBForm"
+        << "Powerball — 5 of 69 + 1 of 26"
+        << QList<Control>{{"History", "Load History", "Load Previous Winners", true},
+                          {"Command1", "Start", "Start New Drawing Simulations", false},
+                          {"Quit", "Stop", "Stop Powerball Drawing Simulations", false},
+                          {"Continue", "Continue", "Pick up where you left off", false},
+                          {"QuickPick", "Quick Pick", "Generate a QuickPick", false},
+                          {"SuperPick", "Super Picks", "Generate a SuperPick", false},
+                          {"Overdue", "Overdue", "View Numbers that haven't been picked in a while", false},
+                          {"EnterResults", "Enter Results", "Enter new drawing Results", true},
+                          {"Command2", "Exit", "-", true}}
+        << QStringList{"Label7=Top Powerball Numbers Picked",
+                       "Label8=Click Load History to get started",
+                       "Games=History Games:",
+                       "Label2=PB",
+                       "Frame1=PB Simulator",
+                       "Frame2=Generate Pick",
+                       "Frame3=Add New Data"};
 }
 
 void MainWindowTests::startState() {
@@ -239,6 +259,10 @@ void MainWindowTests::menus_data() {
                               << "Print Winning Number Summary"
                               << "Search "
                               << "Get Results for a specific date";
+    QTest::newRow("powerball") << "powerball"
+                               << "Print Winning Number Summary"
+                               << "Search"
+                               << "Get results for a specific date";
 }
 
 void MainWindowTests::menus() {
@@ -291,6 +315,8 @@ void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled_data() {
                              << "SuperPick";
     QTest::newRow("fiveball") << "fiveball"
                               << "EnterResults";
+    QTest::newRow("powerball") << "powerball"
+                               << "SuperPick";
 }
 
 void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled() {
@@ -350,6 +376,8 @@ void MainWindowTests::createsStoreAndSaysSo_data() {
                              << "CTLotto.sqlite";
     QTest::newRow("fiveball") << "fiveball"
                               << "CTcash5.sqlite";
+    QTest::newRow("powerball") << "powerball"
+                               << "Powerball2015.sqlite";
 }
 
 void MainWindowTests::createsStoreAndSaysSo() {

@@ -142,7 +142,7 @@ struct Window {
 namespace {
 void AddPrograms() {
     QTest::addColumn<QString>("program");
-    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit"})
+    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit", "powerball"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 } // namespace

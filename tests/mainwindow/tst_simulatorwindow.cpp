@@ -97,6 +97,9 @@ void AddPrograms() {
     QTest::newRow("threedigit") << "threedigit"
                                 << "110 Re-Start Quit"
                                 << "Game #:";
+    QTest::newRow("powerball") << "powerball"
+                               << "010 Re-Start Quit"
+                               << "Game #:";
 }
 
 const char* const Stopped = "101 Re-Start Continue";
@@ -216,6 +219,8 @@ void SimulatorWindowTests::limitEndsTheRun_data() {
                                << "Simulations: 2,100,000,000";
     QTest::newRow("threedigit") << "threedigit"
                                 << "Simulations: 2,100,000,000";
+    QTest::newRow("powerball") << "powerball"
+                               << "Simulations: 2,100,000,001";
 }
 
 void SimulatorWindowTests::limitEndsTheRun() {

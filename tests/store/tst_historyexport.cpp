@@ -85,7 +85,7 @@ void HistoryExportTests::exportThenImportGivesTheSameDrawings_data() {
     QTest::addColumn<QString>("program");
     // Which drawing of the history was entered last, after all the later ones; -1 for none.
     QTest::addColumn<int>("enteredLate");
-    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
+    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball", "powerball"})
         QTest::newRow(program) << program << -1;
     QTest::newRow("bonusball, a drawing entered late") << "bonusball" << 2;
     // The history starts on a Saturday: its third drawing is Monday's Mid-Day, which entered late

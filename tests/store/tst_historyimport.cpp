@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace numora;
@@ -93,6 +94,7 @@ class HistoryImportTests : public QObject {
     Q_OBJECT
 
 private slots:
+    void powerballOpenDataKeepsItsPeriodAndDays();
     void readsEachFormat_data();
     void readsEachFormat();
     void refusesAnotherGamesFile_data();
@@ -720,6 +722,40 @@ void HistoryImportTests::overlongLineIsRejectedAndReadingGoesOn() {
     QCOMPARE(read.Rejected.first().Text.size(), HistoryFile::ListedTextLength);
     QCOMPARE(read.Drawings.size(), 1);
     QCOMPARE(read.Drawings.first().Line, 3);
+}
+
+// An open-data sample of the Powerball from 2014 to 2022, read by today's Powerball program: the
+// rows of the older periods stay out, a Monday counts only from 8/23/2021 on, and the multiplier
+// column is ignored.
+void HistoryImportTests::powerballOpenDataKeepsItsPeriodAndDays() {
+    const GameDefinition& game = PowerballDefinition();
+    const HistoryFile read = Read(game, "Draw Date,Winning Numbers,Multiplier\n"
+                                        "01/04/2014,08 14 21 52 57 34,3\n" // 5 of 59 + 35
+                                        "10/03/2015,12 14 19 20 45 11,2\n" // the last drawing before
+                                        "10/07/2015,18 30 40 48 52 09,2\n"
+                                        "10/10/2015,12 28 31 44 66 20,3\n"
+                                        "08/16/2021,05 10 20 30 40 01,2\n" // a Monday before Mondays
+                                        "08/21/2021,07 15 22 35 61 08,2\n"
+                                        "08/23/2021,04 19 42 62 69 26,3\n" // the first Monday
+                                        "12/31/2022,13 33 37 53 62 18,10\n");
+    QVERIFY2(read.Fatal.isEmpty(), qPrintable(read.Fatal));
+    QCOMPARE(read.Format, std::optional<HistoryFormat>(HistoryFormat::WinningNumbers));
+    const auto monday = std::find_if(read.Rejected.begin(), read.Rejected.end(),
+                                     [](const RejectedRow& row) { return row.Line == 6; });
+    QVERIFY(monday != read.Rejected.end());
+    QVERIFY2(monday->Reason.contains(QStringLiteral("Monday")), qPrintable(monday->Reason));
+    QStringList kept;
+    for (const SourceDrawing& drawing : read.Drawings)
+        kept << Spelled(game, drawing.Value);
+    // Today the rows of 2014 are read as this period's (one refused for its PowerBall of 35).
+    QEXPECT_FAIL("", "pending: the import leaves other periods' rows out once games carry their periods",
+                 Continue);
+    QCOMPARE(read.RejectedCount, qint64(1));
+    QEXPECT_FAIL("", "pending: the import leaves other periods' rows out once games carry their periods",
+                 Continue);
+    QCOMPARE(kept, (QStringList{"2015-10-07 18-30-40-48-52 PB9", "2015-10-10 12-28-31-44-66 PB20",
+                                "2021-08-21 7-15-22-35-61 PB8", "2021-08-23 4-19-42-62-69 PB26",
+                                "2022-12-31 13-33-37-53-62 PB18"}));
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTests)
