@@ -60,7 +60,8 @@ std::variant<Ticket, QString> ParseBallTicket(const GameDefinition& game, const 
             ticket.Bonus = *value;
         } else {
             if (*value < game.NumberMin || *value > game.NumberMax)
-                return NotWithin(QStringLiteral("Number %1").arg(i + 1), *value, game.NumberMin, game.NumberMax);
+                return NotWithin(QStringLiteral("Number %1").arg(i + 1), *value, game.NumberMin,
+                                 game.NumberMax);
             if (ticket.Numbers.contains(*value))
                 return QStringLiteral("the number %1 is given twice").arg(*value);
             ticket.Numbers << *value;

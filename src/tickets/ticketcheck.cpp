@@ -27,7 +27,9 @@ bool BonusMatched(const GameDefinition& game, int level) {
 
 QString MatchLevelName(const GameDefinition& game, int level) {
     if (game.IsDigitGame())
-        return level == 2 ? QStringLiteral("straight") : level == 1 ? QStringLiteral("box") : QStringLiteral("none");
+        return level == 2   ? QStringLiteral("straight")
+               : level == 1 ? QStringLiteral("box")
+                            : QStringLiteral("none");
     const QString matched = QString::number(MatchedNumbers(game, level));
     return BonusMatched(game, level) ? matched + QStringLiteral(" + bonus") : matched;
 }
@@ -199,7 +201,8 @@ QList<QStringList> MatchTable(const GameDefinition& game, const TicketCheckRepor
         return rows;
     }
     if (game.HasBonusBall()) {
-        rows << QStringList{QStringLiteral("Matched"), QStringLiteral("Without bonus"), QStringLiteral("With bonus")};
+        rows << QStringList{QStringLiteral("Matched"), QStringLiteral("Without bonus"),
+                            QStringLiteral("With bonus")};
         for (int matched = game.BallCount; matched >= 0; --matched)
             rows << QStringList{QString::number(matched), total(matched * 2), total(matched * 2 + 1)};
     } else {
@@ -213,10 +216,11 @@ QList<QStringList> MatchTable(const GameDefinition& game, const TicketCheckRepor
 QList<QStringList> BestMatchRows(const GameDefinition& game, const TicketCheckReport& report) {
     QList<QStringList> rows;
     for (const TicketOutcome& outcome : report.Tickets) {
+        // The lowest level is no match at all: no date to show for it.
         const int best = outcome.BestLevel();
         const bool none = outcome.Drawings[std::size_t(best)] == 0;
         rows << QStringList{TicketText(game, outcome.Played), none ? QString() : MatchLevelName(game, best),
-                            none ? QString() : DateText(outcome.BestDate())};
+                            none || best == 0 ? QString() : DateText(outcome.BestDate())};
     }
     return rows;
 }
@@ -229,8 +233,8 @@ QStringList MatchCsvLines(const GameDefinition& game, const TicketCheckReport& r
             const qint64 drawings = outcome.Drawings[std::size_t(level)];
             if (drawings == 0 || (game.IsDigitGame() && level == 0))
                 continue;
-            const QString matches =
-                game.IsDigitGame() ? MatchLevelName(game, level) : QString::number(MatchedNumbers(game, level));
+            const QString matches = game.IsDigitGame() ? MatchLevelName(game, level)
+                                                       : QString::number(MatchedNumbers(game, level));
             const QString bonus = game.HasBonusBall() ? (BonusMatched(game, level) ? QStringLiteral("yes")
                                                                                    : QStringLiteral("no"))
                                                       : QString();
@@ -242,7 +246,8 @@ QStringList MatchCsvLines(const GameDefinition& game, const TicketCheckReport& r
 
 QString CheckSummary(const TicketCheckReport& report) {
     const qsizetype tickets = report.Tickets.size();
-    const QString ticketText = tickets == 1 ? QStringLiteral("1 ticket") : QStringLiteral("%1 tickets").arg(tickets);
+    const QString ticketText =
+        tickets == 1 ? QStringLiteral("1 ticket") : QStringLiteral("%1 tickets").arg(tickets);
     if (report.DrawingsChecked == 0)
         return QStringLiteral("%1 checked: there are no drawings in the range.").arg(ticketText);
     return QStringLiteral("%1 checked against %2 %3 from %4 to %5.")

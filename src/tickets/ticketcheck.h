@@ -69,7 +69,8 @@ TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& 
 // The table of the report as the window and the command line show it: a header row, then a row a
 // level from the best down (ball games: matched numbers, with and without the bonus in columns).
 QList<QStringList> MatchTable(const GameDefinition& game, const TicketCheckReport& report);
-// A line a ticket: its numbers, its best level and the latest drawing date at it.
+// A line a ticket: its numbers, its best level and the latest drawing date at it (no date when the
+// best is the lowest level, no level either when no drawing was checked).
 QList<QStringList> BestMatchRows(const GameDefinition& game, const TicketCheckReport& report);
 // "Ticket,Matches,Bonus,Drawings" then a row per ticket and level that occurred, lowest level first.
 QStringList MatchCsvLines(const GameDefinition& game, const TicketCheckReport& report);

@@ -46,7 +46,8 @@ int RunCheckTicketsCommand(const GameDefinition& game, const QStringList& argume
             csv = true;
             continue;
         }
-        if (i + 1 >= arguments.size() || !(option == CheckOption || option == FromOption || option == ToOption))
+        if (i + 1 >= arguments.size() ||
+            !(option == CheckOption || option == FromOption || option == ToOption))
             return Usage(game, err);
         const QString value = arguments[++i];
         if (option == CheckOption) {
@@ -111,7 +112,8 @@ int RunCheckTicketsCommand(const GameDefinition& game, const QStringList& argume
         for (const QString& line : AlignedRows(MatchTable(game, report)))
             out << line << '\n';
         out << '\n';
-        QList<QStringList> best{{QStringLiteral("Ticket"), QStringLiteral("Best match"), QStringLiteral("Last on")}};
+        QList<QStringList> best{
+            {QStringLiteral("Ticket"), QStringLiteral("Best match"), QStringLiteral("Last on")}};
         best += BestMatchRows(game, report);
         for (const QString& line : AlignedRows(best))
             out << line << '\n';

@@ -38,7 +38,8 @@ TicketFile ReadTickets(const GameDefinition& game, QIODevice& device) {
             break;
         }
         if (tooLong) {
-            file.Rejected.append({reader.LineNumber(), trimmed.left(40), QStringLiteral("the line is too long")});
+            file.Rejected.append(
+                {reader.LineNumber(), trimmed.left(40), QStringLiteral("the line is too long")});
             continue;
         }
         std::variant<Ticket, QString> parsed = ParseTicketLine(game, trimmed);
@@ -54,7 +55,8 @@ TicketFile ReadTicketsFile(const GameDefinition& game, const QString& path, QStr
     QFile device(path);
     if (!device.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("\"%1\" cannot be read: %2").arg(QFileInfo(path).fileName(), device.errorString());
+            *error = QStringLiteral("\"%1\" cannot be read: %2")
+                         .arg(QFileInfo(path).fileName(), device.errorString());
         return {};
     }
     if (error)
@@ -75,7 +77,8 @@ bool WriteTicketsFile(const GameDefinition& game, const QList<Ticket>& tickets, 
                       QString* error) {
     // Written to a temporary file and renamed over the old one, so a failure leaves it whole.
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && WriteTickets(game, tickets, file) && file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && WriteTickets(game, tickets, file) && file.commit();
     if (error)
         *error = written ? QString()
                          : QStringLiteral("\"%1\" cannot be written: %2")
@@ -84,7 +87,8 @@ bool WriteTicketsFile(const GameDefinition& game, const QList<Ticket>& tickets, 
 }
 
 QString DefaultTicketsPath(const GameDefinition& game, const QDir& dataDir) {
-    return PathIgnoringCase(dataDir, QFileInfo(game.DatabaseFile).completeBaseName() + QStringLiteral(" tickets.csv"));
+    return PathIgnoringCase(dataDir,
+                            QFileInfo(game.DatabaseFile).completeBaseName() + QStringLiteral(" tickets.csv"));
 }
 
 QString RejectedTicketText(const RejectedTicketLine& rejected) {

@@ -17,7 +17,10 @@ std::optional<QString> WheelRequestProblem(const GameDefinition& game, const Whe
     QSet<int> seen;
     for (const int number : request.Numbers) {
         if (number < game.NumberMin || number > game.NumberMax)
-            return QStringLiteral("%1 is not within %2 - %3.").arg(number).arg(game.NumberMin).arg(game.NumberMax);
+            return QStringLiteral("%1 is not within %2 - %3.")
+                .arg(number)
+                .arg(game.NumberMin)
+                .arg(game.NumberMax);
         if (seen.contains(number))
             return QStringLiteral("The number %1 is chosen twice.").arg(number);
         seen.insert(number);
@@ -76,7 +79,8 @@ WheelOutcome MakeWheel(const GameDefinition& game, const WheelRequest& request,
     }
     const WheelProof proof = CheckWheel(shape, found.Tickets);
     if (!proof.Holds) {
-        outcome.Problem = QStringLiteral("The wheel found failed its check and is not shown; please report this.");
+        outcome.Problem =
+            QStringLiteral("The wheel found failed its check and is not shown; please report this.");
         return outcome;
     }
     Wheel wheel;

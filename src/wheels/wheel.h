@@ -35,10 +35,10 @@ WheelShape ShapeOf(const GameDefinition& game, const WheelRequest& request);
 struct Wheel {
     WheelShape Shape;
     QList<Ticket> Tickets;
-    QString Guarantee;            // the sentence, true of these tickets
+    QString Guarantee;             // the sentence, true of these tickets
     std::uint64_t SetsChecked = 0; // the drawn sets the proof looked at: all of them
-    bool Smallest = false;        // no wheel of the shape has fewer tickets
-    bool Stopped = false;         // cancelled: the best wheel found until then
+    bool Smallest = false;         // no wheel of the shape has fewer tickets
+    bool Stopped = false;          // cancelled: the best wheel found until then
 };
 
 struct WheelOutcome {

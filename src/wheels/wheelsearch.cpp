@@ -83,12 +83,17 @@ constexpr double Coldest = 0.05;
 constexpr double Cooling = 0.99;
 constexpr std::uint64_t StepsPerTemperature = 50000;
 
+// Work is counted in ticket comparisons; looking up a drawn set (enumerate it, rank it, read its
+// count) costs about as much as this many of them.
+constexpr std::uint64_t SetVisit = 4;
+
 // How many drawn sets the greedy start may weigh for each ticket it adds.
 constexpr std::uint64_t GreedyWorkPerTicket = 200000;
 
 class Annealer {
 public:
-    Annealer(const WheelShape& shape, std::uint64_t seed) : coverage_(shape), random_(seed) {}
+    Annealer(const WheelShape& shape, std::uint64_t seed)
+        : coverage_(shape), random_(seed), work_(SetVisit * DrawnSetCount(shape)) {}
 
     const std::vector<PointSet>& Tickets() const { return tickets_; }
     std::size_t Uncovered() const { return coverage_.UncoveredCount(); }
@@ -96,7 +101,7 @@ public:
 
     void Add(PointSet ticket) {
         coverage_.ForEachCovered(ticket, [&](PointSet, std::uint64_t rank) { coverage_.Cover(rank); });
-        work_ += SetsPerTicket(coverage_.Shape());
+        work_ += SetVisit * SetsPerTicket(coverage_.Shape());
         tickets_.push_back(ticket);
     }
 
@@ -104,7 +109,7 @@ public:
         const PointSet ticket = tickets_[i];
         coverage_.ForEachCovered(ticket,
                                  [&](PointSet drawn, std::uint64_t rank) { coverage_.Uncover(rank, drawn); });
-        work_ += SetsPerTicket(coverage_.Shape());
+        work_ += SetVisit * SetsPerTicket(coverage_.Shape());
         tickets_[i] = tickets_.back();
         tickets_.pop_back();
     }
@@ -121,7 +126,7 @@ public:
         for (int inside = fewestInside; inside <= mostInside; ++inside)
             candidates += Binomial(p, inside) * Binomial(v - p, k - inside);
         const std::uint64_t perTicket = SetsPerTicket(coverage_.Shape());
-        const std::uint64_t affordable = std::max<std::uint64_t>(8, GreedyWorkPerTicket / perTicket);
+        const std::uint64_t affordable = std::max<std::uint64_t>(3, GreedyWorkPerTicket / perTicket);
         PointSet best = 0;
         std::int64_t bestGain = -1;
         std::size_t ties = 0;
@@ -129,7 +134,7 @@ public:
             std::int64_t gain = 0;
             coverage_.ForEachCovered(
                 ticket, [&](PointSet, std::uint64_t rank) { gain += coverage_.Times(rank) == 0 ? 1 : 0; });
-            work_ += perTicket;
+            work_ += SetVisit * perTicket;
             if (gain > bestGain) {
                 bestGain = gain;
                 best = ticket;
@@ -163,7 +168,7 @@ public:
             coverage_.ForEachCovered(tickets_[i], [&](PointSet, std::uint64_t rank) {
                 alone += coverage_.Times(rank) == 1 ? 1 : 0;
             });
-            work_ += SetsPerTicket(coverage_.Shape());
+            work_ += SetVisit * SetsPerTicket(coverage_.Shape());
             if (fewest < 0 || alone < fewest) {
                 fewest = alone;
                 chosen = i;
@@ -209,7 +214,7 @@ public:
                 gained_.push_back({gaining, gainingRank});
             }
         }
-        work_ += 2 * lost_.size();
+        work_ += 2 * SetVisit * lost_.size();
         if (rise > 0) {
             const double chance = std::size_t(rise) < accept.size() ? accept[std::size_t(rise)] : 0.0;
             if (random_.NextFraction() >= chance)

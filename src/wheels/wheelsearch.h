@@ -37,7 +37,7 @@ struct WheelSearchResult {
 };
 
 // Steps of work a seeded search does per second of its budget.
-constexpr double WheelWorkPerSecond = 60e6;
+constexpr double WheelWorkPerSecond = 500e6;
 
 // Makes a wheel of the shape (which must have no WheelShapeProblem): a greedy start, then a
 // simulated annealing on the count of uncovered drawn sets that takes a ticket away each time
