@@ -79,31 +79,36 @@ struct Checked {
 
 Checked DrawingsInRange(const GameDefinition& game, const QList<Drawing>& drawings, const DateRange& range,
                         TicketCheckReport& report) {
+    // In date order, so that the last drawing at a level is simply the last one seen.
+    QList<const Drawing*> inRange;
+    for (const Drawing& drawing : drawings)
+        if (drawing.GameDate.isValid() && range.Contains(drawing.GameDate))
+            inRange << &drawing;
+    std::stable_sort(inRange.begin(), inRange.end(),
+                     [](const Drawing* a, const Drawing* b) { return a->GameDate < b->GameDate; });
     Checked checked;
-    for (const Drawing& drawing : drawings) {
-        if (!drawing.GameDate.isValid() || !range.Contains(drawing.GameDate))
-            continue;
-        checked.Day.push_back(drawing.GameDate.toJulianDay());
-        if (report.FirstDate.isNull() || drawing.GameDate < report.FirstDate)
-            report.FirstDate = drawing.GameDate;
-        if (report.LastDate.isNull() || drawing.GameDate > report.LastDate)
-            report.LastDate = drawing.GameDate;
+    for (const Drawing* drawing : inRange) {
+        checked.Day.push_back(drawing->GameDate.toJulianDay());
         if (game.IsDigitGame()) {
             // A drawing that lacks a digit matches no ticket.
             QList<int> digits;
             for (int i = 0; i < game.BallCount; ++i)
-                if (drawing.Ball[std::size_t(i)])
-                    digits << *drawing.Ball[std::size_t(i)];
+                if (drawing->Ball[std::size_t(i)])
+                    digits << *drawing->Ball[std::size_t(i)];
             checked.Digits.push_back(digits.size() == game.BallCount ? DigitKeyOf(digits) : DigitKey{});
         } else {
             BallKey key;
             for (int i = 0; i < game.BallCount; ++i)
-                if (drawing.Ball[std::size_t(i)])
-                    SetBit(key, *drawing.Ball[std::size_t(i)]);
-            if (game.HasBonusBall() && drawing.PowerBall)
-                key.Bonus = *drawing.PowerBall;
+                if (drawing->Ball[std::size_t(i)])
+                    SetBit(key, *drawing->Ball[std::size_t(i)]);
+            if (game.HasBonusBall() && drawing->PowerBall)
+                key.Bonus = *drawing->PowerBall;
             checked.Balls.push_back(key);
         }
+    }
+    if (!inRange.isEmpty()) {
+        report.FirstDate = inRange.first()->GameDate;
+        report.LastDate = inRange.last()->GameDate;
     }
     report.DrawingsChecked = qint64(checked.Day.size());
     return checked;
@@ -145,7 +150,7 @@ TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& 
         std::fill(lastDay.begin(), lastDay.end(), std::numeric_limits<std::int64_t>::min());
         auto tally = [&](int level, std::size_t d) {
             ++levelCounts[std::size_t(level)];
-            lastDay[std::size_t(level)] = std::max(lastDay[std::size_t(level)], checked.Day[d]);
+            lastDay[std::size_t(level)] = checked.Day[d];
         };
         if (game.IsDigitGame()) {
             const DigitKey key = DigitKeyOf(ticket.Numbers);
