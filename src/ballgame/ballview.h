@@ -11,7 +11,7 @@
 
 #include <span>
 
-namespace numora::ballgame {
+namespace numora {
 
 // One row of a number list: the number, the "Won" cell and the "Last Date" cell.
 struct ListRow {
@@ -23,10 +23,10 @@ struct ListRow {
 
 // Everything a ball-game view puts into the window's shared widgets.
 struct BallView {
-    QString Label7, Label8;
+    QString Headline, Instruction;
     QStringList TopLabels; // Label1(0), Label1(1), ...; with a bonus ball the last one is the PowerBall
-    QList<ListRow> List1;
-    QList<ListRow> List2; // the PowerBall list; empty when the game has none
+    QList<ListRow> Rows;
+    QList<ListRow> BonusRows; // the PowerBall list; empty when the game has none
 };
 
 // "Never" when the cut-off says so, else the date in the user's short form.
@@ -49,9 +49,8 @@ BallView OverdueView(const GameDefinition& game, const BallGameTexts& texts, con
 QString FirstGameText(const QDate& firstGameDate);
 QString LastGameText(const QDate& lastGameDate);
 QString GamesText(const BallGameTexts& texts, qint32 historyDrawings);
-QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate);
 
 // Tells the user that some stored drawings could not be counted; empty when none were skipped.
 QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped);
 
-} // namespace numora::ballgame
+} // namespace numora

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace numora::ballgame {
+namespace numora {
 
 inline QString PrintSummaryQuestion() {
     return QStringLiteral("Do you want to print a Winning Number Summary?");
@@ -18,4 +18,4 @@ inline QString PrintSummaryQuestion() {
 PrintDocument WinningNumberSummary(const GameDefinition& game, const BallGameTexts& texts,
                                    const BallStatistics& stats);
 
-} // namespace numora::ballgame
+} // namespace numora

@@ -1,5 +1,7 @@
 #include "core/gamedefinition.h"
 
+#include "core/dates.h"
+
 #include <QFileInfo>
 
 namespace numora {
@@ -21,6 +23,10 @@ bool GameDefinition::IsDrawingDay(const QDate& date) const {
 
 QString GameDefinition::StoreFileName() const {
     return QFileInfo(DatabaseFile).completeBaseName() + QStringLiteral(".sqlite");
+}
+
+QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate) {
+    return game.ResultsCaptionPrefix + DateText(lastGameDate);
 }
 
 } // namespace numora

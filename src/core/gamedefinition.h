@@ -75,4 +75,7 @@ struct GameDefinition {
 // Sunday = 1 ... Saturday = 7, the numbering the game tables use.
 int WeekdayNumber(const QDate& date);
 
+// The main window's caption once a history is loaded: the game's prefix and its last drawing date.
+QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate);
+
 } // namespace numora

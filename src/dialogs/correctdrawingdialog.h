@@ -27,7 +27,7 @@ public:
                          QWidget* parent);
 
     QLabel* Heading = nullptr;
-    QList<QLineEdit*> Text; // Text[0] is Text1; the PowerBall box last
+    QList<QLineEdit*> NumberBoxes; // object names Text1, Text2, ...; the PowerBall box last
     QPushButton* SaveCorrection = nullptr;
     QPushButton* CancelCorrection = nullptr;
 

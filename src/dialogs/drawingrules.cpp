@@ -108,7 +108,7 @@ QString ConfirmationText(const GameDefinition& game, const EntryDialogTexts& tex
 }
 
 QString FoundHeading(const SearchDialogTexts& texts, const QDate& date) {
-    return texts.Label2FoundPrefix + DateText(date);
+    return texts.BoxesCaptionFoundPrefix + DateText(date);
 }
 
 QString NotFoundText(const GameDefinition& game, const QDate& date, const QString& instance) {

@@ -20,7 +20,7 @@ public:
     EnterResultsDialog(const GameDefinition& game, const EntryDialogTexts& texts, const Services& services,
                        QDir dataDir, QWidget* parent = nullptr);
 
-    QPushButton* UpdateDB = nullptr;
+    QPushButton* EnterButton = nullptr;
 
 signals:
     // A drawing went into the store; the main window's history is stale from now on.

@@ -23,7 +23,7 @@ struct PastYearEntry {
 };
 
 // One straight number of the overdue table (Play 3).
-struct OverdueEntry {
+struct StraightOverdueEntry {
     QString Text;
     qint32 Count = 0;
     QDate LastDrawn = ZeroDate();
@@ -59,7 +59,7 @@ struct DigitGameState {
 
     // Overdue (Play 3): the table in ascending order of last drawing, and the date text of every
     // straight number ("Never" for one never drawn).
-    std::vector<OverdueEntry> OverdueTable;
+    std::vector<StraightOverdueEntry> OverdueTable;
     QStringList OverdueDateTexts;
     bool OverdueBuilt = false;
     bool OverdueStale = false;

@@ -18,7 +18,7 @@ namespace numora {
 struct ProgramProfile {
     GameDefinition Game;
     WindowTexts Window;
-    ballgame::BallGameTexts Ball;
+    BallGameTexts Ball;
     DigitLayout Digit;
     EntryDialogTexts Entry;
     SearchDialogTexts Search;

@@ -27,15 +27,15 @@ public:
     // Centres and shows the window and starts the five-second wait.
     void Start();
 
-    QFrame* Frame1 = nullptr;
-    QLabel* imgLogo = nullptr;
-    QLabel* lblWarning = nullptr;
-    QLabel* lblAppName = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QLabel* lblCompany = nullptr;
-    QLabel* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QFrame* Frame = nullptr;
+    QLabel* GameLogo = nullptr;
+    QLabel* SuiteNameLabel = nullptr;
+    QLabel* AppNameLabel = nullptr;
+    QLabel* VersionLabel = nullptr;
+    QLabel* CopyrightLabel = nullptr;
+    QLabel* CompanyLabel = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QTimer* WaitTimer = nullptr;
 
 signals:
     // Time to show the main window; emitted once per Start().

@@ -227,7 +227,7 @@ StoreResult<std::optional<Drawing>> HistoryStore::FindByDate(const QDate& date, 
     QSqlQuery query(connection->Database());
     query.setForwardOnly(true);
     QString text = SelectText(impl_->Game) + QStringLiteral(" WHERE GameDate = ?");
-    // The original engine compared text without regard to case; so does this lookup.
+    // Stores written by hand or by older tools may spell the instance in another case.
     if (!instance.isEmpty())
         text += QStringLiteral(" AND Instance = ? COLLATE NOCASE");
     text += QStringLiteral(" ORDER BY rowid LIMIT 1");
