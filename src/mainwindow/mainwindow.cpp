@@ -10,6 +10,7 @@
 #include "mainwindow/importcommands.h"
 #include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
+#include "mainwindow/ticketcommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,6 +78,8 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
     DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
     new SimulatorCommands(this, ballCommands, digitCommands);
+    // Wheels and tickets add their entries after the specified ones; they follow the picks' news.
+    new TicketCommands(this);
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
     setFixedSize(designed.expandedTo(sizeHint()));

@@ -5,6 +5,7 @@
 #include "mainwindow/splashwindow.h"
 #include "platform/clock.h"
 #include "platform/realservices.h"
+#include "wheels/wheelticketcommandline.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,6 +27,13 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
             QCoreApplication::setApplicationName(game.ExecutableName);
             QTextStream out(stdout);
             return RunHistoryCommand(profile, arguments, QDir::current(), SystemClock().Today(), out);
+        }
+        if (IsWheelOrTicketCommand(arguments)) {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(game.ExecutableName);
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            return RunWheelOrTicketCommand(game, arguments, QDir::current(), out, err);
         }
     }
     QApplication app(argc, argv);

@@ -73,6 +73,12 @@ std::variant<Ticket, QString> ParseBallTicket(const GameDefinition& game, const 
 
 } // namespace
 
+Ticket TicketOfPick(const GameDefinition& game, QList<int> numbers, std::optional<int> bonus) {
+    if (game.IsBallGame())
+        std::sort(numbers.begin(), numbers.end());
+    return {numbers, game.HasBonusBall() ? bonus : std::nullopt};
+}
+
 std::variant<Ticket, QString> ParseTicket(const GameDefinition& game, const QStringList& fields) {
     return game.IsDigitGame() ? ParseDigitTicket(game, fields) : ParseBallTicket(game, fields);
 }
@@ -111,6 +117,13 @@ QStringList Fields(const GameDefinition& game, const Ticket& ticket) {
 
 QString TicketText(const GameDefinition& game, const Ticket& ticket) {
     return Fields(game, ticket).join(QLatin1Char(' '));
+}
+
+QString TicketDisplayText(const GameDefinition& game, const Ticket& ticket) {
+    QStringList fields = Fields(game, ticket);
+    if (ticket.Bonus)
+        fields.insert(fields.size() - 1, QStringLiteral("+"));
+    return fields.join(QLatin1Char(' '));
 }
 
 QString TicketFileLine(const GameDefinition& game, const Ticket& ticket) {

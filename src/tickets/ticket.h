@@ -20,6 +20,9 @@ struct Ticket {
     bool operator==(const Ticket&) const = default;
 };
 
+// The ticket of a pick: its numbers (ball games: sorted), or its digits in the order drawn.
+Ticket TicketOfPick(const GameDefinition& game, QList<int> numbers, std::optional<int> bonus);
+
 // A ticket from the fields of one line or box: the game's rules of Enter Results (every number in
 // the pool, no number twice, the bonus number in its own pool), or why not, in a short sentence.
 // Ball games take BallCount numbers, then the bonus number last in a game that has one (it may be
@@ -32,6 +35,8 @@ QStringList TicketFields(const QString& line);
 
 // "3 7 12 19 23 5": the numbers joined by spaces, the bonus last; digit games "0427".
 QString TicketText(const GameDefinition& game, const Ticket& ticket);
+// For lists on the screen: "3 7 12 19 23 + 5", so the bonus number stands apart; digit games "0427".
+QString TicketDisplayText(const GameDefinition& game, const Ticket& ticket);
 // The same as a line of a tickets file: fields joined by commas ("3,7,12,19,23,5"; "0427").
 QString TicketFileLine(const GameDefinition& game, const Ticket& ticket);
 

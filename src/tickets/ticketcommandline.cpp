@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 #include "core/filenames.h"
-#include "store/historystore.h"
+#include "tickets/historycheck.h"
 #include "tickets/ticketcheck.h"
 #include "tickets/ticketfile.h"
 
@@ -84,26 +84,15 @@ int RunCheckTicketsCommand(const GameDefinition& game, const QStringList& argume
         return 2;
     }
 
-    // Only an existing history is read: a check never creates an empty store.
-    HistoryStore store(game, dir);
-    if (!QFileInfo::exists(store.FilePath())) {
-        err << "Nothing was checked: there is no drawing history (\"" << game.StoreFileName() << "\") in "
-            << QDir::toNativeSeparators(dir.absolutePath()) << '\n';
-        return 2;
-    }
-    if (store.Open() == StoreOpening::Failed) {
-        err << "Nothing was checked: " << store.OpenMessage() << '\n';
-        return 2;
-    }
-    const StoreResult<QList<Drawing>> drawings = store.ReadAll();
-    if (!drawings.Ok()) {
-        err << "Nothing was checked: " << drawings.Error << '\n';
-        return 2;
-    }
-
     TicketCheckOptions options;
     options.Range = range;
-    const TicketCheckReport report = CheckTickets(game, tickets.Tickets, *drawings.Value, options);
+    const StoreResult<TicketCheckReport> checked =
+        CheckTicketsAgainstHistory(game, dir, tickets.Tickets, options);
+    if (!checked.Ok()) {
+        err << "Nothing was checked: " << checked.Error << '\n';
+        return 2;
+    }
+    const TicketCheckReport& report = *checked.Value;
     if (csv) {
         for (const QString& line : MatchCsvLines(game, report))
             out << line << '\n';

@@ -95,4 +95,23 @@ QString RejectedTicketText(const RejectedTicketLine& rejected) {
     return QStringLiteral("Line %1: %2 (%3)").arg(rejected.Line).arg(rejected.Reason, rejected.Text);
 }
 
+QString TicketReadReport(const TicketFile& file, const QString& source) {
+    const qsizetype read = file.Tickets.size();
+    QStringList lines{QStringLiteral("%1 %2 read from %3.")
+                          .arg(read)
+                          .arg(read == 1 ? QStringLiteral("ticket") : QStringLiteral("tickets"), source)};
+    if (file.Truncated)
+        lines << QStringLiteral("Only the first %1 tickets were read.").arg(MaxTickets);
+    if (!file.Rejected.isEmpty()) {
+        lines << (file.Rejected.size() == 1
+                      ? QStringLiteral("1 line was not used:")
+                      : QStringLiteral("%1 lines were not used:").arg(file.Rejected.size()));
+        for (qsizetype i = 0; i < file.Rejected.size() && i < MaxListedRejections; ++i)
+            lines << RejectedTicketText(file.Rejected[i]);
+        if (file.Rejected.size() > MaxListedRejections)
+            lines << QStringLiteral("... and %1 more.").arg(file.Rejected.size() - MaxListedRejections);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace numora

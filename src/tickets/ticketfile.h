@@ -51,4 +51,9 @@ QString DefaultTicketsPath(const GameDefinition& game, const QDir& dataDir);
 // "Line 4: the number 7 is given twice (7 7 12 19 23)".
 QString RejectedTicketText(const RejectedTicketLine& rejected);
 
+// What reading tickets from `source` gave, for a message: how many were read, and the lines that
+// were not used with their reasons (the first MaxListedRejections of them).
+QString TicketReadReport(const TicketFile& file, const QString& source);
+constexpr int MaxListedRejections = 20;
+
 } // namespace numora
