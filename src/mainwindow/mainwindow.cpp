@@ -13,6 +13,7 @@
 #include "mainwindow/importcommands.h"
 #include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
+#include "mainwindow/ticketcommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,8 +81,9 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
     DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
     auto* simulatorCommands = new SimulatorCommands(this, ballCommands, digitCommands);
-    // Features beyond the original menus come after them.
+    // Features beyond the original menus come after them; tickets follow the picks' news.
     new ChartCommands(this, ballCommands, digitCommands, simulatorCommands);
+    new TicketCommands(this);
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
     setFixedSize(designed.expandedTo(sizeHint()));

@@ -264,7 +264,7 @@ int Export(const ProgramProfile& profile, const Request& request, const QDir& di
 
 QStringList UsageText(const GameDefinition& game) {
     const QString name = game.ExecutableName;
-    return {
+    QStringList lines{
         QStringLiteral("Usage: %1 --import FILE [--verbose] | --export FILE | --help | --version").arg(name),
         QStringLiteral("Without arguments %1 opens its window.").arg(name),
         QStringLiteral(
@@ -274,6 +274,12 @@ QStringList UsageText(const GameDefinition& game) {
         QStringLiteral("  --export FILE  writes the whole drawing history to FILE as CSV"),
         QStringLiteral("  --help         shows this text"),
         QStringLiteral("  --version      shows the version")};
+    if (game.IsBallGame())
+        lines << QStringLiteral("  --wheel \"N N ...\" --guarantee TifP [--seconds S] [--seed N]")
+              << QStringLiteral("                 prints the tickets of a wheel on your numbers");
+    lines << QStringLiteral("  --check-tickets FILE [--from DATE] [--to DATE] [--csv]")
+          << QStringLiteral("                 tells what the tickets in FILE would have matched");
+    return lines;
 }
 
 bool OpensWindow(const QList<QByteArray>& arguments) {

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/realservices.h"
 #include "programs/app/historycommandline.h"
+#include "wheels/wheelticketcommandline.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,6 +27,16 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
         QList<QByteArray> arguments;
         for (int i = 1; i < argc; ++i)
             arguments << QByteArray(argv[i]);
+        QStringList texts;
+        for (const QByteArray& argument : arguments)
+            texts << QString::fromLocal8Bit(argument);
+        if (IsWheelOrTicketCommand(texts)) {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(game.ExecutableName);
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            return RunWheelOrTicketCommand(game, texts, QDir::current(), out, err);
+        }
         if (!OpensWindow(arguments)) {
             QCoreApplication app(argc, argv);
             QCoreApplication::setApplicationName(game.ExecutableName);
