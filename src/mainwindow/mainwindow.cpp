@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/historytexts.h"
 #include "core/random.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/ballpanel.h"
@@ -39,7 +40,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     layout->setContentsMargins(6, 6, 6, 0);
     QPushButton* exitButton = nullptr;
     if (game_.IsBallGame()) {
-        ballPanel_ = new BallPanel(game_, texts_, central);
+        ballPanel_ = new BallPanel(game_, texts_, profile_.Simulator.Limit, central);
         layout->addWidget(ballPanel_, 1);
         exitButton = ballPanel_->ExitButton;
     } else {
@@ -111,7 +112,7 @@ void MainWindow::BuildMenus() {
     connect(ExitAction, &QAction::triggered, this, &MainWindow::ExitProgram);
     // The history file commands come after the entries every program has always had.
     file->addSeparator();
-    ImportAction = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
+    ImportAction = addEntry(file, QStringLiteral("mnuFImport"), ImportHistoryMenuEntry(), {});
     ExportAction = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
     QMenu* search = menuBar()->addMenu(texts_.SearchMenu);

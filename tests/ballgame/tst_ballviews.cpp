@@ -185,6 +185,17 @@ private slots:
                  "number outside numbers 1-44.");
     }
 
+    // An empty history names both ways to fill it; drawings that could not be counted come first.
+    void emptyHistoryText() {
+        const QString empty = "The drawing history is empty. Use File > Import History... to read a history "
+                              "file, or Enter Results to add the drawings one by one.";
+        QCOMPARE(EmptyHistoryText(SixballDefinition(), 0), empty);
+        QCOMPARE(EmptyHistoryText(SixballDefinition(), 2),
+                 "2 stored drawings were left out of the history because of a missing date or number, or a "
+                 "number outside numbers 1-44.\n\n" +
+                     empty);
+    }
+
     void lastDrawnTextsFollowOrderPositions() {
         // Position 1 of the order is the least drawn number, shown in the last row.
         const GameDefinition& game = BonusballDefinition();
