@@ -177,6 +177,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+    // The style polishes fonts and margins only when the window is first shown; a size fixed before
+    // that can be a few pixels short, which cut off the status bar's bottom edge.
+    const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
+    if (const QSize needed = designed.expandedTo(sizeHint()); needed != size())
+        setFixedSize(needed);
     QMainWindow::showEvent(event);
     Status->UpdatePanelWidths();
 }

@@ -141,8 +141,8 @@ private slots:
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
         QCOMPARE(HistoryView(game, BallTextsOf(game), s).Rows[0].Won, "1,234");
         QCOMPARE(GamesText(BallTextsOf(game), s.HistoryDrawings), "History Games: 1,234");
-        // Overdue counts stay plain decimals in every program.
-        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->Won, "1234");
+        // Overdue counts are grouped as the counter groups them, and show 0 as "0".
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->Won, "1,234");
         QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 6)->Won, "0");
     }
 

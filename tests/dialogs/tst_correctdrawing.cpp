@@ -351,7 +351,7 @@ private slots:
         QTest::mouseClick(s.dialog->DeleteDrawing, Qt::LeftButton);
 
         QCOMPARE(s.services.prompts.shown.first().Kind, QStringLiteral("yesno"));
-        QCOMPARE(s.services.prompts.shown.first().NumberBoxes, DeleteQuestion(s.game, s.shown));
+        QCOMPARE(s.services.prompts.shown.first().Text, DeleteQuestion(s.game, s.shown));
         if (answer == Answer::No) {
             QCOMPARE(s.services.prompts.shown.size(), 1);
             QCOMPARE(s.folder.Rows(), s.before);

@@ -308,7 +308,7 @@ void DigitWindowTests::checkNumberAsksUntilAccepted() {
     QCOMPARE(shownMessages, messages);
     QCOMPARE(w.fakes.prompts.inputTitles.size(), answers.size());
     QCOMPARE(w.fakes.prompts.inputTitles.first(), QString("Check to see if Number has won"));
-    QCOMPARE(w.fakes.prompts.shown.first().NumberBoxes,
+    QCOMPARE(w.fakes.prompts.shown.first().Text,
              program == "Play 4" ? QString("Enter the number you'd like to check")
                                  : QString("Enter the number you'd like to check?"));
     QCOMPARE(w.Boxes(), boxes);

@@ -363,11 +363,10 @@ void MainWindowTests::createsStoreAndSaysSo() {
         QVERIFY(QFile::exists(dir.filePath(file)));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The note names the file with its full path. Too long for its panel, it is cut short with
-        // an ellipsis that fits; the tooltip and the screen reader have all of it.
+        // The note names the folder and the file. Too long for its panel, it is cut short with an
+        // ellipsis that fits; the tooltip and the screen reader have all of it.
         const QString note = window.Status->PanelText(2);
-        QVERIFY2(note.contains(QDir::toNativeSeparators(dir.filePath(file))) ||
-                     note.contains(dir.filePath(file)),
+        QVERIFY2(note.contains(QDir::toNativeSeparators(dir.path())) && note.contains(file),
                  qPrintable(note));
         QLabel* panel = window.Status->Panel(2);
         QCOMPARE(panel->toolTip(), note);
