@@ -99,7 +99,11 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
 
     auto* inner = new QHBoxLayout(Frame);
     inner->setSpacing(16);
-    inner->addLayout(logo);
+    // The name must stay on the plate whatever the height of the text beside it.
+    auto* logoColumn = new QVBoxLayout;
+    logoColumn->addLayout(logo);
+    logoColumn->addStretch();
+    inner->addLayout(logoColumn);
     inner->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
