@@ -76,13 +76,15 @@ SVG
 themeSizes=(16 32 48 64 128 256)
 
 # exe  light  dark  icon-label  logo-name  logo-balls (a list of colour pairs, "bonus" for the extra ball)
+# and the ink of the logo's name, dark enough to reach 4.5:1 on the light plate the windows put the
+# logo on (Cash 5's orange does not, so its name is written in a deeper shade of it).
 games=(
-    "bonusball #ff8a80 #b71c1c PB Powerball 5+1"
-    "fourdigit #82b1ff #0d47a1 4 Play%4 4"
-    "threedigit #d1a3e0 #6a1b9a 3 Play%3 3"
-    "sixball #a5d6a7 #1b5e20 6 Lotto%Classic 6"
-    "fiveball #ffcc80 #e65100 5 Cash%5 5"
-    "powerball #f48fb1 #880e4f 69 Powerball 5+1"
+    "bonusball #ff8a80 #b71c1c PB Powerball 5+1 #b71c1c"
+    "fourdigit #82b1ff #0d47a1 4 Play%4 4 #0d47a1"
+    "threedigit #d1a3e0 #6a1b9a 3 Play%3 3 #6a1b9a"
+    "sixball #a5d6a7 #1b5e20 6 Lotto%Classic 6 #1b5e20"
+    "fiveball #ffcc80 #e65100 5 Cash%5 5 #bf360c"
+    "powerball #f48fb1 #880e4f 69 Powerball 5+1 #880e4f"
 )
 
 wanted=("$@")
@@ -95,7 +97,7 @@ wants() {
 }
 
 for row in "${games[@]}"; do
-    read -r exe light dark iconLabel name balls <<<"$row"
+    read -r exe light dark iconLabel name balls ink <<<"$row"
     wants "$exe" || continue
     name=${name//%/ }
 
@@ -135,7 +137,7 @@ for row in "${games[@]}"; do
         \( "$work/row.png" \( +clone -background "#00000050" -shadow 60x2+1+2 \) \
         +swap -background none -layers merge +repage \) \
         -gravity north -geometry +0+$((size > 22 ? 13 : 18)) -compose Over -composite \
-        \( -background none -font "$font" -pointsize 19 -fill "$dark" label:"$name" -trim +repage \) \
+        \( -background none -font "$font" -pointsize 19 -fill "$ink" label:"$name" -trim +repage \) \
         -gravity south -geometry +0+16 -compose Over -composite \
         -depth 8 -strip "logos/$exe.png"
 done

@@ -85,9 +85,10 @@ void SearchResultsDialog::OnDateAccepted(const QDate& date) {
     if (game_.IsDigitGame())
         MiddayChoice->setEnabled(HasMiddayDrawing(date) || HoldsMiddayDrawing(date));
     if (texts_.EmptiesBoxesOnDateClick) {
-        for (QLineEdit* box : NumberBoxes)
-            box->clear();
-        SetShown(std::nullopt); // nothing on show to correct any more
+        ClearShown(QString());
+    } else if (shown_ && shown_->GameDate != date) {
+        // The drawing of another date must not stay on show beside Correct... and Delete...
+        ClearShown(dialogtext::Placeholder);
     }
     SearchButton->setFocus();
 }
@@ -102,10 +103,19 @@ bool SearchResultsDialog::HoldsMiddayDrawing(const QDate& date) const {
 }
 
 void SearchResultsDialog::OnDrawingChoice() {
+    if (shown_ && shown_->Instance != ChosenInstance())
+        ClearShown(dialogtext::Placeholder);
     if (!DrawingShown)
         return;
     SearchButton->setEnabled(true);
     SearchButton->setFocus();
+}
+
+void SearchResultsDialog::ClearShown(const QString& boxText) {
+    BoxesLabel->setText(texts_.BoxesCaptionAtOpening);
+    for (QLineEdit* box : NumberBoxes)
+        box->setText(boxText);
+    SetShown(std::nullopt); // nothing on show to correct or delete any more
 }
 
 void SearchResultsDialog::OnAction() {
@@ -182,10 +192,7 @@ void SearchResultsDialog::AskThenDelete() {
         return;
     }
     // The boxes go back to how the dialog opened: the drawing they showed is no more.
-    BoxesLabel->setText(texts_.BoxesCaptionAtOpening);
-    for (QLineEdit* box : NumberBoxes)
-        box->setText(dialogtext::Placeholder);
-    SetShown(std::nullopt);
+    ClearShown(dialogtext::Placeholder);
     emit HistoryChanged();
     services_.prompts->Message(this, DeletedText(game_, drawing), MessageIcon::Information);
     Cancel->setFocus();

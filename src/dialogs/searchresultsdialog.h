@@ -64,6 +64,8 @@ private:
     void OnDrawingChoice();
     void ShowDrawing(const Drawing& drawing);
     void SetShown(std::optional<Drawing> drawing);
+    // The boxes show `boxText` and their heading is the one at opening; no drawing is on show.
+    void ClearShown(const QString& boxText);
     void OpenCorrection();
     void AskThenDelete();
 

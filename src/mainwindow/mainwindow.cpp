@@ -2,6 +2,7 @@
 
 #include "core/artwork.h"
 
+#include "core/historytexts.h"
 #include "core/random.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/ballpanel.h"
@@ -43,7 +44,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     layout->setContentsMargins(6, 6, 6, 0);
     QPushButton* exitButton = nullptr;
     if (game_.IsBallGame()) {
-        ballPanel_ = new BallPanel(game_, texts_, central);
+        ballPanel_ = new BallPanel(game_, texts_, profile_.Simulator.Limit, central);
         layout->addWidget(ballPanel_, 1);
         exitButton = ballPanel_->ExitButton;
     } else {
@@ -118,7 +119,7 @@ void MainWindow::BuildMenus() {
     connect(ExitAction, &QAction::triggered, this, &MainWindow::ExitProgram);
     // The history file commands come after the entries every program has always had.
     file->addSeparator();
-    ImportAction = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
+    ImportAction = addEntry(file, QStringLiteral("mnuFImport"), ImportHistoryMenuEntry(), {});
     PasteAction = addEntry(file, QStringLiteral("mnuFPaste"), QStringLiteral("Paste Drawings"), {});
     ExportAction = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
@@ -184,6 +185,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+    // The style polishes fonts and margins only when the window is first shown; a size fixed before
+    // that can be a few pixels short, which cut off the status bar's bottom edge.
+    const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
+    if (const QSize needed = designed.expandedTo(sizeHint()); needed != size())
+        setFixedSize(needed);
     QMainWindow::showEvent(event);
     Status->UpdatePanelWidths();
 }

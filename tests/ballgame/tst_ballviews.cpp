@@ -144,8 +144,8 @@ private slots:
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
         QCOMPARE(HistoryView(game, BallTextsOf(game), s).Rows[0].Won, "1,234");
         QCOMPARE(GamesText(BallTextsOf(game), s.HistoryDrawings), "History Games: 1,234");
-        // Overdue counts stay plain decimals in every program.
-        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->Won, "1234");
+        // Overdue counts are grouped as the counter groups them, and show 0 as "0".
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->Won, "1,234");
         QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 6)->Won, "0");
     }
 
@@ -188,6 +188,17 @@ private slots:
         QCOMPARE(SkippedDrawingsText(SixballDefinition(), 3),
                  "3 stored drawings were left out of the history because of a missing date or number, or a "
                  "number outside numbers 1-44.");
+    }
+
+    // An empty history names both ways to fill it; drawings that could not be counted come first.
+    void emptyHistoryText() {
+        const QString empty = "The drawing history is empty. Use File > Import History... to read a history "
+                              "file, or Enter Results to add the drawings one by one.";
+        QCOMPARE(EmptyHistoryText(SixballDefinition(), 0), empty);
+        QCOMPARE(EmptyHistoryText(SixballDefinition(), 2),
+                 "2 stored drawings were left out of the history because of a missing date or number, or a "
+                 "number outside numbers 1-44.\n\n" +
+                     empty);
     }
 
     void lastDrawnTextsFollowOrderPositions() {

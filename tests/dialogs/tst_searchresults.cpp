@@ -5,12 +5,17 @@
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/widgets.h"
+#include "widgets/readablecolours.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextCharFormat>
+#include <QToolButton>
 
 using namespace numora;
 using namespace numora::testing;
@@ -236,6 +241,65 @@ private slots:
         QVERIFY(s.services.prompts.shown.isEmpty());
     }
 
+    // Enter typed in the calendar's year field takes the year; the dialog stays open and no button
+    // is pressed.
+    void enterInTheYearFieldOnlyTakesTheYear_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::newRow("bonusball") << ProgramId::Bonusball;
+        QTest::newRow("fourdigit") << ProgramId::Fourdigit;
+    }
+    void enterInTheYearFieldOnlyTakesTheYear() {
+        QFETCH(ProgramId, program);
+        Setup s(program);
+        ClickDate(s.dialog->Calendar, Wednesday); // "Get Drawing" on, as a press would show
+        auto* yearButton =
+            s.dialog->Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        auto* year = s.dialog->Calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        QVERIFY(yearButton && year);
+        QTest::mouseClick(yearButton, Qt::LeftButton);
+        QTRY_VERIFY(year->isVisible());
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClicks(year, "2003");
+        QTest::keyClick(year, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(s.dialog);
+        QVERIFY(s.dialog->isVisible());
+        QCOMPARE(s.dialog->Calendar->yearShown(), 2003);
+        QVERIFY(!year->isVisible());
+        QVERIFY(s.services.prompts.shown.isEmpty());
+        QCOMPARE(s.dialog->DateLabel->text(), DateText(Wednesday)); // nothing searched, nothing picked
+        QVERIFY(s.dialog->SearchButton->isEnabled());
+    }
+
+    void weekendDatesRead_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    // The red weekend dates reach 4.5:1 on the calendar's ground in either palette.
+    void weekendDatesRead() {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+            palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+            palette.setColor(QPalette::Text, Qt::white);
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        {
+            Setup s(ProgramId::Sixball);
+            const QColor ground = s.dialog->Calendar->palette().color(QPalette::Base);
+            for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+                const QColor ink = s.dialog->Calendar->weekdayTextFormat(day).foreground().color();
+                QVERIFY2(ContrastRatio(ink, ground) >= 4.5, qPrintable(ink.name() + " on " + ground.name()));
+                QVERIFY(ink.red() > 2 * ink.green()); // still red
+            }
+        }
+        QApplication::setPalette(before);
+    }
+
     void ballGameFoundAndNotFound() {
         Setup s(ProgramId::Bonusball);
         s.folder.Add(BallDrawing(Wednesday, {5, 12, 23, 34, 45}, 6));
@@ -248,16 +312,16 @@ private slots:
         QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
         QVERIFY(!s.dialog->SearchButton->isEnabled());
 
-        // Another date keeps the results on show until its search; finding nothing keeps them too.
+        // Another date takes the earlier drawing off show at once; finding nothing shows nothing.
         ClickDate(s.dialog->Calendar, Saturday);
-        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
+        QCOMPARE(s.Boxes(), QStringList(6, "?"));
+        QCOMPARE(s.dialog->BoxesLabel->text(), QStringLiteral("Here are the Winning PowerBall Numbers"));
         s.Get();
         QCOMPARE(s.services.prompts.Texts(),
                  QStringList{"There are no drawing results for 8/27/2005\r\nPlease choose another date"});
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Information);
-        QCOMPARE(s.dialog->BoxesLabel->text(),
-                 QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
-        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
+        QCOMPARE(s.dialog->BoxesLabel->text(), QStringLiteral("Here are the Winning PowerBall Numbers"));
+        QCOMPARE(s.Boxes(), QStringList(6, "?"));
         QVERIFY(!s.dialog->SearchButton->isEnabled());
     }
 
@@ -287,8 +351,7 @@ private slots:
         QCOMPARE(s.Boxes(), (QStringList{"1", "2", "", "4", "35"}));
         ClickDate(s.dialog->Calendar, Friday);
         QCOMPARE(s.Boxes(), QStringList(5, QString()));
-        QCOMPARE(s.dialog->BoxesLabel->text(),
-                 QStringLiteral("Here are the Winning Numbers for:  8/28/2005"));
+        QCOMPARE(s.dialog->BoxesLabel->text(), QStringLiteral("Here are the Winning Cash 5 Numbers below"));
     }
 
     void digitGameSwitchesDrawingWithoutNewDate() {

@@ -14,7 +14,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -169,16 +173,130 @@ private slots:
         QVERIFY(w.services.prompts.shown.isEmpty());
     }
 
-    void emptyStoreShowsEveryNumberNever() {
-        Window w("sixball", {});
+    void emptyHistorySaysSo_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bonusball") << "bonusball"
+                                   << "PowerBall";
+        QTest::newRow("sixball") << "sixball"
+                                 << "CT Classic Lotto";
+        QTest::newRow("fiveball") << "fiveball"
+                                  << "CT Cash 5 Lottery";
+    }
+    // With nothing stored there are no winners to show: a message says how to fill the history,
+    // the balls and lists stay empty and no "never" date (12/30/1899) shows up anywhere.
+    void emptyHistorySaysSo() {
+        QFETCH(QString, program);
+        QFETCH(QString, caption);
+        Window w(program, {});
         QVERIFY(w.ok);
+        const QString label7 = w.panel->Headline->text();
         w.PressHistory();
-        QCOMPARE(w.panel->NumberList->topLevelItemCount(), 44);
-        for (int i = 0; i < 44; ++i)
-            QCOMPARE(Row(w.panel->NumberList, i).mid(1), (QStringList{"", "Never"}));
-        QCOMPARE(w.panel->Games->text(), "History Drawings: 0");
-        QCOMPARE(w.window->Status->PanelText(1), "First Game in History: 8/31/2005 ");
-        QVERIFY(w.services.prompts.shown.isEmpty());
+        QCOMPARE(w.services.prompts.Texts(),
+                 QStringList{"The drawing history is empty. Use File > Import History... to read a "
+                             "history file, or Enter Results to add the drawings one by one."});
+        QCOMPARE(w.services.prompts.shown[0].Icon, MessageIcon::Information);
+        for (const BallLabel* ball : w.panel->Balls)
+            QCOMPARE(ball->text(), QString());
+        QCOMPARE(w.panel->NumberList->topLevelItemCount(), 0);
+        if (w.panel->BonusList)
+            QCOMPARE(w.panel->BonusList->topLevelItemCount(), 0);
+        QCOMPARE(w.panel->Headline->text(), label7);
+        QCOMPARE(w.window->windowTitle(), caption);
+        QStringList shown{w.window->windowTitle(), w.panel->Games->text()};
+        for (int panel = 1; panel <= 3; ++panel)
+            shown << w.window->Status->PanelText(panel);
+        for (const QString& text : shown)
+            QVERIFY2(!text.contains("1899") && !text.contains("8/31/2005"), qPrintable(text));
+        // Nothing was loaded: History can be pressed again, the analysis commands stay off.
+        QVERIFY(w.panel->History->isEnabled());
+        for (QPushButton* b :
+             {w.panel->StartButton, w.panel->QuickPick, w.panel->Overdue, w.panel->SuperPick})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(!w.window->PrintAction->isEnabled());
+
+        // Once a drawing is there, the next press loads it.
+        QCOMPARE(SeedStore(w.game, QDir(w.dir.path()), SmallHistory(w.game)), QString());
+        w.PressHistory();
+        QCOMPARE(Row(w.panel->NumberList, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QCOMPARE(w.panel->Balls[0]->text(), "4");
+    }
+
+    void widestCountFits_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("scale");
+        for (const char* program : {"bonusball", "sixball", "fiveball"}) {
+            for (const char* scale : {"1", "1.75"})
+                QTest::addRow("%s@%s", program, scale) << QString(program) << QString(scale);
+        }
+    }
+    // The largest count a simulation run can reach, grouped as the counter shows it, fits its column
+    // in full, and so do the dates beside it; no column is pushed out of the list.
+    void widestCountFits() {
+        QFETCH(QString, program);
+        QFETCH(QString, scale);
+        if (qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")) != scale) {
+            // The scale is fixed for the life of a process: this row runs in a process of its own.
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("widestCountFits:") + QTest::currentDataTag()});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitCode() == 0 && output.contains("PASS   : BallWindowTests::widestCountFits("),
+                     output.constData());
+            return;
+        }
+        Window w(program, {});
+        QVERIFY(w.ok);
+        QCOMPARE(w.window->devicePixelRatioF(), scale.toDouble());
+        const ProgramProfile& profile = numora::testing::ProfileOf(w.game);
+        QList<NumberStat> stats(w.game.NumberMax);
+        stats[0].LastDrawn = QDate(2005, 12, 28);
+        const QList<NumberCount> order{{2, 0}, {1, profile.Simulator.Limit}};
+        BallView view;
+        view.Rows = FrequencyRows(std::span<const NumberCount>(order.constData(), size_t(order.size())),
+                                  stats, w.game.NeverCutoffs.HistoryLists, profile.Simulator.WonGrouped);
+        if (w.panel->BonusList)
+            view.BonusRows = view.Rows;
+        w.window->findChild<BallCommands*>()->ShowView(view);
+        const QString widest =
+            QLocale(QLocale::English, QLocale::UnitedStates).toString(profile.Simulator.Limit);
+        QCOMPARE(w.panel->NumberList->topLevelItem(0)->text(1), widest);
+
+        for (QTreeWidget* list : {w.panel->NumberList, w.panel->BonusList}) {
+            if (!list)
+                continue;
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            int columns = 0;
+            for (int c = 0; c < list->columnCount(); ++c) {
+                columns += list->columnWidth(c);
+                for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                    const QString text = list->topLevelItem(row)->text(c);
+                    const int advance = list->fontMetrics().horizontalAdvance(text);
+                    QVERIFY2(advance + 2 * margin <= list->columnWidth(c),
+                             qPrintable(QString("%1 column %2: \"%3\" needs %4 + %5, has %6")
+                                            .arg(list->objectName())
+                                            .arg(c)
+                                            .arg(text)
+                                            .arg(advance)
+                                            .arg(2 * margin)
+                                            .arg(list->columnWidth(c))));
+                }
+                const QString heading = list->headerItem()->text(c);
+                QVERIFY2(list->header()->fontMetrics().horizontalAdvance(heading) < list->columnWidth(c),
+                         qPrintable(heading));
+            }
+            QVERIFY2(columns <= list->viewport()->width(), qPrintable(QString("%1: columns %2, viewport %3")
+                                                                          .arg(list->objectName())
+                                                                          .arg(columns)
+                                                                          .arg(list->viewport()->width())));
+        }
+        // The window still fits a 1280 x 1024 screen at this scale.
+        QVERIFY(w.window->frameGeometry().width() * w.window->devicePixelRatioF() <= 1280);
     }
 
     void reloadsOnlyAfterAnAppend() {

@@ -10,6 +10,10 @@
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +119,7 @@ private slots:
     void printTopFifty_data();
     void printTopFifty();
     void neverWonPageFollowsAReload();
+    void fourdigitColumnsUnderTheirHeadings();
 };
 
 void DigitWindowTests::historyThenDetails_data() {
@@ -240,7 +245,8 @@ void DigitWindowTests::emptyStoreKeepsCommandsOff() {
     Window w(FourdigitDefinition(), {});
     w.Click(w.panel->History);
     QCOMPARE(w.fakes.prompts.LastText(),
-             QString("The drawing history is empty. Use Enter Results to add the drawings first."));
+             QString("The drawing history is empty. Use File > Import History... to read a history "
+                     "file, or Enter Results to add the drawings one by one."));
     QVERIFY(w.panel->History->isEnabled());
     QVERIFY(!w.panel->CheckEntry->isEnabled());
     QVERIFY(!w.panel->PastYearButton->isEnabled());
@@ -448,4 +454,69 @@ void DigitWindowTests::neverWonPageFollowsAReload() {
 }
 
 QTEST_MAIN(DigitWindowTests)
+// Play 4's lines are counted in characters: one fixed-pitch font, whose every character is one
+// advance wide, puts each number, count and date of History, Check # and Past Year under its heading.
+void DigitWindowTests::fourdigitColumnsUnderTheirHeadings() {
+    Window w(FourdigitDefinition(), History(4));
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QListWidget* list = w.panel->NumberList;
+    QVERIFY(QFontInfo(list->font()).fixedPitch());
+    const QFontMetricsF metrics(list->font());
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const QChar c : QString(" /()EM#1"))
+        QCOMPARE(metrics.horizontalAdvance(c), advance);
+    qInfo("List font %s %.2fpt, advance %.2f px", qPrintable(QFontInfo(list->font()).family()),
+          QFontInfo(list->font()).pointSizeF(), advance);
+
+    // Each heading spans from its left edge to the next one's.
+    QList<int> starts;
+    for (const QLabel* heading : w.panel->ListHeaders)
+        starts << heading->mapTo(w.panel, QPoint(0, 0)).x();
+    QCOMPARE(starts.size(), 3);
+    QVERIFY(starts[0] < starts[1] && starts[1] < starts[2]);
+    const auto headingOver = [&](qreal x) {
+        int found = -1;
+        for (int i = 0; i < starts.size(); ++i)
+            found = x >= starts[i] ? i : found;
+        return found;
+    };
+
+    const QRegularExpression fields(QStringLiteral("^( +)(\\d{4}(?: \\([EM]\\))?)( +)(\\d+)( +)(\\S+)$"));
+    const auto checkView = [&](const char* view) {
+        int checked = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString line = list->item(row)->text();
+            const QRegularExpressionMatch m = fields.match(line);
+            if (!m.hasMatch())
+                continue;
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            const int origin =
+                list->viewport()->mapTo(w.panel, list->visualItemRect(list->item(row)).topLeft()).x() +
+                margin;
+            const QList<int> columns{int(m.capturedStart(2)), int(m.capturedStart(4)),
+                                     int(m.capturedStart(6))};
+            for (int field = 0; field < 3; ++field) {
+                const qreal x = origin + columns[field] * advance;
+                QVERIFY2(headingOver(x) == field,
+                         qPrintable(QString("%1: \"%2\" field %3 at %4 px, headings at %5, %6, %7")
+                                        .arg(QString::fromLatin1(view), line)
+                                        .arg(field)
+                                        .arg(x)
+                                        .arg(starts[0])
+                                        .arg(starts[1])
+                                        .arg(starts[2])));
+            }
+            ++checked;
+        }
+        QVERIFY2(checked > 0, view);
+    };
+    w.Click(w.panel->History);
+    checkView("History");
+    w.fakes.prompts.inputAnswers.push_back(QStringLiteral("42"));
+    w.Click(w.panel->CheckEntry);
+    checkView("Check #");
+    w.Click(w.panel->PastYearButton);
+    checkView("Past Year");
+}
+
 #include "tst_digitwindow.moc"

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -339,6 +340,13 @@ private slots:
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!about->isModal());
         QVERIFY(w.window->isEnabled());
+        // The full path of the history file, which the first start's note names only in passing.
+        const QString path = QDir::toNativeSeparators(w.window->Store().FilePath());
+        QVERIFY(QFileInfo(path).isAbsolute());
+        QCOMPARE(about->HistoryFileLabel->accessibleName(), "Drawing history: " + path);
+        QVERIFY(about->HistoryFileLabel->isVisible());
+        QVERIFY(about->HistoryFileLabel->text().remove(QChar(0x200B)) ==
+                about->HistoryFileLabel->accessibleName());
     }
 
     void aboutIsOneWindowBroughtToTheFront() {

@@ -347,20 +347,21 @@ void MainWindowTests::powerballListColumnsComeFromFirstList() {
     auto* first = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     auto* second = window.findChild<QTreeWidget*>(QStringLiteral("ListView2"));
     QVERIFY(first && second);
-    const int w = first->maximumWidth();
-    QVERIFY(w >= UnitsToPixels(2955));
+    const int w = UnitsToPixels(2955);
     QCOMPARE(first->headerItem()->text(0), QStringLiteral("Number"));
     QCOMPARE(second->headerItem()->text(0), QStringLiteral("Powerball"));
-    QCOMPARE(second->columnWidth(0), int(w / 3.3));
-    QCOMPARE(second->columnWidth(1), int(w / 4.3));
-    QCOMPARE(second->columnWidth(2), int(w / 2.7));
-    QCOMPARE(first->columnWidth(2), int(w / 2.8));
-    // The narrowest date column still holds a whole date in this system's font.
+    // Each column has at least its share of the first list's width; a column whose heading, widest
+    // count or date needs more gets more.
+    QVERIFY(second->columnWidth(0) >= int(w / 3.3));
+    QVERIFY(second->columnWidth(1) >= int(w / 4.3));
+    QVERIFY(second->columnWidth(2) >= int(w / 2.7));
+    QVERIFY(first->columnWidth(2) >= int(w / 2.8));
     QVERIFY(first->columnWidth(2) > first->fontMetrics().horizontalAdvance(QStringLiteral("12/28/2005")));
     // Widening the second list alone does not change its columns: they follow the first list.
-    second->setFixedWidth(w * 2);
+    const QList<int> before{second->columnWidth(0), second->columnWidth(1), second->columnWidth(2)};
+    second->setFixedWidth(w * 3);
     window.Ball()->ApplyListColumns();
-    QCOMPARE(second->columnWidth(0), int(w / 3.3));
+    QCOMPARE((QList<int>{second->columnWidth(0), second->columnWidth(1), second->columnWidth(2)}), before);
 }
 
 void MainWindowTests::createsStoreAndSaysSo_data() {
@@ -388,7 +389,24 @@ void MainWindowTests::createsStoreAndSaysSo() {
     {
         MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
         QVERIFY(QFile::exists(dir.filePath(file)));
-        QVERIFY(!window.Status->PanelText(2).isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The note names the folder and the file. Too long for its panel, it is cut short with an
+        // ellipsis that fits; the tooltip and the screen reader have all of it.
+        const QString note = window.Status->PanelText(2);
+        QVERIFY2(note.contains(QDir::toNativeSeparators(dir.path())) && note.contains(file),
+                 qPrintable(note));
+        QLabel* panel = window.Status->Panel(2);
+        QCOMPARE(panel->toolTip(), note);
+        QCOMPARE(panel->accessibleName(), note);
+        const QString shown = panel->text();
+        QVERIFY2(shown == note || (shown.endsWith(QChar(0x2026)) && note.startsWith(shown.chopped(1))),
+                 qPrintable(shown));
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(shown) <= panel->contentsRect().width(),
+                 qPrintable(shown));
+        // The whole bar, bottom border included, lies inside the window.
+        const QRect bar(window.Status->mapTo(&window, QPoint(0, 0)), window.Status->size());
+        QVERIFY(window.rect().contains(bar));
         auto history = window.Store().ReadAll();
         QVERIFY(history.Ok());
         QVERIFY(history.Value->isEmpty());
