@@ -37,7 +37,7 @@ class DrawingScheduleTests : public QObject {
 private slots:
     void middayOnWeekdaysOnly_data() {
         QTest::addColumn<QDate>("date");
-        QTest::addColumn<bool>("midday");
+        QTest::addColumn<bool>("hasMidday");
         QTest::newRow("Monday") << QDate(2005, 8, 29) << true;
         QTest::newRow("Friday") << QDate(2005, 8, 26) << true;
         QTest::newRow("Saturday") << QDate(2005, 8, 27) << false;
@@ -45,8 +45,8 @@ private slots:
     }
     void middayOnWeekdaysOnly() {
         QFETCH(QDate, date);
-        QFETCH(bool, midday);
-        QCOMPARE(HasMiddayDrawing(date), midday);
+        QFETCH(bool, hasMidday);
+        QCOMPARE(HasMiddayDrawing(date), hasMidday);
     }
 
     void missingDrawings_data() {

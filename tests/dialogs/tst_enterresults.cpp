@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "dialogs/enterresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/drawingdates.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/widgets.h"
 
@@ -157,26 +158,7 @@ private slots:
         }
     }
 
-    void dateClick_data() {
-        QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("refusal");
-        const QDate tomorrow = Today.addDays(1); // a Thursday
-        QTest::newRow("bonusball today, a Wednesday") << ProgramId::Bonusball << Today << "";
-        QTest::newRow("bonusball Saturday") << ProgramId::Bonusball << QDate(2005, 8, 27) << "";
-        QTest::newRow("bonusball Thursday") << ProgramId::Bonusball << QDate(2005, 8, 25) << PowerballWeekday;
-        QTest::newRow("bonusball tomorrow") << ProgramId::Bonusball << tomorrow << Future;
-        QTest::newRow("sixball today, a Wednesday") << ProgramId::Sixball << Today << LottoWeekday;
-        QTest::newRow("sixball Friday") << ProgramId::Sixball << QDate(2005, 8, 26) << "";
-        QTest::newRow("sixball tomorrow") << ProgramId::Sixball << tomorrow << Future;
-        QTest::newRow("fourdigit today") << ProgramId::Fourdigit << Today << "";
-        QTest::newRow("fourdigit tomorrow") << ProgramId::Fourdigit << tomorrow << Future;
-        QTest::newRow("threedigit today") << ProgramId::Threedigit << Today << "";
-        QTest::newRow("threedigit tomorrow") << ProgramId::Threedigit << tomorrow << Future;
-        QTest::newRow("fiveball today") << ProgramId::Fiveball << Today << "";
-        QTest::newRow("fiveball a Sunday") << ProgramId::Fiveball << QDate(2005, 8, 28) << "";
-        QTest::newRow("fiveball tomorrow") << ProgramId::Fiveball << tomorrow << Future;
-    }
+    void dateClick_data() { AddDrawingDateRows(); }
     void dateClick() {
         QFETCH(ProgramId, program);
         QFETCH(QDate, date);

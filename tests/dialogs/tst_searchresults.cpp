@@ -2,6 +2,7 @@
 #include "dialogs/enterresultsdialog.h"
 #include "dialogs/searchresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/drawingdates.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/widgets.h"
@@ -27,6 +28,20 @@ namespace {
 const QDate Today(2005, 8, 31); // a Wednesday
 const QDate Wednesday(2005, 8, 24), Friday(2005, 8, 26), Saturday(2005, 8, 27), Sunday(2005, 8, 28);
 const QString Future = QStringLiteral("Drawing Date must be today or earlier!");
+
+// The icon of the search dialog's message for a refused date, which differs between the programs.
+MessageIcon RefusalIcon(ProgramId program, bool future) {
+    switch (program) {
+    case ProgramId::Sixball:
+        return future ? MessageIcon::None : MessageIcon::Information;
+    case ProgramId::Fourdigit:
+        return MessageIcon::Warning;
+    case ProgramId::Fiveball:
+        return MessageIcon::Information;
+    default:
+        return MessageIcon::None;
+    }
+}
 const QString Choose = QStringLiteral("Please choose either Mid-Day or Evening Drawing");
 
 struct Setup {
@@ -142,39 +157,12 @@ private slots:
             QVERIFY(box->isReadOnly());
     }
 
-    void dateRule_data() {
-        QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("refusal");
-        QTest::addColumn<MessageIcon>("icon");
-        const QDate tomorrow = Today.addDays(1);
-        const QString pbWeekday = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
-                                                 "      Please Click on the correct date in the calendar");
-        const QString lottoWeekday = QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
-                                                    "  Please Click on the correct date in the Calendar");
-        QTest::newRow("bonusball past Wednesday")
-            << ProgramId::Bonusball << Wednesday << "" << MessageIcon::None;
-        QTest::newRow("bonusball Thursday")
-            << ProgramId::Bonusball << QDate(2005, 8, 25) << pbWeekday << MessageIcon::None;
-        QTest::newRow("bonusball tomorrow")
-            << ProgramId::Bonusball << tomorrow << Future << MessageIcon::None;
-        QTest::newRow("sixball Friday") << ProgramId::Sixball << Friday << "" << MessageIcon::None;
-        QTest::newRow("sixball Saturday")
-            << ProgramId::Sixball << Saturday << lottoWeekday << MessageIcon::Information;
-        QTest::newRow("sixball tomorrow") << ProgramId::Sixball << tomorrow << Future << MessageIcon::None;
-        QTest::newRow("fourdigit tomorrow")
-            << ProgramId::Fourdigit << tomorrow << Future << MessageIcon::Warning;
-        QTest::newRow("threedigit tomorrow")
-            << ProgramId::Threedigit << tomorrow << Future << MessageIcon::None;
-        QTest::newRow("fiveball tomorrow")
-            << ProgramId::Fiveball << tomorrow << Future << MessageIcon::Information;
-        QTest::newRow("fiveball a Sunday") << ProgramId::Fiveball << Sunday << "" << MessageIcon::None;
-    }
+    void dateRule_data() { AddDrawingDateRows(); }
     void dateRule() {
         QFETCH(ProgramId, program);
         QFETCH(QDate, date);
         QFETCH(QString, refusal);
-        QFETCH(MessageIcon, icon);
+        const MessageIcon icon = RefusalIcon(program, refusal == FutureDateRefusal);
         Setup s(program);
         const QString before = s.dialog->DateLabel->text();
         ClickDate(s.dialog->Calendar, date);

@@ -7,6 +7,7 @@
 #include "programs/definitions.h"
 #include "programs/profiles.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -29,6 +30,8 @@ using namespace numora;
 using numora::testing::BallDrawingFor;
 using numora::testing::FakeServices;
 using numora::testing::GameNamed;
+using numora::testing::MainWindowFixture;
+using numora::testing::ProfileNamed;
 using numora::testing::SeedStore;
 
 namespace {
@@ -78,24 +81,13 @@ QStringList Numbers(const ViewGame* view) {
 }
 
 // A main window of one program on a fixture store in a temporary folder.
-struct Window {
-    explicit Window(const QString& program, const QList<Drawing>& drawings) : game(GameNamed(program)) {
-        ok = SeedStore(game, QDir(dir.path()), drawings).isEmpty();
-        window =
-            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
-        panel = window->Ball();
-        window->show();
-        ok = ok && QTest::qWaitForWindowExposed(window.get());
-    }
+struct Window : MainWindowFixture {
+    Window(const QString& program, const QList<Drawing>& drawings)
+        : MainWindowFixture(ProfileNamed(program), {drawings}), panel(window->Ball()) {}
     void PressHistory() { QTest::mouseClick(panel->History, Qt::LeftButton); }
     ViewGame* View() const { return window->findChild<ViewGame*>(); }
 
-    const GameDefinition& game;
-    QTemporaryDir dir;
-    FakeServices services;
-    std::unique_ptr<MainWindow> window;
     BallPanel* panel = nullptr;
-    bool ok = false;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mainwindow/viewdetails.h"
 #include "programs/definitions.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -23,6 +24,7 @@
 using namespace numora;
 using numora::testing::DigitDrawing;
 using numora::testing::FakeServices;
+using numora::testing::MainWindowFixture;
 using numora::testing::SeedStore;
 
 namespace {
@@ -42,20 +44,14 @@ QList<Drawing> History(int digits) {
     return rows;
 }
 
-struct Window {
-    QTemporaryDir dir;
-    FakeServices fakes;
-    std::unique_ptr<MainWindow> window;
+struct Window : MainWindowFixture {
     DigitPanel* panel = nullptr;
 
-    Window(const GameDefinition& game, const QList<Drawing>& rows) {
-        fakes.clock.today = QDate(2005, 8, 31);
-        if (const QString error = SeedStore(game, QDir(dir.path()), rows); !error.isEmpty())
-            qFatal("The fixture store could not be written: %s", qPrintable(error));
-        window =
-            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), fakes.All(), QDir(dir.path()));
-        panel = window->Digit();
-        window->show();
+    Window(const GameDefinition& game, const QList<Drawing>& rows)
+        : MainWindowFixture(numora::testing::ProfileOf(game), {rows, QDate(2005, 8, 31)}),
+          panel(window->Digit()) {
+        if (!ok)
+            qFatal("The fixture store could not be written");
     }
     QStringList Lines() const {
         QStringList lines;
@@ -177,7 +173,7 @@ void DigitWindowTests::historyThenDetails() {
 
     // The heading line between the lists asks for nothing.
     w.DoubleClickLine(101);
-    QCOMPARE(w.fakes.prompts.shown.size(), 0);
+    QCOMPARE(w.services.prompts.shown.size(), 0);
     QCOMPARE(details->TitleLabel->text(), "Winning History Details for: " + number);
 }
 
@@ -244,7 +240,7 @@ void DigitWindowTests::nothingElseRunsDuringTheLoad() {
 void DigitWindowTests::emptyStoreKeepsCommandsOff() {
     Window w(FourdigitDefinition(), {});
     w.Click(w.panel->History);
-    QCOMPARE(w.fakes.prompts.LastText(),
+    QCOMPARE(w.services.prompts.LastText(),
              QString("The drawing history is empty. Use File > Import History... to read a history "
                      "file, or Enter Results to add the drawings one by one."));
     QVERIFY(w.panel->History->isEnabled());
@@ -264,7 +260,7 @@ void DigitWindowTests::unusableRowsAreSkippedAndReported() {
     Window w(ThreedigitDefinition(), rows);
     w.Click(w.panel->History);
     QCOMPARE(w.panel->Games->text(), QString("History Games: 120"));
-    QCOMPARE(w.fakes.prompts.LastText(),
+    QCOMPARE(w.services.prompts.LastText(),
              QString("2 stored drawings were left out of the history: their date is missing, or one of their "
                      "digits is missing or not a digit from 0 to 9."));
     QVERIFY(w.panel->CheckEntry->isEnabled());
@@ -297,20 +293,20 @@ void DigitWindowTests::checkNumberAsksUntilAccepted() {
     Window w(game, History(game.BallCount));
     w.Click(w.panel->History);
     for (const QString& answer : answers)
-        w.fakes.prompts.inputAnswers.push_back(answer);
+        w.services.prompts.inputAnswers.push_back(answer);
     w.Click(w.panel->CheckEntry);
 
     QStringList shownMessages;
-    for (const auto& shown : w.fakes.prompts.shown) {
+    for (const auto& shown : w.services.prompts.shown) {
         if (shown.Kind == "message")
             shownMessages << shown.Text;
     }
     QCOMPARE(shownMessages, messages);
-    QCOMPARE(w.fakes.prompts.inputTitles.size(), answers.size());
-    QCOMPARE(w.fakes.prompts.inputTitles.first(), QString("Check to see if Number has won"));
-    QCOMPARE(w.fakes.prompts.shown.first().Text,
-             program == "Play 4" ? QString("Enter the number you'd like to check")
-                                 : QString("Enter the number you'd like to check?"));
+    QCOMPARE(w.services.prompts.inputTitles.size(), answers.size());
+    QCOMPARE(w.services.prompts.inputTitles.first(), QString("Check to see if Number has won"));
+    QCOMPARE(w.services.prompts.shown.first().Text, program == "Play 4"
+                                                        ? QString("Enter the number you'd like to check")
+                                                        : QString("Enter the number you'd like to check?"));
     QCOMPARE(w.Boxes(), boxes);
     QCOMPARE(w.panel->Headline->text(), QString("Number You Are Checking"));
     QCOMPARE(w.panel->Instruction->text(), "Winning History Data for " + answers.last());
@@ -320,7 +316,7 @@ void DigitWindowTests::checkNumberAsksUntilAccepted() {
     // The answer line opens the details of its number, or says it never won.
     w.DoubleClickLine(0);
     if (line.endsWith("Never"))
-        QCOMPARE(w.fakes.prompts.LastText(), QString("No history info - that number has never won "));
+        QCOMPARE(w.services.prompts.LastText(), QString("No history info - that number has never won "));
     else
         QCOMPARE(w.Details()->TitleLabel->text(), "Winning History Details for: " + answers.last());
 }
@@ -332,7 +328,7 @@ void DigitWindowTests::checkNumberCancelled() {
     w.Click(w.panel->CheckEntry); // the empty queue answers as a cancelled box
     QCOMPARE(w.Lines(), before);
     QVERIFY(w.panel->History->isEnabled());
-    QCOMPARE(w.fakes.prompts.shown.size(), 1);
+    QCOMPARE(w.services.prompts.shown.size(), 1);
 }
 
 void DigitWindowTests::pastYearNewestFirstAndAfterAnAppend() {
@@ -387,7 +383,7 @@ void DigitWindowTests::overdueNeverLinesAndPrintEntry() {
     QVERIFY(w.panel->History->isEnabled());
 
     w.DoubleClickLine(0);
-    QCOMPARE(w.fakes.prompts.LastText(), QString("No history info - that number has never won "));
+    QCOMPARE(w.services.prompts.LastText(), QString("No history info - that number has never won "));
     QVERIFY(!w.Details());
 
     w.Click(w.panel->History);
@@ -420,15 +416,15 @@ void DigitWindowTests::printTopFifty() {
         w.Click(w.panel->Overdue);
     QVERIFY(w.window->PrintAction->isEnabled());
 
-    w.fakes.prompts.yesNoAnswers.push_back(Answer::No);
+    w.services.prompts.yesNoAnswers.push_back(Answer::No);
     w.window->PrintAction->trigger();
-    QCOMPARE(w.fakes.prompts.LastText(), QString("Do you want to print a Winning Number Summary?"));
-    QCOMPARE(w.fakes.printer.printed.size(), 0);
+    QCOMPARE(w.services.prompts.LastText(), QString("Do you want to print a Winning Number Summary?"));
+    QCOMPARE(w.services.printer.printed.size(), 0);
 
-    w.fakes.prompts.yesNoAnswers.push_back(Answer::Yes);
+    w.services.prompts.yesNoAnswers.push_back(Answer::Yes);
     w.window->PrintAction->trigger();
-    QCOMPARE(w.fakes.printer.printed.size(), 1);
-    const PrintDocument& document = w.fakes.printer.printed.first();
+    QCOMPARE(w.services.printer.printed.size(), 1);
+    const PrintDocument& document = w.services.printer.printed.first();
     QCOMPARE(document.Pages.size(), pages);
     QCOMPARE(document.Pages[0].size(), 6 + 50);
     const QString firstNumber = document.Pages[0][6][0].Text;
@@ -444,10 +440,10 @@ void DigitWindowTests::neverWonPageFollowsAReload() {
     w.AppendAndReload(ThreeZeroes());
 
     // Printed straight after the reload, without pressing Overdue: 000 has won now.
-    w.fakes.prompts.yesNoAnswers.push_back(Answer::Yes);
+    w.services.prompts.yesNoAnswers.push_back(Answer::Yes);
     w.window->PrintAction->trigger();
-    QCOMPARE(w.fakes.printer.printed.size(), 1);
-    const PrintPage& never = w.fakes.printer.printed.first().Pages[1];
+    QCOMPARE(w.services.printer.printed.size(), 1);
+    const PrintPage& never = w.services.printer.printed.first().Pages[1];
     QCOMPARE(never[6][0].Text, QString("001"));
     for (const PrintLine& line : never)
         QVERIFY(line.isEmpty() || line[0].Text != "000");

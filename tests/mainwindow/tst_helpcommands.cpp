@@ -6,6 +6,7 @@
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/helpcommands.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 #include "tests/support/widgets.h"
@@ -23,22 +24,20 @@ using namespace numora;
 using numora::testing::FakeServices;
 using numora::testing::FlushDeletes;
 using numora::testing::GameNamed;
+using numora::testing::MainWindowFixture;
+using numora::testing::ProfileNamed;
 
 namespace {
 
 const QString HomePage = QStringLiteral("https://www.ctlottery.org/");
 
 // A main window over a fresh store, with its help page looked for only in a scratch folder.
-struct Setup {
-    explicit Setup(const QString& program) : game(GameNamed(program)) {
+struct Setup : MainWindowFixture {
+    explicit Setup(const QString& program) : MainWindowFixture(ProfileNamed(program)) {
         QDir(dir.path()).mkpath("help");
-        window =
-            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
         help = window->findChild<HelpCommands*>();
         if (help)
             help->SetHelpFolders({HelpFolder()});
-        window->show();
-        QApplication::setActiveWindow(window.get());
     }
     QString HelpFolder() const { return dir.filePath("help"); }
     // Puts a help page of the given name into the help folder and returns the address it opens at.
@@ -65,10 +64,6 @@ struct Setup {
         return window->centralWidget();
     }
 
-    QTemporaryDir dir;
-    FakeServices services;
-    const GameDefinition& game;
-    std::unique_ptr<MainWindow> window;
     HelpCommands* help = nullptr;
 };
 
