@@ -67,8 +67,9 @@ void HistoryStoreTests::gamesOfOneNameKeepTheirOwnFiles() {
     QCOMPARE(old.Open(), StoreOpening::Opened);
     QCOMPARE(old.ReadAll().Value->size(), qsizetype(1));
     QCOMPARE(today.ReadAll().Value->size(), qsizetype(1));
+    // The seeding append left bonusball's own backup beside its store.
     QCOMPARE(StoreFiles(QDir(dir.path())),
-             (QStringList{"Powerball.sqlite", "Powerball2015.bak", "Powerball2015.sqlite"}));
+             (QStringList{"Powerball.bak", "Powerball.sqlite", "Powerball2015.bak", "Powerball2015.sqlite"}));
 }
 
 void HistoryStoreTests::openCreatesEmptyStore() {
