@@ -359,7 +359,7 @@ private slots:
         TypeInto(entry.NumberBoxes[0], "0");
         TypeInto(entry.NumberBoxes[1], "4");
         TypeInto(entry.NumberBoxes[2], "7");
-        QTest::mouseClick(entry.Evening, Qt::LeftButton);
+        QTest::mouseClick(entry.EveningChoice, Qt::LeftButton);
         s.services.prompts.yesNoAnswers = {Answer::Yes};
         QTest::mouseClick(entry.EnterButton, Qt::LeftButton);
         QCOMPARE(s.services.prompts.shown.last().Kind, QStringLiteral("yesno"));
