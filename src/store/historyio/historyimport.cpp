@@ -3,15 +3,14 @@
 #include "core/dates.h"
 #include "core/drawingcheck.h"
 #include "store/historyio/counttext.h"
+#include "store/historyio/filechecks.h"
 #include "store/historyio/historyrows.h"
-#include "store/historyio/htmltables.h"
-#include "store/historyio/textlines.h"
+#include "store/historyio/rowsources.h"
 
 #include <QHash>
 #include <QLocale>
 
 #include <array>
-#include <map>
 #include <memory>
 
 namespace numora {
@@ -59,244 +58,6 @@ QString DrawingName(const GameDefinition& game, const Drawing& drawing) {
 
 namespace {
 
-// One row of the file, however it was laid out.
-struct SourceRow {
-    int Line = 0;
-    QStringList Fields;
-    QString Text;
-    bool TooLong = false;
-};
-
-class RowSource {
-public:
-    virtual ~RowSource() = default;
-    virtual bool Next(SourceRow& row) = 0;
-};
-
-enum class Split { Commas, Tabs, Blanks, WholeLine };
-
-QStringList SplitLine(const QString& line, Split split) {
-    switch (split) {
-    case Split::Commas:
-        return SplitCsvLine(line);
-    case Split::Tabs:
-        return line.split(QLatin1Char('\t'));
-    case Split::Blanks:
-        return SplitOnBlanks(line);
-    case Split::WholeLine:
-        break;
-    }
-    return {line};
-}
-
-class TextRows : public RowSource {
-public:
-    explicit TextRows(QIODevice& device) : lines_(device) {}
-
-    // The first line that holds anything; false when there is none.
-    bool First(SourceRow& row) {
-        while (Next(row))
-            if (row.TooLong || !row.Text.trimmed().isEmpty())
-                return true;
-        return false;
-    }
-    void SetSplit(Split split) { split_ = split; }
-    // The row First gave is read again as data.
-    void ReadAgain(const SourceRow& row) { again_ = row; }
-
-    bool Next(SourceRow& row) override {
-        if (again_) {
-            row = *again_;
-            row.Fields = SplitLine(row.Text, split_);
-            again_.reset();
-            return true;
-        }
-        if (!lines_.Next(row.Text, row.TooLong))
-            return false;
-        row.Line = lines_.LineNumber();
-        row.Fields = SplitLine(row.Text, split_);
-        return true;
-    }
-
-private:
-    TextLineReader lines_;
-    Split split_ = Split::Commas;
-    std::optional<SourceRow> again_;
-};
-
-class HtmlRows : public RowSource {
-public:
-    explicit HtmlRows(QIODevice& device) : rows_(device) {}
-
-    // The header row of the first table with a Draw Date and a Winning Numbers column; false when
-    // the page has none. Only the rows of that table are read after it.
-    bool FindTable(SourceRow& header) {
-        HtmlRow row;
-        while (rows_.Next(row)) {
-            if (DetectFormat(row.Cells, false) == HistoryFormat::WinningNumbers) {
-                table_ = row.Table;
-                header = ToSource(row);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bool Next(SourceRow& row) override {
-        HtmlRow html;
-        while (rows_.Next(html)) {
-            if (html.Table == table_) {
-                row = ToSource(html);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static SourceRow ToSource(const HtmlRow& row) {
-        return SourceRow{row.Line, row.Cells, row.Cells.join(QStringLiteral(" | ")), row.TooLong};
-    }
-
-    HtmlTableRows rows_;
-    int table_ = 0;
-};
-
-bool Named(const QString& field, const char* name) {
-    return field.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// "Draw Date   WB1 WB2 WB3 WB4 WB5 PB  PP": blank-separated, the date's name in two words.
-std::optional<QStringList> ResultsTextHeader(const QString& line) {
-    if (line.contains(QLatin1Char(',')) || line.contains(QLatin1Char('\t')))
-        return std::nullopt;
-    const QStringList words = SplitOnBlanks(line);
-    if (words.size() < 3 || !Named(words.at(0), "Draw") || !Named(words.at(1), "Date"))
-        return std::nullopt;
-    QStringList header{QStringLiteral("Draw Date")};
-    header << words.mid(2);
-    if (DetectFormat(header, false) != HistoryFormat::BallColumns)
-        return std::nullopt;
-    return header;
-}
-
-QString PluralDayName(int weekday) {
-    // Sunday = 1 ... Saturday = 7; Qt counts Monday = 1 ... Sunday = 7.
-    return QLocale(QLocale::English).standaloneDayName(weekday == 1 ? 7 : weekday - 1) + QLatin1Char('s');
-}
-
-QString DaysText(const QList<int>& weekdays) {
-    if (weekdays.isEmpty() || weekdays.size() == 7)
-        return QStringLiteral("every day");
-    QStringList names;
-    for (int day : weekdays)
-        names << PluralDayName(day);
-    const QString last = names.takeLast();
-    return QStringLiteral("on ") +
-           (names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
-}
-
-// What the drawings of the file's own periods look like, to tell a file of another game from one
-// with a few bad lines.
-struct FileShape {
-    qint64 Checked = 0;
-    qint64 RangeFaults = 0;
-    qint64 DayFaults = 0;
-    int Lowest = 1000;
-    int Highest = 0;
-    int HighestBonus = 0;
-    std::array<qint64, 8> Weekdays{};
-
-    void Add(const GameDefinition& game, const Drawing& drawing,
-             const std::optional<DrawingProblem>& problem) {
-        ++Checked;
-        for (int i = 0; i < game.BallCount; ++i) {
-            Lowest = std::min(Lowest, drawing.Ball[i].value_or(Lowest));
-            Highest = std::max(Highest, drawing.Ball[i].value_or(0));
-        }
-        HighestBonus = std::max(HighestBonus, drawing.PowerBall.value_or(0));
-        ++Weekdays[std::size_t(WeekdayNumber(drawing.GameDate))];
-        if (!problem)
-            return;
-        if (problem->Fault == DrawingFault::NotDrawingDay)
-            ++DayFaults;
-        else if (problem->Fault == DrawingFault::BallOutOfRange ||
-                 problem->Fault == DrawingFault::BonusOutOfRange)
-            ++RangeFaults;
-    }
-
-    // A few bad lines are typing errors; a quarter of the drawings out of range or on the wrong
-    // days is another game's history.
-    bool IsOtherGame() const {
-        const qint64 faults = RangeFaults + DayFaults;
-        return faults >= 3 && faults * 4 >= Checked;
-    }
-
-    QString Describe(const GameDefinition& game) const {
-        QString holds = QStringLiteral("it holds %1-number drawings of %2–%3")
-                            .arg(game.BallCount)
-                            .arg(Lowest)
-                            .arg(Highest);
-        QString keeps = QStringLiteral("this program keeps %1 of %2–%3")
-                            .arg(game.GameName)
-                            .arg(game.NumberMin)
-                            .arg(game.NumberMax);
-        if (game.HasBonusBall()) {
-            holds += QStringLiteral(" and a bonus ball of 1–%1").arg(HighestBonus);
-            keeps += QStringLiteral(" and a PowerBall of 1–%1").arg(game.BonusMax);
-        }
-        if (DayFaults * 4 >= Checked) {
-            QList<int> seen;
-            for (int day = 1; day <= 7; ++day)
-                if (Weekdays[std::size_t(day)] > 0)
-                    seen << day;
-            holds += QLatin1Char(' ') + DaysText(seen);
-            keeps += QStringLiteral(" drawn ") + DaysText(game.DrawingWeekdays);
-        }
-        return holds + QStringLiteral("; ") + keeps;
-    }
-};
-
-// The rules a drawing of a kept period must pass: the game's own, narrowed to the period's ranges
-// and drawing days.
-class PeriodRules {
-public:
-    explicit PeriodRules(const GameDefinition& game) : game_(game) {
-        for (const GamePeriod& period : game.Periods.Known) {
-            if (!game.Periods.Keeps(period))
-                continue;
-            GameDefinition narrowed = game;
-            narrowed.NumberMin = qint16(std::max<int>(game.NumberMin, period.NumberMin));
-            narrowed.NumberMax = qint16(std::min<int>(game.NumberMax, period.NumberMax));
-            narrowed.BonusMax = qint16(std::min<int>(game.BonusMax, period.BonusMax));
-            narrowed_.insert(period.Name, narrowed);
-        }
-    }
-
-    const GameDefinition& RulesOf(const GamePeriod* period) const {
-        if (!period)
-            return game_;
-        const auto it = narrowed_.constFind(period->Name);
-        return it == narrowed_.cend() ? game_ : *it;
-    }
-
-    std::optional<DrawingProblem> Check(const GamePeriod* period, const Drawing& drawing,
-                                        const QDate& today) const {
-        if (drawing.GameDate > today)
-            return DrawingProblem{DrawingFault::FutureDate};
-        const bool drawingDay =
-            period ? period->IsDrawingDay(drawing.GameDate) && game_.IsDrawingDay(drawing.GameDate)
-                   : game_.IsDrawingDay(drawing.GameDate);
-        if (!drawingDay)
-            return DrawingProblem{DrawingFault::NotDrawingDay};
-        return CheckDrawingNumbers(RulesOf(period), drawing);
-    }
-
-private:
-    const GameDefinition& game_;
-    QHash<QString, GameDefinition> narrowed_;
-};
-
 QString InstanceLabel(const QString& instance) {
     return instance.compare(QLatin1String("MidDay"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Mid-Day")
                                                                                : instance;
@@ -327,7 +88,7 @@ public:
             file.Last = date;
     }
 
-    // Sorts the drawings of one row; false when the row shows the whole file is another game's.
+    // Sorts the drawings of one row: kept, repeated, in conflict, of another period or rejected.
     void Take(const SourceRow& row, const RowOutcome& outcome) {
         QStringList reasons = outcome.Reasons;
         qint64 rejected = outcome.Unreadable;
