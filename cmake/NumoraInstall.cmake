@@ -2,7 +2,6 @@
 # metainfo and the help page, in the freedesktop places under the install prefix; and the one DEB
 # package CPack builds from that. Included from the top CMakeLists once every program target exists.
 
-set(NUMORA_PROGRAMS bonusball fourdigit threedigit sixball fiveball)
 set(NUMORA_ICON_SIZES 16 32 48 64 128 256)
 set(NUMORA_METAINFO_ID org.numora.Numora)
 set(NUMORA_HELP_SOURCE ${PROJECT_SOURCE_DIR}/resources/help)

@@ -55,10 +55,9 @@ static void BM_StatisticsAndListTexts(benchmark::State& state) {
     const QList<Drawing> drawings = History();
     const GameDefinition& game = BonusballDefinition();
     for (auto _ : state) {
-        const ballgame::BallStatistics stats =
-            ballgame::BuildBallStatistics(game, drawings, QDate(2100, 1, 1));
-        const ballgame::BallView view = ballgame::HistoryView(game, BonusballProfile().Ball, stats);
-        benchmark::DoNotOptimize(view.List1.size());
+        const BallStatistics stats = BuildBallStatistics(game, drawings, QDate(2100, 1, 1));
+        const BallView view = HistoryView(game, BonusballProfile().Ball, stats);
+        benchmark::DoNotOptimize(view.Rows.size());
     }
 }
 BENCHMARK(BM_StatisticsAndListTexts)->Unit(benchmark::kMillisecond);

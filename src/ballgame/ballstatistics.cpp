@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-namespace numora::ballgame {
+namespace numora {
 
 namespace {
 bool InPool(const std::optional<int>& value, int max) {
@@ -86,4 +86,4 @@ void ExchangeSortByLastDrawn(QList<OverdueEntry>& entries) {
     }
 }
 
-} // namespace numora::ballgame
+} // namespace numora

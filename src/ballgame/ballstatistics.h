@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QList>
 
-namespace numora::ballgame {
+namespace numora {
 
 struct OverdueEntry {
     qint16 Number = 0;
@@ -46,4 +46,4 @@ BallStatistics BuildBallStatistics(const GameDefinition& game, const QList<Drawi
 // shown: among equal dates the order it leaves is part of what the user sees, so it is kept as is.
 void ExchangeSortByLastDrawn(QList<OverdueEntry>& entries);
 
-} // namespace numora::ballgame
+} // namespace numora

@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 
-namespace numora::ballgame {
+namespace numora {
 
 namespace {
 std::span<const NumberCount> Span(const QList<NumberCount>& order) {
@@ -57,13 +57,13 @@ QStringList LastDrawnTextsOf(const QList<ListRow>& rows) {
 BallView HistoryView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats) {
     const NeverCutoff& cutoff = game.NeverCutoffs.HistoryLists;
     BallView view;
-    view.Label7 = texts.HistoryLabel7;
-    view.Label8 = texts.HistoryLabel8;
+    view.Headline = texts.HistoryHeadline;
+    view.Instruction = texts.HistoryInstruction;
     view.TopLabels = TopNumbers(Span(stats.FrequencyOrder), game.BallCount);
-    view.List1 = FrequencyRows(Span(stats.FrequencyOrder), stats.NumberStats, cutoff, texts.WonGrouped);
+    view.Rows = FrequencyRows(Span(stats.FrequencyOrder), stats.NumberStats, cutoff, texts.WonGrouped);
     if (game.HasBonusBall()) {
         view.TopLabels += TopNumbers(Span(stats.BonusFrequencyOrder), 1);
-        view.List2 =
+        view.BonusRows =
             FrequencyRows(Span(stats.BonusFrequencyOrder), stats.BonusStats, cutoff, texts.WonGrouped);
     }
     return view;
@@ -72,34 +72,22 @@ BallView HistoryView(const GameDefinition& game, const BallGameTexts& texts, con
 BallView OverdueView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats) {
     const NeverCutoff& cutoff = game.NeverCutoffs.OverdueList;
     BallView view;
-    view.Label7 = texts.OverdueLabel7;
-    view.Label8 = texts.OverdueLabel8;
+    view.Headline = texts.OverdueHeadline;
+    view.Instruction = texts.OverdueInstruction;
     for (int k = 0; k < game.BallCount && k < stats.OverdueOrder.size(); ++k)
         view.TopLabels << QString::number(stats.OverdueOrder[k].Number);
-    view.List1 = OverdueRows(stats.OverdueOrder, stats.NumberStats, cutoff);
+    view.Rows = OverdueRows(stats.OverdueOrder, stats.NumberStats, cutoff);
     if (game.HasBonusBall()) {
         if (!stats.BonusOverdueOrder.isEmpty())
             view.TopLabels << QString::number(stats.BonusOverdueOrder.first().Number);
-        view.List2 = OverdueRows(stats.BonusOverdueOrder, stats.BonusStats, cutoff);
+        view.BonusRows = OverdueRows(stats.BonusOverdueOrder, stats.BonusStats, cutoff);
     }
     return view;
-}
-
-QString FirstGameText(const QDate& firstGameDate) {
-    return QStringLiteral("First Game in History: ") + MonthDayYearText(firstGameDate) + QLatin1Char(' ');
-}
-
-QString LastGameText(const QDate& lastGameDate) {
-    return QStringLiteral("Last Game in History: ") + MonthDayYearText(lastGameDate) + QLatin1Char(' ');
 }
 
 QString GamesText(const BallGameTexts& texts, qint32 historyDrawings) {
     return texts.GamesPrefix +
            (texts.GamesGrouped ? GroupedNumberText(historyDrawings) : QString::number(historyDrawings));
-}
-
-QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate) {
-    return game.ResultsCaptionPrefix + DateText(lastGameDate);
 }
 
 QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped) {
@@ -115,4 +103,4 @@ QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped) {
         .arg(drawings, pools);
 }
 
-} // namespace numora::ballgame
+} // namespace numora

@@ -4,6 +4,7 @@
 #include "ballgame/balltexts.h"
 #include "core/countsort.h"
 #include "core/gamedefinition.h"
+#include "core/historytexts.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@
 
 #include <span>
 
-namespace numora::ballgame {
+namespace numora {
 
 // One row of a number list: the number, the "Won" cell and the "Last Date" cell.
 struct ListRow {
@@ -23,10 +24,10 @@ struct ListRow {
 
 // Everything a ball-game view puts into the window's shared widgets.
 struct BallView {
-    QString Label7, Label8;
+    QString Headline, Instruction;
     QStringList TopLabels; // Label1(0), Label1(1), ...; with a bonus ball the last one is the PowerBall
-    QList<ListRow> List1;
-    QList<ListRow> List2; // the PowerBall list; empty when the game has none
+    QList<ListRow> Rows;
+    QList<ListRow> BonusRows; // the PowerBall list; empty when the game has none
 };
 
 // "Never" when the cut-off says so, else the date in the user's short form.
@@ -46,12 +47,9 @@ QStringList LastDrawnTextsOf(const QList<ListRow>& rows);
 BallView HistoryView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats);
 BallView OverdueView(const GameDefinition& game, const BallGameTexts& texts, const BallStatistics& stats);
 
-QString FirstGameText(const QDate& firstGameDate);
-QString LastGameText(const QDate& lastGameDate);
 QString GamesText(const BallGameTexts& texts, qint32 historyDrawings);
-QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate);
 
 // Tells the user that some stored drawings could not be counted; empty when none were skipped.
 QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped);
 
-} // namespace numora::ballgame
+} // namespace numora

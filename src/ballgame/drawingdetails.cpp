@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 
-namespace numora::ballgame {
+namespace numora {
 
 namespace {
 const QString kTitle = QStringLiteral("Winning Results for: ");
@@ -44,4 +44,4 @@ DrawingDetails DetailsOf(const GameDefinition& game, const Drawing& drawing, con
     return details;
 }
 
-} // namespace numora::ballgame
+} // namespace numora

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace numora::ballgame {
+namespace numora {
 
 inline QString GameDateNotFoundText() {
     return QStringLiteral("Game date not found!");
@@ -33,4 +33,4 @@ std::optional<QDate> SelectedGameDate(const QString& selectedDate);
 // The drawing found for the selected date; the title repeats the cell text as the list showed it.
 DrawingDetails DetailsOf(const GameDefinition& game, const Drawing& drawing, const QString& selectedDate);
 
-} // namespace numora::ballgame
+} // namespace numora

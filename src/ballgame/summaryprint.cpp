@@ -3,7 +3,7 @@
 #include "ballgame/balltexts.h"
 #include "ballgame/ballview.h"
 
-namespace numora::ballgame {
+namespace numora {
 
 namespace {
 // Columns of the printed page, 0-based (the headings at 1, 20 and 40 counting from 1).
@@ -55,4 +55,4 @@ PrintDocument WinningNumberSummary(const GameDefinition& game, const BallGameTex
     return document;
 }
 
-} // namespace numora::ballgame
+} // namespace numora

@@ -6,6 +6,19 @@
 
 namespace numora {
 
+std::optional<int> PlainNumber(const QString& text, int maxLength) {
+    if (text.isEmpty() || text.size() > maxLength)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        // Only ASCII digits: other scripts' digits are no number the store could take.
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
 std::optional<DrawingProblem> CheckDrawingNumbers(const GameDefinition& game, const Drawing& drawing) {
     const int count = game.BallCount;
     for (int i = 0; i < count; ++i) {

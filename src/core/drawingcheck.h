@@ -11,6 +11,10 @@
 
 namespace numora {
 
+// A number as a box or a history file holds it: one up to `maxLength` plain digits 0-9 and nothing
+// else (no sign, point, blank or other script's digit); none otherwise.
+std::optional<int> PlainNumber(const QString& text, int maxLength);
+
 // What is wrong with a drawing by the game's own rules. Both the entry dialog and the history file
 // import judge a drawing here, so a row a file brings in passes exactly what a typed one must pass.
 enum class DrawingFault {

@@ -18,17 +18,16 @@ namespace numora {
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 
-// Answers as the programs have always numbered them.
-constexpr int AnswerYes = 6;
-constexpr int AnswerNo = 7;
+// The player's answer to a Yes/No box.
+enum class Answer { Yes, No };
 
 class Prompts {
 public:
     virtual ~Prompts() = default;
     // An OK message box; the caption is always the program's AppTitle.
     virtual void Message(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None) = 0;
-    // A Yes/No box; returns AnswerYes or AnswerNo.
-    virtual int YesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question) = 0;
+    // A Yes/No box; returns the button pressed.
+    virtual Answer YesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question) = 0;
     // An input box; empty when the user cancels. An empty title gives the program's AppTitle.
     virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
                                          const QString& title = {}) = 0;

@@ -1,5 +1,7 @@
 #include "dialogs/aboutwindow.h"
 
+#include "core/artwork.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -39,32 +41,33 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame = new QFrame(this);
+    Frame->setObjectName(QStringLiteral("Frame1"));
+    Frame->setFrameShape(QFrame::StyledPanel);
 
-    imgLogo = new QLabel(Frame1);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/numora/logos/suite.png")));
-    imgLogo->setAccessibleName(tr("Numora logo"));
-    imgLogo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    GameLogo = new QLabel(Frame);
+    GameLogo->setObjectName(QStringLiteral("imgLogo"));
+    GameLogo->setPixmap(QPixmap(SuiteLogoPath()));
+    GameLogo->setAccessibleName(tr("Numora logo"));
+    GameLogo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-    lblWarning = Text(Frame1, "lblWarning", abouttext::SuiteName, Font(QStringLiteral("Verdana"), 18, true));
-    lblWarning->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    lblWarning->setStyleSheet(QStringLiteral("background: transparent;"));
+    SuiteNameLabel =
+        Text(Frame, "lblWarning", abouttext::SuiteName, Font(QStringLiteral("Verdana"), 18, true));
+    SuiteNameLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    SuiteNameLabel->setStyleSheet(QStringLiteral("background: transparent;"));
 
-    Image1 = new QLabel(Frame1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(IconSize, IconSize);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setAccessibleName(tr("%1 icon").arg(appTitle));
+    ProgramIcon = new QLabel(Frame);
+    ProgramIcon->setObjectName(QStringLiteral("Image1"));
+    ProgramIcon->setFixedSize(IconSize, IconSize);
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+    ProgramIcon->setAccessibleName(tr("%1 icon").arg(appTitle));
 
-    lblAppName = Text(Frame1, "lblAppName", appTitle, Font(QStringLiteral("Arial"), 9.75, true));
-    lblVersion = Text(Frame1, "lblVersion", versionText, Font(QStringLiteral("Arial"), 9, true));
-    lblVersion->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    lblCopyright = Text(Frame1, "lblCopyright", abouttext::Copyright, font());
-    lblCompany = Text(Frame1, "lblCompany", abouttext::Company, font());
-    lblCompany->setWordWrap(true);
+    AppNameLabel = Text(Frame, "lblAppName", appTitle, Font(QStringLiteral("Arial"), 9.75, true));
+    VersionLabel = Text(Frame, "lblVersion", versionText, Font(QStringLiteral("Arial"), 9, true));
+    VersionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    CopyrightLabel = Text(Frame, "lblCopyright", abouttext::Copyright, font());
+    CompanyLabel = Text(Frame, "lblCompany", abouttext::Company, font());
+    CompanyLabel->setWordWrap(true);
 
     Cancel = new QPushButton(abouttext::CloseButton, this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
@@ -73,22 +76,22 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
 
     // The suite's name sits over the lower part of the logo.
     auto* logo = new QGridLayout;
-    logo->addWidget(imgLogo, 0, 0);
-    logo->addWidget(lblWarning, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    logo->addWidget(GameLogo, 0, 0);
+    logo->addWidget(SuiteNameLabel, 0, 0, Qt::AlignRight | Qt::AlignBottom);
 
     auto* title = new QHBoxLayout;
-    title->addWidget(Image1, 0, Qt::AlignTop);
-    title->addWidget(lblAppName, 1, Qt::AlignVCenter);
+    title->addWidget(ProgramIcon, 0, Qt::AlignTop);
+    title->addWidget(AppNameLabel, 1, Qt::AlignVCenter);
 
     auto* right = new QVBoxLayout;
     right->addLayout(title);
-    right->addWidget(lblVersion);
+    right->addWidget(VersionLabel);
     right->addSpacing(12);
-    right->addWidget(lblCopyright);
-    right->addWidget(lblCompany);
+    right->addWidget(CopyrightLabel);
+    right->addWidget(CompanyLabel);
     right->addStretch();
 
-    auto* inner = new QHBoxLayout(Frame1);
+    auto* inner = new QHBoxLayout(Frame);
     inner->setSpacing(16);
     inner->addLayout(logo);
     inner->addLayout(right, 1);
@@ -98,14 +101,14 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
     buttons->addWidget(Cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
+    layout->addWidget(Frame);
     layout->addLayout(buttons);
-    lblCompany->setFixedWidth(230);
+    CompanyLabel->setFixedWidth(230);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void AboutWindow::SetProgramIcon(const QIcon& icon) {
-    Image1->setPixmap(icon.pixmap(IconSize, IconSize));
+    ProgramIcon->setPixmap(icon.pixmap(IconSize, IconSize));
 }
 
 void AboutWindow::Present() {

@@ -15,19 +15,19 @@ class AboutWindow : public QDialog {
 public:
     AboutWindow(const QString& appTitle, const QString& versionText, QWidget* parent = nullptr);
 
-    // Image1 shows the icon of the window that opened this one.
+    // ProgramIcon shows the icon of the window that opened this one.
     void SetProgramIcon(const QIcon& icon);
     // Shows the window in the middle of the screen, or brings the open one to the front.
     void Present();
 
-    QFrame* Frame1 = nullptr;
-    QLabel* imgLogo = nullptr;
-    QLabel* lblWarning = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* lblAppName = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QLabel* lblCompany = nullptr;
+    QFrame* Frame = nullptr;
+    QLabel* GameLogo = nullptr;
+    QLabel* SuiteNameLabel = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* AppNameLabel = nullptr;
+    QLabel* VersionLabel = nullptr;
+    QLabel* CopyrightLabel = nullptr;
+    QLabel* CompanyLabel = nullptr;
     QPushButton* Cancel = nullptr;
 
 private:

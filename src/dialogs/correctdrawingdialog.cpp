@@ -1,8 +1,8 @@
 #include "dialogs/correctdrawingdialog.h"
 
+#include "core/correctiontexts.h"
+#include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
-#include "dialogs/correctiontexts.h"
-#include "dialogs/drawingrules.h"
 #include "store/historystore.h"
 #include "widgets/busycursor.h"
 
@@ -38,7 +38,7 @@ CorrectDrawingDialog::CorrectDrawingDialog(const GameDefinition& game, const Ent
         auto* box =
             new BallBox(QStringLiteral("Text%1").arg(i + 1), spoken, bonus, boxFont, BoxLength(game_), this);
         box->Edit()->setText(values.value(i));
-        Text << box->Edit();
+        NumberBoxes << box->Edit();
         boxes->addWidget(box, 0, i, Qt::AlignCenter);
         const QString caption = entryTexts_.BoxCaptions.value(i);
         if (!caption.isEmpty()) {
@@ -67,20 +67,20 @@ CorrectDrawingDialog::CorrectDrawingDialog(const GameDefinition& game, const Ent
 
     connect(SaveCorrection, &QPushButton::clicked, this, &CorrectDrawingDialog::Save);
     connect(CancelCorrection, &QPushButton::clicked, this, &QWidget::close);
-    Text.first()->setFocus();
-    Text.first()->selectAll();
+    NumberBoxes.first()->setFocus();
+    NumberBoxes.first()->selectAll();
 }
 
 void CorrectDrawingDialog::Save() {
     QStringList boxes;
-    for (const QLineEdit* box : Text)
+    for (const QLineEdit* box : NumberBoxes)
         boxes << box->text();
     // The drawing keeps its Instance, so the choice of drawing is never missing here.
     if (const std::optional<EntryProblem> problem = CheckEntry(game_, entryTexts_, boxes, true)) {
         services_.prompts->Message(this, problem->Message, MessageIcon::None);
         if (problem->FocusBox >= 0) {
-            Text[problem->FocusBox]->setFocus(Qt::OtherFocusReason);
-            Text[problem->FocusBox]->selectAll();
+            NumberBoxes[problem->FocusBox]->setFocus(Qt::OtherFocusReason);
+            NumberBoxes[problem->FocusBox]->selectAll();
         }
         return;
     }

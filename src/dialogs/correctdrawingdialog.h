@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/dialogtexts.h"
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
 #include "core/services.h"
-#include "dialogs/dialogtexts.h"
 
 #include <QDialog>
 #include <QDir>
@@ -27,7 +27,7 @@ public:
                          QWidget* parent);
 
     QLabel* Heading = nullptr;
-    QList<QLineEdit*> Text; // Text[0] is Text1; the PowerBall box last
+    QList<QLineEdit*> NumberBoxes; // object names Text1, Text2, ...; the PowerBall box last
     QPushButton* SaveCorrection = nullptr;
     QPushButton* CancelCorrection = nullptr;
 

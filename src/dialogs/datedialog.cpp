@@ -1,10 +1,12 @@
 #include "dialogs/datedialog.h"
 
+#include "core/artwork.h"
+
 #include "core/dates.h"
+#include "core/dialogtexts.h"
+#include "core/drawingrules.h"
 #include "core/suite.h"
 #include "dialogs/ballbox.h"
-#include "dialogs/dialogtexts.h"
-#include "dialogs/drawingrules.h"
 #include "widgets/clickableimage.h"
 
 #include <QGridLayout>
@@ -39,7 +41,7 @@ private:
     QCalendarWidget* calendar_;
 };
 
-QCalendarWidget* Calendar(const QDate& today, QWidget* parent) {
+QCalendarWidget* NewCalendar(const QDate& today, QWidget* parent) {
     auto* calendar = new QCalendarWidget(parent);
     calendar->setObjectName(QStringLiteral("MonthView1"));
     calendar->setLocale(AppLocale());
@@ -64,7 +66,7 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
 // The game's logo, or null when the program has none built in. With a tooltip it is a link to the
 // lottery's home page; without one it is decoration.
 QLabel* Logo(const GameDefinition& game, const QString& linkTip, const Services& services, QWidget* parent) {
-    const QPixmap picture(QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
+    const QPixmap picture(GameLogoPath(game));
     if (picture.isNull())
         return nullptr;
     QLabel* logo = nullptr;
@@ -107,27 +109,27 @@ void DateDialog::Build(const Frame& frame) {
     futureDateIcon_ = frame.FutureDateIcon;
     wrongWeekdayIcon_ = frame.WrongWeekdayIcon;
 
-    Label1 = Heading(QStringLiteral("Label1"), frame.Label1, this);
-    Label2 = Heading(QStringLiteral("Label2"), frame.Label2, this);
-    MonthView1 = Calendar(services_.clock->Today(), this);
+    CalendarLabel = Heading(QStringLiteral("Label1"), frame.CalendarCaption, this);
+    BoxesLabel = Heading(QStringLiteral("Label2"), frame.BoxesCaption, this);
+    Calendar = NewCalendar(services_.clock->Today(), this);
 
     // "Drawing Date: " and the bordered display of the accepted date beside it.
     auto* dateRow = new QWidget(this);
     auto* dateLayout = new QHBoxLayout(dateRow);
     dateLayout->setContentsMargins(0, 0, 0, 0);
-    Label7 = new QLabel(dialogtext::DrawingDateCaption, dateRow);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label6 = new QLabel(frame.Label6AtOpening, dateRow);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setFrameShape(QFrame::Box);
-    Label6->setMinimumWidth(130);
-    Label6->setMinimumHeight(24);
-    Label7->setBuddy(Label6);
+    DateCaptionLabel = new QLabel(dialogtext::DrawingDateCaption, dateRow);
+    DateCaptionLabel->setObjectName(QStringLiteral("Label7"));
+    DateCaptionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    DateLabel = new QLabel(frame.DateAtOpening, dateRow);
+    DateLabel->setObjectName(QStringLiteral("Label6"));
+    DateLabel->setAlignment(Qt::AlignCenter);
+    DateLabel->setFrameShape(QFrame::Box);
+    DateLabel->setMinimumWidth(130);
+    DateLabel->setMinimumHeight(24);
+    DateCaptionLabel->setBuddy(DateLabel);
     dateLayout->addStretch();
-    dateLayout->addWidget(Label7);
-    dateLayout->addWidget(Label6);
+    dateLayout->addWidget(DateCaptionLabel);
+    dateLayout->addWidget(DateLabel);
     dateLayout->addStretch();
 
     auto* boxes = new QGridLayout;
@@ -142,7 +144,7 @@ void DateDialog::Build(const Frame& frame) {
             box->Edit()->setReadOnly(true);
             box->Edit()->setFocusPolicy(Qt::NoFocus);
         }
-        Text << box->Edit();
+        NumberBoxes << box->Edit();
         boxes->addWidget(box, 0, i, Qt::AlignCenter);
         const QString caption = frame.BoxCaptions.value(i);
         if (!caption.isEmpty()) {
@@ -153,21 +155,21 @@ void DateDialog::Build(const Frame& frame) {
     }
 
     action_ = Button(frame.ActionName, frame.ActionText, this);
-    quitform = Button(QStringLiteral("quitform"), dialogtext::CancelButton, this);
+    Cancel = Button(QStringLiteral("quitform"), dialogtext::CancelButton, this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* extra : frame.ExtraButtons)
         buttons->addWidget(extra);
     buttons->addStretch();
     buttons->addWidget(action_);
-    buttons->addWidget(quitform);
+    buttons->addWidget(Cancel);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Label1);
-    left->addWidget(MonthView1);
+    left->addWidget(CalendarLabel);
+    left->addWidget(Calendar);
     if (frame.CalendarNote)
         left->addWidget(frame.CalendarNote);
     auto* right = new QVBoxLayout;
-    right->addWidget(Label2, 0, Qt::AlignHCenter);
+    right->addWidget(BoxesLabel, 0, Qt::AlignHCenter);
     right->addLayout(boxes);
     right->addSpacing(8);
     (frame.DateUnderCalendar ? left : right)->addWidget(dateRow);
@@ -191,30 +193,30 @@ void DateDialog::Build(const Frame& frame) {
         layout->addWidget(frame.Banner, 0, Qt::AlignHCenter);
     layout->addLayout(columns);
 
-    connect(MonthView1, &QCalendarWidget::clicked, this, &DateDialog::OnDateClick);
+    connect(Calendar, &QCalendarWidget::clicked, this, &DateDialog::OnDateClick);
     connect(action_, &QPushButton::clicked, this, [this]() {
         // The button is enabled only once a date was accepted, but a click may still be queued.
         if (acceptedDate_.isValid())
             OnAction();
     });
-    connect(quitform, &QPushButton::clicked, this, &QWidget::close);
+    connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
 
     action_->setEnabled(false);
-    QWidget* previous = MonthView1;
-    for (QLineEdit* box : Text) {
+    QWidget* previous = Calendar;
+    for (QLineEdit* box : NumberBoxes) {
         if (box->focusPolicy() != Qt::NoFocus) {
             setTabOrder(previous, box);
             previous = box;
         }
     }
     setTabOrder(previous, action_);
-    setTabOrder(action_, quitform);
-    previous = quitform;
+    setTabOrder(action_, Cancel);
+    previous = Cancel;
     for (QPushButton* extra : frame.ExtraButtons) {
         setTabOrder(previous, extra);
         previous = extra;
     }
-    quitform->setFocus();
+    Cancel->setFocus();
 }
 
 void DateDialog::AddDrawingChoices(const Frame& frame, QBoxLayout* column) {
@@ -225,14 +227,14 @@ void DateDialog::AddDrawingChoices(const Frame& frame, QBoxLayout* column) {
     if (QLabel* logo = Logo(game_, frame.LogoLinkTip, services_, box))
         layout->addWidget(logo, 0, Qt::AlignHCenter);
     auto* choices = new QHBoxLayout;
-    midday = new QRadioButton(frame.MiddayCaption, box);
-    midday->setObjectName(QStringLiteral("midday"));
-    Evening = new QRadioButton(frame.EveningCaption, box);
-    Evening->setObjectName(QStringLiteral("Evening"));
+    MiddayChoice = new QRadioButton(frame.MiddayCaption, box);
+    MiddayChoice->setObjectName(QStringLiteral("midday"));
+    EveningChoice = new QRadioButton(frame.EveningCaption, box);
+    EveningChoice->setObjectName(QStringLiteral("Evening"));
     choices->addStretch();
-    choices->addWidget(midday);
+    choices->addWidget(MiddayChoice);
     choices->addSpacing(24);
-    choices->addWidget(Evening);
+    choices->addWidget(EveningChoice);
     choices->addStretch();
     layout->addLayout(choices);
     column->addWidget(box);
@@ -242,11 +244,11 @@ void DateDialog::OnDateClick(const QDate& date) {
     const QDate today = services_.clock->Today();
     if (const std::optional<QString> refusal = CheckDrawingDate(game_, date, today)) {
         services_.prompts->Message(this, *refusal, date > today ? futureDateIcon_ : wrongWeekdayIcon_);
-        quitform->setFocus();
+        Cancel->setFocus();
         return;
     }
     acceptedDate_ = date;
-    Label6->setText(DateText(date));
+    DateLabel->setText(DateText(date));
     action_->setEnabled(true);
     OnDateAccepted(date);
 }
@@ -254,9 +256,9 @@ void DateDialog::OnDateClick(const QDate& date) {
 QString DateDialog::ChosenInstance() const {
     if (!game_.IsDigitGame())
         return {};
-    if (midday->isChecked())
+    if (MiddayChoice->isChecked())
         return game_.Instances.value(0);
-    return Evening->isChecked() ? game_.Instances.value(1) : QString();
+    return EveningChoice->isChecked() ? game_.Instances.value(1) : QString();
 }
 
 void DateDialog::keyPressEvent(QKeyEvent* event) {

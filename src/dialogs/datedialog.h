@@ -26,22 +26,22 @@ namespace numora {
 class DateDialog : public QDialog {
     Q_OBJECT
 public:
-    QLabel* Label1 = nullptr; // over the calendar
-    QCalendarWidget* MonthView1 = nullptr;
-    QLabel* Label2 = nullptr;        // over the number boxes
-    QLabel* Label6 = nullptr;        // the accepted date
-    QLabel* Label7 = nullptr;        // "Drawing Date: "
-    QList<QLineEdit*> Text;          // Text[0] is Text1; bonusball's PowerBall box last
-    QRadioButton* midday = nullptr;  // digit games
-    QRadioButton* Evening = nullptr; // digit games
-    QPushButton* quitform = nullptr;
+    QLabel* CalendarLabel = nullptr; // over the calendar
+    QCalendarWidget* Calendar = nullptr;
+    QLabel* BoxesLabel = nullptr;          // over the number boxes
+    QLabel* DateLabel = nullptr;           // the accepted date
+    QLabel* DateCaptionLabel = nullptr;    // "Drawing Date: "
+    QList<QLineEdit*> NumberBoxes;         // object names Text1, Text2, ...; bonusball's PowerBall box last
+    QRadioButton* MiddayChoice = nullptr;  // digit games
+    QRadioButton* EveningChoice = nullptr; // digit games
+    QPushButton* Cancel = nullptr;
 
 protected:
     // What one dialog puts into the frame.
     struct Frame {
         QString Name; // the dialog's objectName
         QString Caption;
-        QString Label1, Label2, Label6AtOpening;
+        QString CalendarCaption, BoxesCaption, DateAtOpening;
         QWidget* Banner = nullptr;       // over both columns, when the dialog has one
         QWidget* CalendarNote = nullptr; // under the calendar, when the dialog has one
         bool DateUnderCalendar = false;  // else under the number boxes
@@ -67,7 +67,7 @@ protected:
     static QLabel* Heading(const QString& name, const QString& text, QWidget* parent);
 
     QPushButton* Action() const { return action_; }
-    // The date the rule accepted and Label6 shows: the one the dialog works on, whatever the calendar
+    // The date the rule accepted and DateLabel shows: the one the dialog works on, whatever the calendar
     // moved to since.
     QDate AcceptedDate() const { return acceptedDate_; }
     // The chosen drawing's Instance; empty in the ball games or while neither drawing is chosen.

@@ -1,7 +1,7 @@
 #include "dialogs/enterresultsdialog.h"
 
+#include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
-#include "dialogs/drawingrules.h"
 #include "store/historystore.h"
 #include "widgets/busycursor.h"
 
@@ -16,9 +16,9 @@ EnterResultsDialog::EnterResultsDialog(const GameDefinition& game, const EntryDi
     Frame frame;
     frame.Name = QStringLiteral("frmEnterResults");
     frame.Caption = texts_.Caption;
-    frame.Label1 = texts_.Label1;
-    frame.Label2 = texts_.Label2;
-    frame.Label6AtOpening = texts_.Label6AtOpening;
+    frame.CalendarCaption = texts_.CalendarCaption;
+    frame.BoxesCaption = texts_.BoxesCaption;
+    frame.DateAtOpening = texts_.DateAtOpening;
     // The drawing choices take the room under the boxes.
     frame.DateUnderCalendar = game_.IsDigitGame();
     frame.BoxCaptions = texts_.BoxCaptions;
@@ -30,19 +30,19 @@ EnterResultsDialog::EnterResultsDialog(const GameDefinition& game, const EntryDi
     frame.ActionName = QStringLiteral("UpdateDB");
     frame.ActionText = dialogtext::EnterResultsButton;
     Build(frame);
-    UpdateDB = Action();
-    for (QLineEdit* box : Text)
+    EnterButton = Action();
+    for (QLineEdit* box : NumberBoxes)
         box->installEventFilter(this);
 }
 
 void EnterResultsDialog::OnDateAccepted(const QDate&) {
-    Text.first()->setFocus();
-    Text.first()->clear();
+    NumberBoxes.first()->setFocus();
+    NumberBoxes.first()->clear();
 }
 
 QStringList EnterResultsDialog::BoxTexts() const {
     QStringList texts;
-    for (const QLineEdit* box : Text)
+    for (const QLineEdit* box : NumberBoxes)
         texts << box->text();
     return texts;
 }
@@ -71,49 +71,49 @@ void EnterResultsDialog::OnAction() {
     emit DrawingAppended();
 
     const QString question = ConfirmationText(game_, texts_, boxes, instance, date);
-    if (services_.prompts->YesNo(this, question, MessageIcon::None) != AnswerYes) {
+    if (services_.prompts->YesNo(this, question, MessageIcon::None) != Answer::Yes) {
         close();
         return;
     }
-    for (int i = 1; i < Text.size(); ++i)
-        Text[i]->setText(dialogtext::Placeholder);
-    Text.first()->clear();
-    Text.first()->setFocus();
+    for (int i = 1; i < NumberBoxes.size(); ++i)
+        NumberBoxes[i]->setText(dialogtext::Placeholder);
+    NumberBoxes.first()->clear();
+    NumberBoxes.first()->setFocus();
 }
 
 void EnterResultsDialog::MoveFocusToBox(int index, Qt::FocusReason reason) {
     // Emptied here as well: while a message box still holds the activation the box gets its focus
     // only later, as a return to the window, which leaves the text alone.
     if (index > 0)
-        Text[index]->clear();
-    Text[index]->setFocus(reason);
+        NumberBoxes[index]->clear();
+    NumberBoxes[index]->setFocus(reason);
 }
 
 bool EnterResultsDialog::eventFilter(QObject* watched, QEvent* event) {
-    const int index = Text.indexOf(qobject_cast<QLineEdit*>(watched));
+    const int index = NumberBoxes.indexOf(qobject_cast<QLineEdit*>(watched));
     if (index < 0)
         return DateDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        Text[index]->clear();
+        NumberBoxes[index]->clear();
         break;
     case QEvent::FocusIn: {
         // Coming back from another window is no new visit: what was typed stays.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (index > 0 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Text[index]->clear();
+            NumberBoxes[index]->clear();
         break;
     }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             break;
-        if (index + 1 < Text.size()) {
+        if (index + 1 < NumberBoxes.size()) {
             MoveFocusToBox(index + 1, Qt::TabFocusReason);
             return true;
         }
-        if (UpdateDB->isEnabled()) {
-            UpdateDB->setFocus(Qt::TabFocusReason);
+        if (EnterButton->isEnabled()) {
+            EnterButton->setFocus(Qt::TabFocusReason);
             return true;
         }
         break;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/dialogtexts.h"
 #include "core/gamedefinition.h"
 #include "core/services.h"
 #include "dialogs/datedialog.h"
-#include "dialogs/dialogtexts.h"
 
 #include <QDate>
 #include <QDir>
@@ -20,7 +20,7 @@ public:
     EnterResultsDialog(const GameDefinition& game, const EntryDialogTexts& texts, const Services& services,
                        QDir dataDir, QWidget* parent = nullptr);
 
-    QPushButton* UpdateDB = nullptr;
+    QPushButton* EnterButton = nullptr;
 
 signals:
     // A drawing went into the store; the main window's history is stale from now on.

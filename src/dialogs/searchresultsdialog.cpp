@@ -1,8 +1,8 @@
 #include "dialogs/searchresultsdialog.h"
 
+#include "core/correctiontexts.h"
+#include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
-#include "dialogs/correctiontexts.h"
-#include "dialogs/drawingrules.h"
 #include "store/historystore.h"
 #include "widgets/busycursor.h"
 
@@ -34,10 +34,10 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
                                          const EntryDialogTexts* entryTexts, const Services& services,
                                          QDir dataDir, QWidget* parent)
     : DateDialog(game, services, std::move(dataDir), parent), texts_(texts), entryTexts_(entryTexts) {
-    Label12 = Heading(QStringLiteral("Label12"), dialogtext::SearchHeading, this);
-    QFont headingFont = Label12->font();
+    HeadingLabel = Heading(QStringLiteral("Label12"), dialogtext::SearchHeading, this);
+    QFont headingFont = HeadingLabel->font();
     headingFont.setPointSizeF(12);
-    Label12->setFont(headingFont);
+    HeadingLabel->setFont(headingFont);
     CalendarNote = new QLabel(texts_.CalendarNote, this);
     CalendarNote->setObjectName(texts_.CalendarNoteName);
     CalendarNote->setAlignment(Qt::AlignCenter);
@@ -45,10 +45,10 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
     Frame frame;
     frame.Name = QStringLiteral("frmSearchResults");
     frame.Caption = texts_.Caption;
-    frame.Label1 = texts_.Label1;
-    frame.Label2 = texts_.Label2AtOpening;
-    frame.Label6AtOpening = texts_.Label6AtOpening;
-    frame.Banner = Label12;
+    frame.CalendarCaption = texts_.CalendarCaption;
+    frame.BoxesCaption = texts_.BoxesCaptionAtOpening;
+    frame.DateAtOpening = texts_.DateAtOpening;
+    frame.Banner = HeadingLabel;
     frame.CalendarNote = CalendarNote;
     frame.BoxCaptions = texts_.BoxCaptions;
     frame.BoxFont = BoxFont(QStringLiteral("Arial"), 18, true);
@@ -73,29 +73,29 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
         connect(DeleteDrawing, &QPushButton::clicked, this, &SearchResultsDialog::AskThenDelete);
     }
     Build(frame);
-    SearchDB = Action();
+    SearchButton = Action();
     if (game_.IsDigitGame()) {
-        connect(midday, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
-        connect(Evening, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
+        connect(MiddayChoice, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
+        connect(EveningChoice, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
     }
 }
 
 void SearchResultsDialog::OnDateAccepted(const QDate& date) {
     if (game_.IsDigitGame())
-        midday->setEnabled(HasMiddayDrawing(date));
+        MiddayChoice->setEnabled(HasMiddayDrawing(date));
     if (texts_.EmptiesBoxesOnDateClick) {
-        for (QLineEdit* box : Text)
+        for (QLineEdit* box : NumberBoxes)
             box->clear();
         SetShown(std::nullopt); // nothing on show to correct any more
     }
-    SearchDB->setFocus();
+    SearchButton->setFocus();
 }
 
 void SearchResultsDialog::OnDrawingChoice() {
     if (!DrawingShown)
         return;
-    SearchDB->setEnabled(true);
-    SearchDB->setFocus();
+    SearchButton->setEnabled(true);
+    SearchButton->setFocus();
 }
 
 void SearchResultsDialog::OnAction() {
@@ -122,14 +122,14 @@ void SearchResultsDialog::OnAction() {
         ShowDrawing(**found.Value);
         DrawingShown = true;
     }
-    SearchDB->setEnabled(false);
+    SearchButton->setEnabled(false);
 }
 
 void SearchResultsDialog::ShowDrawing(const Drawing& drawing) {
-    Label2->setText(FoundHeading(texts_, drawing.GameDate));
+    BoxesLabel->setText(FoundHeading(texts_, drawing.GameDate));
     const QStringList values = ResultBoxTexts(game_, drawing);
-    for (int i = 0; i < Text.size(); ++i)
-        Text[i]->setText(values.value(i));
+    for (int i = 0; i < NumberBoxes.size(); ++i)
+        NumberBoxes[i]->setText(values.value(i));
     SetShown(drawing);
 }
 
@@ -145,7 +145,7 @@ void SearchResultsDialog::OpenCorrection() {
         return;
     if (!correction_) {
         correction_ = new CorrectDrawingDialog(game_, *entryTexts_, services_, dataDir_, *shown_,
-                                               Text.first()->font(), this);
+                                               NumberBoxes.first()->font(), this);
         connect(correction_, &CorrectDrawingDialog::Corrected, this, [this](const Drawing& corrected) {
             ShowDrawing(corrected);
             emit HistoryChanged();
@@ -160,7 +160,7 @@ void SearchResultsDialog::AskThenDelete() {
     if (!shown_)
         return;
     const Drawing drawing = *shown_;
-    if (services_.prompts->YesNo(this, DeleteQuestion(game_, drawing), MessageIcon::Question) != AnswerYes)
+    if (services_.prompts->YesNo(this, DeleteQuestion(game_, drawing), MessageIcon::Question) != Answer::Yes)
         return;
     const StoreResult<StoreDone> removed = [&] {
         const BusyCursor busy;
@@ -172,13 +172,13 @@ void SearchResultsDialog::AskThenDelete() {
         return;
     }
     // The boxes go back to how the dialog opened: the drawing they showed is no more.
-    Label2->setText(texts_.Label2AtOpening);
-    for (QLineEdit* box : Text)
+    BoxesLabel->setText(texts_.BoxesCaptionAtOpening);
+    for (QLineEdit* box : NumberBoxes)
         box->setText(dialogtext::Placeholder);
     SetShown(std::nullopt);
     emit HistoryChanged();
     services_.prompts->Message(this, DeletedText(game_, drawing), MessageIcon::Information);
-    quitform->setFocus();
+    Cancel->setFocus();
 }
 
 } // namespace numora

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/dialogtexts.h"
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
 #include "core/services.h"
 #include "dialogs/correctdrawingdialog.h"
 #include "dialogs/datedialog.h"
-#include "dialogs/dialogtexts.h"
 
 #include <QDate>
 #include <QDir>
@@ -31,9 +31,9 @@ public:
                         const EntryDialogTexts& entryTexts, const Services& services, QDir dataDir,
                         QWidget* parent = nullptr);
 
-    QLabel* Label12 = nullptr;
+    QLabel* HeadingLabel = nullptr;
     QLabel* CalendarNote = nullptr; // Label9, or Label10 in the digit games
-    QPushButton* SearchDB = nullptr;
+    QPushButton* SearchButton = nullptr;
     // "Correct..." and "Delete...": enabled while a stored drawing is on show; null when the
     // dialog only looks drawings up.
     QPushButton* CorrectDrawing = nullptr;

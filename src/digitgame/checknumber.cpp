@@ -22,8 +22,8 @@ QString NotANumberMessage() {
     return QStringLiteral("Only valid numbers can be checked!");
 }
 
-CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game, const DigitLayout& layout, const QString& answer,
-                              int value) {
+CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game,
+                              const DigitLayout& layout, const QString& answer, int value) {
     const NumberStat& stat = state.StraightStats.at(static_cast<std::size_t>(value));
     const QString dateText = game.NeverCutoffs.CheckNumber.ShowsNever(stat.LastDrawn)
                                  ? QStringLiteral("Never")
@@ -33,8 +33,8 @@ CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition&
     CheckResult result;
     for (int k = 0; k < layout.Digits; ++k)
         result.Boxes << answer.mid(k, 1);
-    result.Label7 = QStringLiteral("Number You Are Checking");
-    result.Label8 = QStringLiteral("Winning History Data for ") + answer;
+    result.Headline = QStringLiteral("Number You Are Checking");
+    result.Instruction = QStringLiteral("Winning History Data for ") + answer;
     result.Lines << QString(layout.Lead, QLatin1Char(' ')) + answer + gap + QString::number(stat.TimesDrawn) +
                         gap + dateText
                  << QStringLiteral(" ");

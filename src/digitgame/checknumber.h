@@ -30,12 +30,12 @@ QString NotANumberMessage();
 // What the window shows for an accepted answer.
 struct CheckResult {
     QStringList Boxes; // the answer's characters as typed, one per digit box
-    QString Label7;
-    QString Label8;
+    QString Headline;
+    QString Instruction;
     QStringList Lines;
 };
 
-CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game, const DigitLayout& layout, const QString& answer,
-                              int value);
+CheckResult CheckNumberResult(const DigitGameState& state, const GameDefinition& game,
+                              const DigitLayout& layout, const QString& answer, int value);
 
 } // namespace numora

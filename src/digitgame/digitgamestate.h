@@ -23,7 +23,7 @@ struct PastYearEntry {
 };
 
 // One straight number of the overdue table (Play 3).
-struct OverdueEntry {
+struct StraightOverdueEntry {
     QString Text;
     qint32 Count = 0;
     QDate LastDrawn = ZeroDate();
@@ -50,8 +50,6 @@ struct DigitGameState {
     qint32 PastYearCount = 0;
     bool HistoryLoaded = false;
     bool HistoryStale = false;
-    bool SortProgressOn = false;
-    int SortProgressCount = 0;
 
     // Past Year (Play 4).
     bool PastYearBuilt = false;
@@ -59,13 +57,10 @@ struct DigitGameState {
 
     // Overdue (Play 3): the table in ascending order of last drawing, and the date text of every
     // straight number ("Never" for one never drawn).
-    std::vector<OverdueEntry> OverdueTable;
+    std::vector<StraightOverdueEntry> OverdueTable;
     QStringList OverdueDateTexts;
     bool OverdueBuilt = false;
     bool OverdueStale = false;
-
-    // Set by the simulator while a run goes on; History leaves Start alone then (Play 4).
-    bool SimRunning = false;
 };
 
 } // namespace numora

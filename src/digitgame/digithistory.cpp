@@ -38,9 +38,9 @@ int StraightValue(const QString& text) {
     return ok ? value : 0;
 }
 
-DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game, const DigitLayout& layout,
-                                  const QList<Drawing>& drawings, const QDate& today,
-                                  const SortProgressTick& tick) {
+DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game,
+                                  const DigitLayout& layout, const QList<Drawing>& drawings,
+                                  const QDate& today, const SortProgressTick& tick) {
     const int n = layout.Digits;
 
     state.FirstGameDate = today;
@@ -161,20 +161,8 @@ QStringList PleaseWaitLines() {
     return {QStringLiteral(" "), QStringLiteral(" Sorting results - please wait...."), QStringLiteral(" ")};
 }
 
-QString FirstGameStatusText(const QDate& date) {
-    return QStringLiteral("First Game in History: ") + MonthDayYearText(date) + QLatin1Char(' ');
-}
-
-QString LastGameStatusText(const QDate& date) {
-    return QStringLiteral("Last Game in History: ") + MonthDayYearText(date) + QLatin1Char(' ');
-}
-
 QString HistoryGamesText(qint32 drawings) {
     return QStringLiteral("History Games: ") + GroupedNumberText(drawings);
-}
-
-QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate) {
-    return game.ResultsCaptionPrefix + DateText(lastGameDate);
 }
 
 QString SkippedDrawingsMessage(qint32 skipped) {

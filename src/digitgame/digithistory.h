@@ -2,6 +2,7 @@
 
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
+#include "core/historytexts.h"
 #include "digitgame/digitgamestate.h"
 #include "digitgame/digitlayout.h"
 
@@ -26,9 +27,9 @@ int StraightValue(const QString& text);
 // Reads the drawings (in stored order) into cleared statistics: straight and digit counts and
 // last dates, the first and last dates, in Play 4 the drawings since today minus 365 days; then
 // fills the straight order unsorted and the digit order sorted. Leaves the flags alone.
-DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game, const DigitLayout& layout,
-                                  const QList<Drawing>& drawings, const QDate& today,
-                                  const SortProgressTick& tick = {});
+DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& game,
+                                  const DigitLayout& layout, const QList<Drawing>& drawings,
+                                  const QDate& today, const SortProgressTick& tick = {});
 
 // Sorts positions 1..HistoryDrawings of StraightFrequencyOrder with the program's sort variant.
 void SortStraightFrequencyOrder(DigitGameState& state, const GameDefinition& game,
@@ -43,17 +44,14 @@ QString HistoryStraightLine(const DigitLayout& layout, const QString& text, qint
 QString HistoryDigitLine(const DigitLayout& layout, const QString& digit, qint32 count,
                          const QDate& lastDrawn);
 
-// The lines of List1 after History: the 100 most drawn straight numbers (fewer when the history
+// The lines of the number list after History: the 100 most drawn straight numbers (fewer when the history
 // has fewer positions), a heading between blank lines, then the ten digits.
 QStringList HistoryListLines(const DigitGameState& state, const DigitLayout& layout);
 
 // The three lines shown while a long sort runs.
 QStringList PleaseWaitLines();
 
-QString FirstGameStatusText(const QDate& date);
-QString LastGameStatusText(const QDate& date);
 QString HistoryGamesText(qint32 drawings);
-QString ResultsCaption(const GameDefinition& game, const QDate& lastGameDate);
 
 // Why some stored drawings are missing from the figures; empty when none were skipped.
 QString SkippedDrawingsMessage(qint32 skipped);

@@ -24,7 +24,7 @@ struct DigitLayout {
     int DigitGap1 = 0;
     int DigitGap2 = 0; // only when DigitLineHasDate
     bool DigitLineHasDate = false;
-    QString HistoryLabel8;
+    QString HistoryInstruction;
     // Play 3 sets the Games label and the caption on every History press; Play 4 only when it loads.
     bool CaptionOnEveryShow = false;
     // Play 4 keeps Start disabled while a simulation runs.

@@ -8,12 +8,12 @@
 namespace numora {
 
 void BuildOverdueTable(DigitGameState& state, const GameDefinition& game, const DigitLayout& layout) {
-    state.OverdueTable.assign(static_cast<std::size_t>(layout.Straights), OverdueEntry{});
+    state.OverdueTable.assign(static_cast<std::size_t>(layout.Straights), StraightOverdueEntry{});
     state.OverdueDateTexts.clear();
     state.OverdueDateTexts.reserve(layout.Straights);
     for (int s = 0; s < layout.Straights; ++s) {
         const NumberStat& stat = state.StraightStats.at(static_cast<std::size_t>(s));
-        OverdueEntry& entry = state.OverdueTable[static_cast<std::size_t>(s)];
+        StraightOverdueEntry& entry = state.OverdueTable[static_cast<std::size_t>(s)];
         entry.Text = StraightText(s, layout.Digits);
         entry.Count = stat.TimesDrawn;
         if (game.NeverCutoffs.OverdueList.ShowsNever(stat.LastDrawn)) {
@@ -25,7 +25,7 @@ void BuildOverdueTable(DigitGameState& state, const GameDefinition& game, const 
     }
 }
 
-void SortOverdueTable(std::vector<OverdueEntry>& table, const ExchangeProgress& progress) {
+void SortOverdueTable(std::vector<StraightOverdueEntry>& table, const ExchangeProgress& progress) {
     const std::size_t count = table.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (progress)
@@ -40,7 +40,7 @@ void SortOverdueTable(std::vector<OverdueEntry>& table, const ExchangeProgress& 
 QStringList OverdueLines(const DigitGameState& state, const DigitLayout& layout) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(state.OverdueTable.size()));
-    for (const OverdueEntry& e : state.OverdueTable) {
+    for (const StraightOverdueEntry& e : state.OverdueTable) {
         const bool wide = e.Count > 999;
         const int v = StraightValue(e.Text);
         lines << QString(layout.Lead, QLatin1Char(' ')) + e.Text + QString(wide ? 23 : 25, QLatin1Char(' ')) +

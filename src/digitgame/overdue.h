@@ -15,7 +15,7 @@ void BuildOverdueTable(DigitGameState& state, const GameDefinition& game, const 
 // Oldest last drawing first (never drawn at the very front) by this exchange procedure, which also
 // fixes the order of equal dates: for each position i, every later record with an older date is
 // swapped into i. The progress sees the outer index 0, 1, ...
-void SortOverdueTable(std::vector<OverdueEntry>& table, const ExchangeProgress& progress = {});
+void SortOverdueTable(std::vector<StraightOverdueEntry>& table, const ExchangeProgress& progress = {});
 
 QStringList OverdueLines(const DigitGameState& state, const DigitLayout& layout);
 

@@ -31,11 +31,8 @@ void AddHeading(PrintPage& page, const DigitLayout& layout, const QString& title
 
 } // namespace
 
-QString PrintQuestion() {
-    return QStringLiteral("Do you want to print a Winning Number Summary?");
-}
-
-PrintDocument TopStraightsDocument(const DigitGameState& state, const GameDefinition& game, const DigitLayout& layout) {
+PrintDocument TopStraightsDocument(const DigitGameState& state, const GameDefinition& game,
+                                   const DigitLayout& layout) {
     PrintDocument document;
     document.Title = QStringLiteral("Top 50 Straight Winning Numbers");
 
@@ -56,7 +53,7 @@ PrintDocument TopStraightsDocument(const DigitGameState& state, const GameDefini
         AddHeading(never, layout, layout.NeverWonPageTitle);
         const std::size_t examined = std::min<std::size_t>(67, state.OverdueTable.size());
         for (std::size_t i = 0; i < examined; ++i) {
-            const OverdueEntry& e = state.OverdueTable[i];
+            const StraightOverdueEntry& e = state.OverdueTable[i];
             if (!game.NeverCutoffs.PrintedSummary.ShowsNever(e.LastDrawn))
                 continue;
             never << PrintLine{At(1, e.Text), At(layout.CountColumn, NumberItem(e.Count)),

@@ -15,17 +15,15 @@
 
 namespace numora {
 
-using namespace ballgame;
-
 BallCommands::BallCommands(MainWindow* window) : QObject(window), window_(window), panel_(window->Ball()) {
     setObjectName(QStringLiteral("BallCommands"));
     connect(panel_->History, &QPushButton::clicked, this, &BallCommands::LoadHistory);
     connect(panel_->Overdue, &QPushButton::clicked, this, &BallCommands::ShowOverdue);
-    connect(window_->mnuFPrint, &QAction::triggered, this, &BallCommands::PrintSummary);
+    connect(window_->PrintAction, &QAction::triggered, this, &BallCommands::PrintSummary);
     connect(window_, &MainWindow::DrawingAppended, this, [this]() { state_.HistoryStale = true; });
-    WatchList(panel_->ListView1);
-    if (panel_->ListView2)
-        WatchList(panel_->ListView2);
+    WatchList(panel_->NumberList);
+    if (panel_->BonusList)
+        WatchList(panel_->BonusList);
 }
 
 void BallCommands::WatchList(QTreeWidget* list) {
@@ -33,7 +31,7 @@ void BallCommands::WatchList(QTreeWidget* list) {
     connect(list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { state_.SelectedDate = item->text(2); });
     // A double-click anywhere in the list counts, also below the last row.
-    const bool enterKey = list == panel_->ListView1 && window_->Profile().Ball.EnterShowsDrawing;
+    const bool enterKey = list == panel_->NumberList && window_->Profile().Ball.EnterShowsDrawing;
     OnListActivation(list, this, enterKey, true, [this] { ShowDrawingOfSelectedDate(); });
 }
 
@@ -47,22 +45,22 @@ void BallCommands::LoadHistory() {
         const std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
         if (!drawings)
             return;
-        state_.Stats = BuildBallStatistics(game, *drawings, window_->Svc().clock->Today());
+        state_.Stats = BuildBallStatistics(game, *drawings, window_->Platform().clock->Today());
         skipped = state_.Stats.SkippedDrawings;
-        window_->StatusBar1->SetPanelText(1, FirstGameText(state_.Stats.FirstGameDate));
-        window_->StatusBar1->SetPanelText(3, LastGameText(state_.Stats.LastGameDate));
-        window_->StatusBar1->UpdatePanelWidths();
+        window_->Status->SetPanelText(1, FirstGameText(state_.Stats.FirstGameDate));
+        window_->Status->SetPanelText(3, LastGameText(state_.Stats.LastGameDate));
+        window_->Status->UpdatePanelWidths();
     }
     const BallStatistics& stats = state_.Stats;
     panel_->Games->setText(GamesText(window_->Profile().Ball, stats.HistoryDrawings));
     const BallView view = HistoryView(game, window_->Profile().Ball, stats);
     ShowView(view);
-    state_.LastDrawnTexts = LastDrawnTextsOf(view.List1);
-    state_.BonusLastDrawnTexts = LastDrawnTextsOf(view.List2);
+    state_.LastDrawnTexts = LastDrawnTextsOf(view.Rows);
+    state_.BonusLastDrawnTexts = LastDrawnTextsOf(view.BonusRows);
 
-    for (QPushButton* button : {panel_->Command1, panel_->QuickPick, panel_->Overdue, panel_->SuperPick})
+    for (QPushButton* button : {panel_->StartButton, panel_->QuickPick, panel_->Overdue, panel_->SuperPick})
         button->setEnabled(true);
-    window_->mnuFPrint->setEnabled(true);
+    window_->PrintAction->setEnabled(true);
     window_->setWindowTitle(ResultsCaption(game, stats.LastGameDate));
     panel_->History->setText(ShowHistoryCaption());
     panel_->History->setEnabled(false);
@@ -84,18 +82,18 @@ void BallCommands::ShowOverdue() {
 }
 
 void BallCommands::ShowView(const BallView& view) {
-    panel_->Label7->setText(view.Label7);
-    panel_->Label8->setText(view.Label8);
-    for (int k = 0; k < panel_->Label1.size() && k < view.TopLabels.size(); ++k)
-        panel_->Label1[k]->SetNumber(view.TopLabels[k]);
+    panel_->Headline->setText(view.Headline);
+    panel_->Instruction->setText(view.Instruction);
+    for (int k = 0; k < panel_->Balls.size() && k < view.TopLabels.size(); ++k)
+        panel_->Balls[k]->SetNumber(view.TopLabels[k]);
     // A pick hides the balls while it reveals them; every view shows them all again.
-    for (BallLabel* ball : panel_->Label1)
+    for (BallLabel* ball : panel_->Balls)
         ball->setVisible(true);
-    if (panel_->Label2)
-        panel_->Label2->setVisible(true);
-    FillList(panel_->ListView1, view.List1);
-    if (panel_->ListView2)
-        FillList(panel_->ListView2, view.List2);
+    if (panel_->BonusCaption)
+        panel_->BonusCaption->setVisible(true);
+    FillList(panel_->NumberList, view.Rows);
+    if (panel_->BonusList)
+        FillList(panel_->BonusList, view.BonusRows);
 }
 
 void BallCommands::SetLastDrawnTexts(const QStringList& texts, const QStringList& bonusTexts) {

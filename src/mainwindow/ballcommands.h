@@ -21,7 +21,7 @@ class ViewGame;
 struct BallHistoryState {
     bool HistoryLoaded = false;
     bool HistoryStale = false; // a drawing was appended since the last build
-    ballgame::BallStatistics Stats;
+    BallStatistics Stats;
     QStringList LastDrawnTexts; // Last Date cells by order position, as the lists were last filled
     QStringList BonusLastDrawnTexts;
     QString SelectedDate; // the Last Date cell of the row clicked last
@@ -37,11 +37,11 @@ public:
     const BallHistoryState& State() const { return state_; }
 
     // Puts a view into the window's headline, top labels and number lists.
-    void ShowView(const ballgame::BallView& view);
+    void ShowView(const BallView& view);
     // The Last Date texts the lists now show, by order position (the simulator's Stop replaces them).
     void SetLastDrawnTexts(const QStringList& texts, const QStringList& bonusTexts);
     // Fills a number list with rows, each cell aligned under its heading.
-    void FillList(QTreeWidget* list, const QList<ballgame::ListRow>& rows);
+    void FillList(QTreeWidget* list, const QList<ListRow>& rows);
 
 public slots:
     void LoadHistory();

@@ -1,5 +1,7 @@
 #include "mainwindow/ballpanel.h"
 
+#include "core/artwork.h"
+
 #include "core/dates.h"
 #include "mainwindow/panelparts.h"
 #include "widgets/clickableimage.h"
@@ -49,59 +51,61 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     setObjectName(QStringLiteral("BallPanel"));
     const bool bonus = game.HasBonusBall();
 
-    Label7 = MakeHeadline(this, QStringLiteral("Label7"), texts.Label7);
+    Headline = MakeHeadline(this, QStringLiteral("Label7"), texts.Headline);
     for (int i = 0; i < game.BallCount; ++i) {
         auto* ball = new BallLabel(this);
         ball->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        Label1 << ball;
+        Balls << ball;
     }
     if (bonus) {
         auto* powerBall = new BallLabel(this, BallLook::Bonus);
         powerBall->setObjectName(QStringLiteral("Label1(%1)").arg(game.BallCount));
-        Label1 << powerBall;
-        Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("PB"));
-        Label2->setAlignment(Qt::AlignCenter);
+        Balls << powerBall;
+        BonusCaption = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("PB"));
+        BonusCaption->setAlignment(Qt::AlignCenter);
     }
     // The picks hide the balls and show them one by one; the row must not shift meanwhile.
-    for (BallLabel* ball : Label1)
+    for (BallLabel* ball : Balls)
         KeepPlaceWhenHidden(ball);
-    if (Label2)
-        KeepPlaceWhenHidden(Label2);
-    Label8 = MakeLabel(this, QStringLiteral("Label8"), texts.Label8);
-    Label8->setAlignment(Qt::AlignCenter);
-    ListView1 = MakeNumberList(this, QStringLiteral("ListView1"), texts.ListTip);
+    if (BonusCaption)
+        KeepPlaceWhenHidden(BonusCaption);
+    Instruction = MakeLabel(this, QStringLiteral("Label8"), texts.Instruction);
+    Instruction->setAlignment(Qt::AlignCenter);
+    NumberList = MakeNumberList(this, QStringLiteral("ListView1"), texts.ListTip);
     if (!texts.BonusListColumns.isEmpty())
-        ListView2 = MakeNumberList(this, QStringLiteral("ListView2"), texts.ListTip);
+        BonusList = MakeNumberList(this, QStringLiteral("ListView2"), texts.ListTip);
     Games = MakeLabel(this, QStringLiteral("Games"), texts.Games);
 
     History = MakeButton(this, QStringLiteral("History"), texts.History, texts.HistoryTip);
     Overdue = MakeButton(this, QStringLiteral("Overdue"), texts.Overdue, texts.OverdueTip, false);
-    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
+    ExitButton = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
 
-    Frame1 = MakeFrame(this, QStringLiteral("Frame1"), texts.Frame1);
-    Command1 = MakeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Start"), texts.StartTip, false);
-    Quit = MakeButton(Frame1, QStringLiteral("Quit"), QStringLiteral("Stop"), texts.QuitTip, false);
-    Continue =
-        MakeButton(Frame1, QStringLiteral("Continue"), QStringLiteral("Continue"), texts.ContinueTip, false);
-    Frame2 = MakeFrame(this, QStringLiteral("Frame2"), texts.Frame2);
-    QuickPick = MakeButton(Frame2, QStringLiteral("QuickPick"), QStringLiteral("Quick Pick"),
+    SimulatorFrame = MakeFrame(this, QStringLiteral("Frame1"), texts.SimulatorCaption);
+    StartButton = MakeButton(SimulatorFrame, QStringLiteral("Command1"), QStringLiteral("Start"),
+                             texts.StartTip, false);
+    Quit = MakeButton(SimulatorFrame, QStringLiteral("Quit"), QStringLiteral("Stop"), texts.QuitTip, false);
+    Continue = MakeButton(SimulatorFrame, QStringLiteral("Continue"), QStringLiteral("Continue"),
+                          texts.ContinueTip, false);
+    PicksFrame = MakeFrame(this, QStringLiteral("Frame2"), texts.PicksCaption);
+    QuickPick = MakeButton(PicksFrame, QStringLiteral("QuickPick"), QStringLiteral("Quick Pick"),
                            texts.QuickPickTip, false);
-    SuperPick = MakeButton(Frame2, QStringLiteral("SuperPick"), texts.SuperPick, texts.SuperPickTip, false);
-    Frame3 = MakeFrame(this, QStringLiteral("Frame3"), texts.Frame3);
-    EnterResults = MakeButton(Frame3, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
+    SuperPick =
+        MakeButton(PicksFrame, QStringLiteral("SuperPick"), texts.SuperPick, texts.SuperPickTip, false);
+    EntryFrame = MakeFrame(this, QStringLiteral("Frame3"), texts.EntryCaption);
+    EnterResults = MakeButton(EntryFrame, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
 
-    Image1 = new ClickableImage(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName)));
-    Image1->setAccessibleName(game.GameName);
-    SetTip(Image1, texts.ImageTip);
+    Logo = new ClickableImage(this);
+    Logo->setObjectName(QStringLiteral("Image1"));
+    Logo->setPixmap(QPixmap(GameLogoPath(game)));
+    Logo->setAccessibleName(game.GameName);
+    SetTip(Logo, texts.ImageTip);
 
     // Left: logo and the framed command groups; right: headline, balls, lists and analysis buttons.
     auto* left = new QVBoxLayout;
-    left->addWidget(Image1);
-    for (auto [frame, buttons] : {std::pair{Frame1, QList<QPushButton*>{Command1, Quit, Continue}},
-                                  std::pair{Frame2, QList<QPushButton*>{QuickPick, SuperPick}},
-                                  std::pair{Frame3, QList<QPushButton*>{EnterResults}}}) {
+    left->addWidget(Logo);
+    for (auto [frame, buttons] : {std::pair{SimulatorFrame, QList<QPushButton*>{StartButton, Quit, Continue}},
+                                  std::pair{PicksFrame, QList<QPushButton*>{QuickPick, SuperPick}},
+                                  std::pair{EntryFrame, QList<QPushButton*>{EnterResults}}}) {
         auto* box = new QVBoxLayout(frame);
         for (QPushButton* b : buttons)
             box->addWidget(b);
@@ -112,12 +116,12 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     auto* balls = new QHBoxLayout;
     balls->addStretch();
     for (int i = 0; i < game.BallCount; ++i)
-        balls->addWidget(Label1[i], 0, Qt::AlignTop);
+        balls->addWidget(Balls[i], 0, Qt::AlignTop);
     if (bonus) {
         auto* pb = new QVBoxLayout;
         pb->setSpacing(0);
-        pb->addWidget(Label1.last());
-        pb->addWidget(Label2);
+        pb->addWidget(Balls.last());
+        pb->addWidget(BonusCaption);
         balls->addSpacing(12);
         balls->addLayout(pb);
     }
@@ -125,9 +129,9 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
 
     auto* lists = new QHBoxLayout;
     lists->addStretch();
-    lists->addWidget(ListView1);
-    if (ListView2)
-        lists->addWidget(ListView2);
+    lists->addWidget(NumberList);
+    if (BonusList)
+        lists->addWidget(BonusList);
     lists->addStretch();
 
     // The counter has a line of its own: its text grows with the history and must not push the
@@ -136,12 +140,12 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     buttons->addStretch();
     buttons->addWidget(History);
     buttons->addWidget(Overdue);
-    buttons->addWidget(Command2);
+    buttons->addWidget(ExitButton);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Label7);
+    right->addWidget(Headline);
     right->addLayout(balls);
-    right->addWidget(Label8);
+    right->addWidget(Instruction);
     right->addLayout(lists, 1);
     right->addWidget(Games);
     right->addLayout(buttons);
@@ -157,22 +161,22 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     if (!texts.BonusListColumns.isEmpty())
         dateDivisor = qMax(dateDivisor, texts.BonusListColumns.last().Divisor);
     const int dateWidth =
-        QFontMetrics(ListView1->font()).horizontalAdvance(DateText(QDate(2005, 12, 28))) + 16;
+        QFontMetrics(NumberList->font()).horizontalAdvance(DateText(QDate(2005, 12, 28))) + 16;
     const int listWidth = qMax(UnitsToPixels(texts.ListWidth), int(dateWidth * dateDivisor) + 1);
-    ListView1->setFixedWidth(listWidth);
-    if (ListView2)
-        ListView2->setFixedWidth(listWidth);
+    NumberList->setFixedWidth(listWidth);
+    if (BonusList)
+        BonusList->setFixedWidth(listWidth);
     ApplyListColumns();
 }
 
 void BallPanel::ApplyListColumns() {
     // The list has a fixed width; before it is shown its width() is not settled yet.
     const int w =
-        ListView1->maximumWidth() < QWIDGETSIZE_MAX ? ListView1->maximumWidth() : ListView1->width();
-    ApplyColumns(ListView1, w, texts_.ListColumns);
+        NumberList->maximumWidth() < QWIDGETSIZE_MAX ? NumberList->maximumWidth() : NumberList->width();
+    ApplyColumns(NumberList, w, texts_.ListColumns);
     // The PowerBall list takes its widths from the main list, not from itself.
-    if (ListView2)
-        ApplyColumns(ListView2, w, texts_.BonusListColumns);
+    if (BonusList)
+        ApplyColumns(BonusList, w, texts_.BonusListColumns);
 }
 
 } // namespace numora

@@ -21,28 +21,28 @@ class BallPanel : public QWidget {
 public:
     BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent = nullptr);
 
-    QLabel* Label7 = nullptr;         // headline
-    QList<BallLabel*> Label1;         // Label1(0).. : the top numbers; bonusball's Label1(5) is the PowerBall
-    QLabel* Label2 = nullptr;         // bonusball: "PB" under the PowerBall
-    QLabel* Label8 = nullptr;         // instruction line
-    QTreeWidget* ListView1 = nullptr; // number list (report view)
-    QTreeWidget* ListView2 = nullptr; // bonusball: PowerBall list
-    QLabel* Games = nullptr;          // drawing counter
+    QLabel* Headline = nullptr;     // headline
+    QList<BallLabel*> Balls;        // Label1(0).. : the top numbers; bonusball's Label1(5) is the PowerBall
+    QLabel* BonusCaption = nullptr; // bonusball: "PB" under the PowerBall
+    QLabel* Instruction = nullptr;  // instruction line
+    QTreeWidget* NumberList = nullptr; // number list (report view)
+    QTreeWidget* BonusList = nullptr;  // bonusball: PowerBall list
+    QLabel* Games = nullptr;           // drawing counter
     QPushButton* History = nullptr;
     QPushButton* Overdue = nullptr;
-    QPushButton* Command1 = nullptr; // Start
-    QPushButton* Quit = nullptr;     // Stop
+    QPushButton* StartButton = nullptr; // Start
+    QPushButton* Quit = nullptr;        // Stop
     QPushButton* Continue = nullptr;
     QPushButton* QuickPick = nullptr;
     QPushButton* SuperPick = nullptr;
     QPushButton* EnterResults = nullptr;
-    QPushButton* Command2 = nullptr;  // Exit
-    QGroupBox* Frame1 = nullptr;      // simulator
-    QGroupBox* Frame2 = nullptr;      // picks
-    QGroupBox* Frame3 = nullptr;      // entry
-    ClickableImage* Image1 = nullptr; // lottery logo
+    QPushButton* ExitButton = nullptr;   // Exit
+    QGroupBox* SimulatorFrame = nullptr; // simulator
+    QGroupBox* PicksFrame = nullptr;     // picks
+    QGroupBox* EntryFrame = nullptr;     // entry
+    ClickableImage* Logo = nullptr;      // lottery logo
 
-    // Column widths from ListView1's width, as both lists use.
+    // Column widths from NumberList's width, as both lists use.
     void ApplyListColumns();
 
 private:

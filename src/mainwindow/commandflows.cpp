@@ -25,8 +25,8 @@ std::optional<QList<Drawing>> ReadHistoryOrTell(MainWindow* window) {
 
 void AskThenPrint(MainWindow* window, const QString& question, MessageIcon icon,
                   const std::function<PrintDocument()>& build) {
-    const Services& services = window->Svc();
-    if (services.prompts->YesNo(window, question, icon) != AnswerYes)
+    const Services& services = window->Platform();
+    if (services.prompts->YesNo(window, question, icon) != Answer::Yes)
         return;
     PrintOrSavePdf(window, services, build(), window->DataDir());
 }

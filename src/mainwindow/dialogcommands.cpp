@@ -12,13 +12,13 @@ namespace numora {
 DialogCommands::DialogCommands(MainWindow* window) : QObject(window), window_(window) {
     QPushButton* entry = window_->Ball() ? window_->Ball()->EnterResults : window_->Digit()->EnterResults;
     connect(entry, &QPushButton::clicked, this, &DialogCommands::ShowEnterResults);
-    connect(window_->mnuByDate, &QAction::triggered, this, &DialogCommands::ShowSearch);
-    connect(window_->mnuSMissing, &QAction::triggered, this, &DialogCommands::ShowMissingDrawings);
+    connect(window_->SearchByDateAction, &QAction::triggered, this, &DialogCommands::ShowSearch);
+    connect(window_->MissingDrawingsAction, &QAction::triggered, this, &DialogCommands::ShowMissingDrawings);
 }
 
 void DialogCommands::ShowEnterResults() {
     if (!enterResults_) {
-        enterResults_ = new EnterResultsDialog(window_->Game(), window_->Profile().Entry, window_->Svc(),
+        enterResults_ = new EnterResultsDialog(window_->Game(), window_->Profile().Entry, window_->Platform(),
                                                window_->DataDir(), window_);
         connect(enterResults_, &EnterResultsDialog::DrawingAppended, this,
                 &DialogCommands::OnDrawingAppended);
@@ -31,7 +31,7 @@ void DialogCommands::ShowSearch() {
     if (!search_) {
         search_ =
             new SearchResultsDialog(window_->Game(), window_->Profile().Search, window_->Profile().Entry,
-                                    window_->Svc(), window_->DataDir(), window_);
+                                    window_->Platform(), window_->DataDir(), window_);
         // A corrected or deleted drawing makes the loaded history stale, as a new one does.
         connect(search_, &SearchResultsDialog::HistoryChanged, this, &DialogCommands::OnDrawingAppended);
         window_->AdoptWindow(search_);

@@ -27,13 +27,13 @@ DigitCommands::DigitCommands(MainWindow* window)
     Q_ASSERT(panel_);
     connect(panel_->History, &QPushButton::clicked, this, &DigitCommands::LoadDigitHistory);
     connect(panel_->CheckEntry, &QPushButton::clicked, this, &DigitCommands::CheckNumber);
-    if (panel_->Pastyear)
-        connect(panel_->Pastyear, &QPushButton::clicked, this, &DigitCommands::ShowPastYear);
+    if (panel_->PastYearButton)
+        connect(panel_->PastYearButton, &QPushButton::clicked, this, &DigitCommands::ShowPastYear);
     if (panel_->Overdue)
         connect(panel_->Overdue, &QPushButton::clicked, this, &DigitCommands::ShowOverdue);
-    connect(panel_->List1, &QListWidget::itemDoubleClicked, this, &DigitCommands::ShowStraightDetails);
-    OnListActivation(panel_->List1, this, true, false, [this] { ShowStraightDetails(); });
-    connect(window_->mnuFPrint, &QAction::triggered, this, &DigitCommands::PrintTopStraights);
+    connect(panel_->NumberList, &QListWidget::itemDoubleClicked, this, &DigitCommands::ShowStraightDetails);
+    OnListActivation(panel_->NumberList, this, true, false, [this] { ShowStraightDetails(); });
+    connect(window_->PrintAction, &QAction::triggered, this, &DigitCommands::PrintTopStraights);
     connect(window_, &MainWindow::DrawingAppended, this, &DigitCommands::OnDrawingAppended);
 }
 
@@ -57,14 +57,14 @@ void DigitCommands::LoadDigitHistory() {
             return;
         // Read into a copy, so a history with nothing to count leaves the current figures alone.
         DigitGameState fresh = state_;
-        outcome = ReadDigitHistory(fresh, game, layout_, *drawings, window_->Svc().clock->Today(),
+        outcome = ReadDigitHistory(fresh, game, layout_, *drawings, window_->Platform().clock->Today(),
                                    [this] { SortProgressTick(); });
         if (outcome.Counted == 0) {
             const QString skipped = SkippedDrawingsMessage(outcome.Skipped);
             window_->Tell(skipped.isEmpty() ? EmptyHistoryMessage()
                                             : skipped + QStringLiteral("\n\n") + EmptyHistoryMessage(),
                           MessageIcon::Information);
-            panel_->ProgressBar1->hide();
+            panel_->SortProgress->hide();
             return;
         }
         state_ = std::move(fresh);
@@ -74,20 +74,20 @@ void DigitCommands::LoadDigitHistory() {
         }
         SetDigitBoxes(DigitBoxTexts(state_, layout_));
         ShowPleaseWait();
-        state_.SortProgressOn = true;
-        state_.SortProgressCount = 0;
+        sortProgressOn_ = true;
+        sortProgressCount_ = 0;
         progressPainted_ = 0;
         SortStraightFrequencyOrder(state_, game, [this] { SortProgressTick(); });
-        window_->StatusBar1->SetPanelText(1, FirstGameStatusText(state_.FirstGameDate));
-        window_->StatusBar1->SetPanelText(3, LastGameStatusText(state_.LastGameDate));
-        window_->StatusBar1->UpdatePanelWidths();
+        window_->Status->SetPanelText(1, FirstGameText(state_.FirstGameDate));
+        window_->Status->SetPanelText(3, LastGameText(state_.LastGameDate));
+        window_->Status->UpdatePanelWidths();
     } else {
         SetDigitBoxes(DigitBoxTexts(state_, layout_));
     }
 
-    panel_->ProgressBar1->hide();
-    panel_->Label7->setText(QStringLiteral("Top Past Individual Numbers"));
-    panel_->Label8->setText(layout_.HistoryLabel8);
+    panel_->SortProgress->hide();
+    panel_->Headline->setText(QStringLiteral("Top Past Individual Numbers"));
+    panel_->Instruction->setText(layout_.HistoryInstruction);
     if (layout_.CaptionOnEveryShow) {
         panel_->Games->setText(HistoryGamesText(state_.HistoryDrawings));
         window_->setWindowTitle(ResultsCaption(game, state_.LastGameDate));
@@ -103,17 +103,17 @@ void DigitCommands::LoadDigitHistory() {
     }
     state_.HistoryStale = false;
 
-    if (!layout_.StartWaitsForSimulator || !state_.SimRunning)
-        panel_->Command1->setEnabled(true);
+    if (!layout_.StartWaitsForSimulator || !simulatorRunning_)
+        panel_->StartButton->setEnabled(true);
     panel_->QuickPick->setEnabled(true);
     panel_->CheckEntry->setEnabled(true);
     panel_->History->setEnabled(false);
-    if (panel_->Pastyear)
-        panel_->Pastyear->setEnabled(true);
+    if (panel_->PastYearButton)
+        panel_->PastYearButton->setEnabled(true);
     if (panel_->Overdue)
         panel_->Overdue->setEnabled(true);
     if (layout_.PrintWithHistory)
-        window_->mnuFPrint->setEnabled(true);
+        window_->PrintAction->setEnabled(true);
 
     if (outcome.Skipped > 0)
         window_->Tell(SkippedDrawingsMessage(outcome.Skipped), MessageIcon::Warning);
@@ -127,7 +127,7 @@ void DigitCommands::ShowStraightDetails() {
     CommandGate::Pass pass = window_->Gate().Enter();
     if (!pass)
         return;
-    const QListWidgetItem* item = panel_->List1->currentItem();
+    const QListWidgetItem* item = panel_->NumberList->currentItem();
     const QString line = item && item->isSelected() ? item->text() : QString();
     const DetailsRequest request = StraightDetailsRequest(layout_, line);
     if (request.Action == DetailsAction::NeverWon) {
@@ -158,7 +158,7 @@ void DigitCommands::CheckNumber() {
     CommandGate::Pass pass = window_->Gate().Enter();
     if (!pass)
         return;
-    Prompts* prompts = window_->Svc().prompts;
+    Prompts* prompts = window_->Platform().prompts;
     for (;;) {
         const std::optional<QString> answer =
             prompts->Input(window_, layout_.CheckPrompt, QString(), layout_.CheckTitle);
@@ -177,8 +177,8 @@ void DigitCommands::CheckNumber() {
             const CheckResult result =
                 CheckNumberResult(state_, window_->Game(), layout_, *answer, judged.Value);
             SetDigitBoxes(result.Boxes);
-            panel_->Label7->setText(result.Label7);
-            panel_->Label8->setText(result.Label8);
+            panel_->Headline->setText(result.Headline);
+            panel_->Instruction->setText(result.Instruction);
             ShowLines(result.Lines);
             panel_->History->setEnabled(true);
             return;
@@ -195,13 +195,13 @@ void DigitCommands::ShowPastYear() {
         panel_->History->setEnabled(true);
         SetProgress(0);
         ShowPleaseWait();
-        panel_->ProgressBar1->show();
+        panel_->SortProgress->show();
         progressPainted_ = 0;
         SortPastYear(state_.PastYearDrawings, [this](int i) { SetProgress(i); });
-        panel_->ProgressBar1->hide();
+        panel_->SortProgress->hide();
     }
-    panel_->Label7->setText(QStringLiteral("See Past Year Info Below"));
-    panel_->Label8->setText(QStringLiteral("Winning Numbers for Past Year"));
+    panel_->Headline->setText(QStringLiteral("See Past Year Info Below"));
+    panel_->Instruction->setText(QStringLiteral("Winning Numbers for Past Year"));
     ClearDigitBoxes();
     ShowLines(PastYearLines(state_.PastYearDrawings));
     state_.PastYearBuilt = true;
@@ -225,26 +225,26 @@ void DigitCommands::ShowOverdue() {
         panel_->History->setEnabled(true);
         SetProgress(0);
         ShowPleaseWait();
-        panel_->ProgressBar1->show();
+        panel_->SortProgress->show();
         progressPainted_ = 0;
         BuildOverdue();
-        panel_->ProgressBar1->hide();
+        panel_->SortProgress->hide();
     }
-    panel_->Label8->setText(QStringLiteral("Most Overdue Straight Picks"));
+    panel_->Instruction->setText(QStringLiteral("Most Overdue Straight Picks"));
     ShowLines(OverdueLines(state_, layout_));
-    panel_->Label7->setText(QStringLiteral("See Overdue Numbers below"));
+    panel_->Headline->setText(QStringLiteral("See Overdue Numbers below"));
     ClearDigitBoxes();
     state_.OverdueBuilt = true;
     state_.OverdueStale = false;
     panel_->History->setEnabled(true);
-    window_->mnuFPrint->setEnabled(true);
+    window_->PrintAction->setEnabled(true);
 }
 
 void DigitCommands::PrintTopStraights() {
     CommandGate::Pass pass = window_->Gate().Enter();
     if (!pass)
         return;
-    AskThenPrint(window_, PrintQuestion(), MessageIcon::None, [this] {
+    AskThenPrint(window_, PrintSummaryQuestion(), MessageIcon::None, [this] {
         // The second page must come from the same history as the first.
         if (layout_.PrintsNeverWonPage && (!state_.OverdueBuilt || state_.OverdueStale))
             BuildOverdue();
@@ -253,16 +253,15 @@ void DigitCommands::PrintTopStraights() {
 }
 
 void DigitCommands::RunWithProgress(const std::function<void(const numora::SortProgressTick&)>& sort) {
-    state_.SortProgressOn = true;
-    state_.SortProgressCount = 0;
+    sortProgressOn_ = true;
+    sortProgressCount_ = 0;
     progressPainted_ = 0;
     sort([this] { SortProgressTick(); });
-    panel_->ProgressBar1->hide();
+    panel_->SortProgress->hide();
 }
 
 void DigitCommands::SetDigitBoxes(const QStringList& texts) {
-    QList<BallLabel*> boxes{panel_->Label1, panel_->Label2};
-    boxes += panel_->Label3;
+    const QList<BallLabel*>& boxes = panel_->DigitBoxes;
     // A pick hides the boxes while it reveals them; every view shows them again.
     for (int k = 0; k < boxes.size(); ++k) {
         boxes[k]->SetNumber(texts.value(k));
@@ -275,8 +274,8 @@ void DigitCommands::ClearDigitBoxes() {
 }
 
 void DigitCommands::ShowLines(const QStringList& lines) {
-    panel_->List1->clear();
-    panel_->List1->addItems(lines);
+    panel_->NumberList->clear();
+    panel_->NumberList->addItems(lines);
 }
 
 void DigitCommands::ShowPleaseWait() {
@@ -286,20 +285,20 @@ void DigitCommands::ShowPleaseWait() {
 }
 
 void DigitCommands::SortProgressTick() {
-    if (!state_.SortProgressOn)
+    if (!sortProgressOn_)
         return;
-    QProgressBar* bar = panel_->ProgressBar1;
+    QProgressBar* bar = panel_->SortProgress;
     if (!bar->isVisible()) {
         bar->show();
         if (QLayout* layout = panel_->layout())
             layout->activate();
     }
-    state_.SortProgressCount = std::min(state_.SortProgressCount + 1, bar->maximum());
-    SetProgress(state_.SortProgressCount);
+    sortProgressCount_ = std::min(sortProgressCount_ + 1, bar->maximum());
+    SetProgress(sortProgressCount_);
 }
 
 void DigitCommands::SetProgress(int value) {
-    QProgressBar* bar = panel_->ProgressBar1;
+    QProgressBar* bar = panel_->SortProgress;
     bar->setValue(std::min(value, bar->maximum()));
     // A repaint costs tens of microseconds; one per hundredth of the bar keeps sorts fast.
     if (bar->isVisible() && (value == 0 || value - progressPainted_ >= std::max(1, bar->maximum() / 100))) {

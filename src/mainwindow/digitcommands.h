@@ -41,6 +41,10 @@ public:
     void ShowLines(const QStringList& lines);
     // Runs a long sort that moves the progress bar through `tick`, then hides the bar.
     void RunWithProgress(const std::function<void(const numora::SortProgressTick&)>& sort);
+    // The simulator says whether a run goes on; History leaves Start alone then (Play 4).
+    void SetSimulatorRunning(bool running) { simulatorRunning_ = running; }
+    // A stopped run ends any progress a sort inside it was showing.
+    void StopSortProgress() { sortProgressOn_ = false; }
 
 private:
     void OnDrawingAppended();
@@ -58,6 +62,9 @@ private:
     DigitGameState state_;
     QPointer<ViewDetails> details_;
     int progressPainted_ = 0;
+    bool sortProgressOn_ = false;
+    int sortProgressCount_ = 0;
+    bool simulatorRunning_ = false;
 };
 
 } // namespace numora

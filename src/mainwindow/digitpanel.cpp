@@ -1,5 +1,7 @@
 #include "mainwindow/digitpanel.h"
 
+#include "core/artwork.h"
+
 #include "mainwindow/panelparts.h"
 #include "widgets/clickableimage.h"
 
@@ -15,7 +17,7 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     const GameDefinition& game = profile.Game;
     const WindowTexts& texts = profile.Window;
 
-    Label7 = MakeHeadline(this, QStringLiteral("Label7"), texts.Label7);
+    Headline = MakeHeadline(this, QStringLiteral("Label7"), texts.Headline);
     auto makeBox = [this](const QString& name) {
         auto* box = new BallLabel(this);
         box->setObjectName(name);
@@ -23,13 +25,12 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
         KeepPlaceWhenHidden(box);
         return box;
     };
-    Label1 = makeBox(QStringLiteral("Label1"));
-    Label2 = makeBox(QStringLiteral("Label2"));
-    // One box per digit: Label1, Label2, then Label3(0), Label3(1), ...
+    // One box per digit, named Label1, Label2, then Label3(0), Label3(1), ...
+    DigitBoxes << makeBox(QStringLiteral("Label1")) << makeBox(QStringLiteral("Label2"));
     for (int i = 2; i < game.BallCount; ++i)
-        Label3 << makeBox(QStringLiteral("Label3(%1)").arg(i - 2));
-    Label8 = MakeLabel(this, QStringLiteral("Label8"), texts.Label8);
-    Label8->setAlignment(Qt::AlignCenter);
+        DigitBoxes << makeBox(QStringLiteral("Label3(%1)").arg(i - 2));
+    Instruction = MakeLabel(this, QStringLiteral("Label8"), texts.Instruction);
+    Instruction->setAlignment(Qt::AlignCenter);
 
     // Play 4's columns are counted in characters of a fixed-pitch font; Play 3's list and its one
     // header use the proportional font its gaps were sized for.
@@ -43,33 +44,34 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
         ListHeaders << label;
     }
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(listFont);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetTip(List1, texts.ListTip);
+    NumberList = new QListWidget(this);
+    NumberList->setObjectName(QStringLiteral("List1"));
+    NumberList->setFont(listFont);
+    NumberList->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetTip(NumberList, texts.ListTip);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, profile.Digit.ProgressMaximum);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
+    SortProgress = new QProgressBar(this);
+    SortProgress->setObjectName(QStringLiteral("ProgressBar1"));
+    SortProgress->setRange(0, profile.Digit.ProgressMaximum);
+    SortProgress->setTextVisible(false);
+    SortProgress->hide();
 
     Games = MakeLabel(this, QStringLiteral("Games"), texts.Games);
     History = MakeButton(this, QStringLiteral("History"), texts.History, texts.HistoryTip);
     CheckEntry =
         MakeButton(this, QStringLiteral("CheckEntry"), QStringLiteral("Check #"), texts.CheckEntryTip, false);
     if (!texts.PastYear.isEmpty())
-        Pastyear = MakeButton(this, QStringLiteral("Pastyear"), texts.PastYear, {}, false);
+        PastYearButton = MakeButton(this, QStringLiteral("Pastyear"), texts.PastYear, {}, false);
     if (!texts.Overdue.isEmpty())
         Overdue = MakeButton(this, QStringLiteral("Overdue"), texts.Overdue, texts.OverdueTip, false);
-    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
+    ExitButton = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
 
-    Frame1 = MakeFrame(this, QStringLiteral("Frame1"), texts.Frame1);
-    Command1 = MakeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("Start"), texts.StartTip, false);
-    Quit = MakeButton(Frame1, QStringLiteral("Quit"), QStringLiteral("Stop"), texts.QuitTip, false);
-    Continue =
-        MakeButton(Frame1, QStringLiteral("Continue"), QStringLiteral("Continue"), texts.ContinueTip, false);
+    SimulatorFrame = MakeFrame(this, QStringLiteral("Frame1"), texts.SimulatorCaption);
+    StartButton = MakeButton(SimulatorFrame, QStringLiteral("Command1"), QStringLiteral("Start"),
+                             texts.StartTip, false);
+    Quit = MakeButton(SimulatorFrame, QStringLiteral("Quit"), QStringLiteral("Stop"), texts.QuitTip, false);
+    Continue = MakeButton(SimulatorFrame, QStringLiteral("Continue"), QStringLiteral("Continue"),
+                          texts.ContinueTip, false);
     QuickPick = MakeButton(this, QStringLiteral("QuickPick"), QStringLiteral("Quick Pick"),
                            texts.QuickPickTip, false);
     EnterResults = MakeButton(this, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
@@ -82,37 +84,34 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
         SetTip(image, texts.ImageTip);
         return image;
     };
-    Image1 =
-        makeImage(QStringLiteral("Image1"), QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName));
-    Image2 =
-        makeImage(QStringLiteral("Image2"), QStringLiteral(":/numora/icons/%1.png").arg(game.ExecutableName));
-    Image2->setPixmap(Image2->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Logo = makeImage(QStringLiteral("Image1"), GameLogoPath(game));
+    ProgramIcon = makeImage(QStringLiteral("Image2"), ProgramIconPath(game));
+    ProgramIcon->setPixmap(
+        ProgramIcon->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     auto* left = new QVBoxLayout;
     if (texts.LogosFramed) {
-        Frame2 = MakeFrame(this, QStringLiteral("Frame2"), {});
-        auto* logos = new QVBoxLayout(Frame2);
-        logos->addWidget(Image1);
-        logos->addWidget(Image2);
-        left->addWidget(Frame2);
+        LogoFrame = MakeFrame(this, QStringLiteral("Frame2"), {});
+        auto* logos = new QVBoxLayout(LogoFrame);
+        logos->addWidget(Logo);
+        logos->addWidget(ProgramIcon);
+        left->addWidget(LogoFrame);
     } else {
-        left->addWidget(Image1);
-        left->addWidget(Image2);
+        left->addWidget(Logo);
+        left->addWidget(ProgramIcon);
     }
-    auto* sim = new QVBoxLayout(Frame1);
-    sim->addWidget(Command1);
+    auto* sim = new QVBoxLayout(SimulatorFrame);
+    sim->addWidget(StartButton);
     sim->addWidget(Quit);
     sim->addWidget(Continue);
-    left->addWidget(Frame1);
+    left->addWidget(SimulatorFrame);
     left->addWidget(QuickPick);
     left->addWidget(EnterResults);
     left->addStretch();
 
     auto* boxes = new QHBoxLayout;
     boxes->addStretch();
-    boxes->addWidget(Label1);
-    boxes->addWidget(Label2);
-    for (BallLabel* box : Label3)
+    for (BallLabel* box : DigitBoxes)
         boxes->addWidget(box);
     boxes->addStretch();
 
@@ -126,19 +125,19 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     buttons->addStretch();
     buttons->addWidget(History);
     buttons->addWidget(CheckEntry);
-    if (Pastyear)
-        buttons->addWidget(Pastyear);
+    if (PastYearButton)
+        buttons->addWidget(PastYearButton);
     if (Overdue)
         buttons->addWidget(Overdue);
-    buttons->addWidget(Command2);
+    buttons->addWidget(ExitButton);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Label7);
+    right->addWidget(Headline);
     right->addLayout(boxes);
-    right->addWidget(Label8);
+    right->addWidget(Instruction);
     right->addLayout(headers);
-    right->addWidget(List1, 1);
-    right->addWidget(ProgressBar1);
+    right->addWidget(NumberList, 1);
+    right->addWidget(SortProgress);
     right->addWidget(Games);
     right->addLayout(buttons);
 
@@ -147,8 +146,8 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     layout->addLayout(right, 1);
 
     if (!texts.CopyrightNotice.isEmpty()) {
-        Label9 = MakeLabel(this, QStringLiteral("Label9"), texts.CopyrightNotice);
-        Label9->setAlignment(Qt::AlignCenter);
+        CopyrightLabel = MakeLabel(this, QStringLiteral("Label9"), texts.CopyrightNotice);
+        CopyrightLabel->setAlignment(Qt::AlignCenter);
     }
 }
 

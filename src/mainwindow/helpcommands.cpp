@@ -15,13 +15,13 @@ namespace numora {
 HelpCommands::HelpCommands(MainWindow* window)
     : QObject(window), window_(window),
       helpFolders_(HelpPageFolders(QCoreApplication::applicationDirPath())) {
-    connect(window_->mnuHPB, &QAction::triggered, this, &HelpCommands::ShowHelp);
-    connect(window_->mnuHAbout, &QAction::triggered, this, &HelpCommands::ShowAbout);
+    connect(window_->HelpAction, &QAction::triggered, this, &HelpCommands::ShowHelp);
+    connect(window_->AboutAction, &QAction::triggered, this, &HelpCommands::ShowAbout);
     QList<ClickableImage*> links;
     if (window_->Ball())
-        links << window_->Ball()->Image1;
+        links << window_->Ball()->Logo;
     if (window_->Digit())
-        links << window_->Digit()->Image1 << window_->Digit()->Image2;
+        links << window_->Digit()->Logo << window_->Digit()->ProgramIcon;
     for (ClickableImage* link : links)
         connect(link, &ClickableImage::clicked, this, &HelpCommands::OpenHomePage);
 }
@@ -35,7 +35,7 @@ void HelpCommands::ShowHelp() {
         window_->Tell(MissingHelpPageMessage(name, helpFolders_), MessageIcon::Warning);
         return;
     }
-    OpenOrTell(window_->Svc(), window_, QUrl::fromLocalFile(page).toString());
+    OpenOrTell(window_->Platform(), window_, QUrl::fromLocalFile(page).toString());
 }
 
 void HelpCommands::ShowAbout() {
@@ -50,7 +50,7 @@ void HelpCommands::ShowAbout() {
 }
 
 void HelpCommands::OpenHomePage() {
-    OpenOrTell(window_->Svc(), window_, LotteryHomePage);
+    OpenOrTell(window_->Platform(), window_, LotteryHomePage);
 }
 
 } // namespace numora

@@ -14,8 +14,8 @@
 namespace numora {
 
 ImportCommands::ImportCommands(MainWindow* window) : QObject(window), window_(window) {
-    connect(window_->mnuFImport, &QAction::triggered, this, &ImportCommands::Import);
-    connect(window_->mnuFExport, &QAction::triggered, this, &ImportCommands::Export);
+    connect(window_->ImportAction, &QAction::triggered, this, &ImportCommands::Import);
+    connect(window_->ExportAction, &QAction::triggered, this, &ImportCommands::Export);
 }
 
 void ImportCommands::Import() {
@@ -23,15 +23,16 @@ void ImportCommands::Import() {
     if (!pass)
         return;
     const GameDefinition& game = window_->Game();
-    const std::optional<QString> path =
-        window_->Svc().prompts->OpenFileName(window_, QStringLiteral("Import History"),
-                                             QStringLiteral("History files (*.csv *.txt);;All files (*)"));
+    const std::optional<QString> path = window_->Platform().prompts->OpenFileName(
+        window_, QStringLiteral("Import History"),
+        QStringLiteral("History files (*.csv *.txt);;All files (*)"));
     if (!path)
         return;
     HistoryStore store(game, window_->DataDir());
     const ImportPlan plan = [&] {
         const BusyCursor busy;
-        return PrepareImport(game, window_->Profile().Files, *path, store, window_->Svc().clock->Today());
+        return PrepareImport(game, window_->Profile().Files, *path, store,
+                             window_->Platform().clock->Today());
     }();
     if (!plan.Fatal.isEmpty()) {
         window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);
@@ -62,7 +63,7 @@ void ImportCommands::Import() {
         history->setEnabled(true);
         // The store holds drawings now: the note that it was created empty no longer holds, and a
         // store with drawings shows no note.
-        window_->StatusBar1->SetPanelText(2, QString());
+        window_->Status->SetPanelText(2, QString());
     }
 }
 
@@ -73,7 +74,7 @@ void ImportCommands::Export() {
     const GameDefinition& game = window_->Game();
     const QString suggested =
         window_->DataDir().filePath(game.ExecutableName + QStringLiteral("-history.csv"));
-    const std::optional<QString> path = window_->Svc().prompts->SaveFileName(
+    const std::optional<QString> path = window_->Platform().prompts->SaveFileName(
         window_, QStringLiteral("Export History"), suggested, QStringLiteral("CSV files (*.csv)"));
     if (!path)
         return;

@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/artwork.h"
+
 #include "core/random.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/ballpanel.h"
@@ -29,7 +31,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
       services_(services), dataDir_(std::move(dataDir)) {
     setObjectName(texts_.FormName);
     setWindowTitle(game_.MainCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/numora/icons/%1.png").arg(game_.ExecutableName)));
+    setWindowIcon(QIcon(ProgramIconPath(game_)));
 
     // Every program's random sequences differ from run to run; nothing else seeds the generator.
     SeedRandom();
@@ -42,16 +44,16 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     if (game_.IsBallGame()) {
         ballPanel_ = new BallPanel(game_, texts_, central);
         layout->addWidget(ballPanel_, 1);
-        exitButton = ballPanel_->Command2;
+        exitButton = ballPanel_->ExitButton;
     } else {
         digitPanel_ = new DigitPanel(profile_, central);
         layout->addWidget(digitPanel_, 1);
-        if (digitPanel_->Label9)
-            layout->addWidget(digitPanel_->Label9);
-        exitButton = digitPanel_->Command2;
+        if (digitPanel_->CopyrightLabel)
+            layout->addWidget(digitPanel_->CopyrightLabel);
+        exitButton = digitPanel_->ExitButton;
     }
-    StatusBar1 = new StatusPanels(central);
-    layout->addWidget(StatusBar1);
+    Status = new StatusPanels(central);
+    layout->addWidget(Status);
     setCentralWidget(central);
 
     BuildMenus();
@@ -106,30 +108,30 @@ void MainWindow::BuildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuFPrint = addEntry(file, QStringLiteral("mnuFPrint"), texts_.PrintMenuEntry,
-                         QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFPrint->setEnabled(false);
-    mnuFExit = addEntry(file, QStringLiteral("mnuFExit"), QStringLiteral("Exit"),
-                        QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuFExit, &QAction::triggered, this, &MainWindow::ExitProgram);
+    PrintAction = addEntry(file, QStringLiteral("mnuFPrint"), texts_.PrintMenuEntry,
+                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    PrintAction->setEnabled(false);
+    ExitAction = addEntry(file, QStringLiteral("mnuFExit"), QStringLiteral("Exit"),
+                          QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(ExitAction, &QAction::triggered, this, &MainWindow::ExitProgram);
     // The history file commands come after the entries every program has always had.
     file->addSeparator();
-    mnuFImport = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
-    mnuFExport = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
+    ImportAction = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
+    ExportAction = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
     QMenu* search = menuBar()->addMenu(texts_.SearchMenu);
     search->setObjectName(QStringLiteral("mnuSearch"));
-    mnuByDate = addEntry(search, QStringLiteral("mnuByDate"), texts_.SearchMenuEntry,
-                         QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSMissing = addEntry(search, QStringLiteral("mnuSMissing"), QStringLiteral("Missing Drawings..."),
-                           QKeySequence());
+    SearchByDateAction = addEntry(search, QStringLiteral("mnuByDate"), texts_.SearchMenuEntry,
+                                  QKeySequence(Qt::CTRL | Qt::Key_S));
+    MissingDrawingsAction = addEntry(search, QStringLiteral("mnuSMissing"),
+                                     QStringLiteral("Missing Drawings..."), QKeySequence());
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHPB = addEntry(help, QStringLiteral("mnuHPB"), QStringLiteral("CT Lottery Numora Help"),
-                      QKeySequence(Qt::Key_F1));
-    mnuHAbout = addEntry(help, QStringLiteral("mnuHAbout"), QStringLiteral("About the CT Lottery Numora"),
-                         QKeySequence(Qt::CTRL | Qt::Key_A));
+    HelpAction = addEntry(help, QStringLiteral("mnuHPB"), QStringLiteral("CT Lottery Numora Help"),
+                          QKeySequence(Qt::Key_F1));
+    AboutAction = addEntry(help, QStringLiteral("mnuHAbout"), QStringLiteral("About the CT Lottery Numora"),
+                           QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 void MainWindow::OpenStore() {
@@ -137,9 +139,9 @@ void MainWindow::OpenStore() {
     const StoreOpening opening = store_->Open();
     const QString message = store_->OpenMessage();
     if (opening == StoreOpening::Created) {
-        StatusBar1->SetPanelText(2, message);
+        Status->SetPanelText(2, message);
     } else if (opening == StoreOpening::Failed) {
-        StatusBar1->SetPanelText(2, tr("History file not available"));
+        Status->SetPanelText(2, tr("History file not available"));
         storeMessageShown_ = false;
         // Shown once the window is up, so the user sees which window it belongs to.
         QTimer::singleShot(0, this, [this, message]() {
@@ -180,7 +182,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    StatusBar1->UpdatePanelWidths();
+    Status->UpdatePanelWidths();
 }
 
 } // namespace numora

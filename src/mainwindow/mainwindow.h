@@ -29,7 +29,7 @@ public:
     const ProgramProfile& Profile() const { return profile_; }
     const GameDefinition& Game() const { return profile_.Game; }
     const WindowTexts& Texts() const { return texts_; }
-    const Services& Svc() const { return services_; }
+    const Services& Platform() const { return services_; }
     const QDir& DataDir() const { return dataDir_; }
     // The window's long-lived store; ReadAll is the only thing done through it.
     HistoryStore& Store() { return *store_; }
@@ -38,16 +38,16 @@ public:
 
     BallPanel* Ball() const { return ballPanel_; }    // null in the digit games
     DigitPanel* Digit() const { return digitPanel_; } // null in the ball games
-    StatusPanels* StatusBar1 = nullptr;
+    StatusPanels* Status = nullptr;
 
-    QAction* mnuFPrint = nullptr;
-    QAction* mnuFExit = nullptr;
-    QAction* mnuByDate = nullptr;
-    QAction* mnuSMissing = nullptr; // the report of drawings the store lacks
-    QAction* mnuHPB = nullptr;
-    QAction* mnuHAbout = nullptr;
-    QAction* mnuFImport = nullptr;
-    QAction* mnuFExport = nullptr;
+    QAction* PrintAction = nullptr;
+    QAction* ExitAction = nullptr;
+    QAction* SearchByDateAction = nullptr;
+    QAction* MissingDrawingsAction = nullptr; // the report of drawings the store lacks
+    QAction* HelpAction = nullptr;
+    QAction* AboutAction = nullptr;
+    QAction* ImportAction = nullptr;
+    QAction* ExportAction = nullptr;
 
     // Windows opened from this one (dialogs, details windows, the splash); closing the main
     // window closes them, most recent first.

@@ -31,7 +31,7 @@ public slots:
     void SuperPick();
 
 private:
-    void BallPick(bool super);
+    void PickBalls(bool super);
     void DigitQuickPick();
     // Holds a run that is going; the returned call lets it go on again.
     std::function<void()> HoldRun();

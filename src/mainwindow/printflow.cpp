@@ -30,7 +30,7 @@ PrintOutcome PrintOrSavePdf(QWidget* parent, const Services& services, const Pri
     } else {
         question = NoPrinterQuestion(document.Title);
     }
-    if (services.prompts->YesNo(parent, question, MessageIcon::Warning) != AnswerYes)
+    if (services.prompts->YesNo(parent, question, MessageIcon::Warning) != Answer::Yes)
         return PrintOutcome::NotPrinted;
 
     const QString suggested = saveDir.filePath(document.Title + QStringLiteral(".pdf"));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ballgame/balltexts.h"
+#include "core/dialogtexts.h"
 #include "core/gamedefinition.h"
-#include "dialogs/dialogtexts.h"
 #include "digitgame/digitlayout.h"
 #include "mainwindow/windowtexts.h"
 #include "picks/picktexts.h"
@@ -18,7 +18,7 @@ namespace numora {
 struct ProgramProfile {
     GameDefinition Game;
     WindowTexts Window;
-    ballgame::BallGameTexts Ball;
+    BallGameTexts Ball;
     DigitLayout Digit;
     EntryDialogTexts Entry;
     SearchDialogTexts Search;

@@ -27,14 +27,14 @@ SimulatorCommands::SimulatorCommands(MainWindow* window, BallCommands* ball, Dig
     : QObject(window), window_(window), ball_(ball), digit_(digit), sim_(window->Profile().Simulator) {
     setObjectName(QStringLiteral("SimulatorCommands"));
     if (BallPanel* panel = window->Ball()) {
-        command1_ = panel->Command1;
+        command1_ = panel->StartButton;
         quit_ = panel->Quit;
         continue_ = panel->Continue;
         history_ = panel->History;
         games_ = panel->Games;
     } else {
         DigitPanel* digitPanel = window->Digit();
-        command1_ = digitPanel->Command1;
+        command1_ = digitPanel->StartButton;
         quit_ = digitPanel->Quit;
         continue_ = digitPanel->Continue;
         history_ = digitPanel->History;
@@ -61,7 +61,7 @@ void SimulatorCommands::SetSimRunning(bool running) {
         return;
     simRunning_ = running;
     if (digit_)
-        digit_->State().SimRunning = running;
+        digit_->SetSimulatorRunning(running);
 }
 
 void SimulatorCommands::Start() {
@@ -137,7 +137,7 @@ void SimulatorCommands::EndRun() {
     if (stop.Tallies.Count > 0)
         games_->setText(SimulationGamesText(stop.Tallies.Count));
     if (digit_)
-        digit_->State().SortProgressOn = false;
+        digit_->StopSortProgress();
     SetSimRunning(false);
     simStopped_ = true;
     if (stop.LimitHit) {
@@ -175,8 +175,8 @@ void SimulatorCommands::ShowDigitResults(const SimTallies& tallies) {
     std::vector<TextCount> straights = StraightSimOrderOf(tallies, layout.Digits);
     const QStringList dates =
         SimDateTexts(digit_->State(), game.NeverCutoffs.SimulatorResults, layout.Straights);
-    panel->Label7->setText(sim_.Label7);
-    panel->Label8->setText(sim_.Label8);
+    panel->Headline->setText(sim_.Headline);
+    panel->Instruction->setText(sim_.Instruction);
     digit_->SetDigitBoxes(DigitSimBoxes(DigitSimOrderOf(tallies, game.Sort), layout.Digits));
     // Paint the please-wait lines once; no events are processed, so no command runs inside this one.
     digit_->ShowLines(SimSortingLines());

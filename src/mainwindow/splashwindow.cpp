@@ -1,5 +1,7 @@
 #include "mainwindow/splashwindow.h"
 
+#include "core/artwork.h"
+
 #include "mainwindow/windowtexts.h"
 
 #include <QFrame>
@@ -43,14 +45,6 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QString& path, cons
 
 } // namespace
 
-QString ProgramIconPath(const GameDefinition& game) {
-    return QStringLiteral(":/numora/icons/%1.png").arg(game.ExecutableName);
-}
-
-QString GameLogoPath(const GameDefinition& game) {
-    return QStringLiteral(":/numora/logos/%1.png").arg(game.ExecutableName);
-}
-
 SplashWindow::SplashWindow(const GameDefinition& game, const WindowTexts& texts, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash1"));
@@ -60,65 +54,65 @@ SplashWindow::SplashWindow(const GameDefinition& game, const WindowTexts& texts,
     // Takes the keyboard focus itself: it has no control that could, and any key dismisses it.
     setFocusPolicy(Qt::StrongFocus);
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->setStyleSheet(QStringLiteral(
+    Frame = new QFrame(this);
+    Frame->setObjectName(QStringLiteral("Frame1"));
+    Frame->setFrameShape(QFrame::Box);
+    Frame->setStyleSheet(QStringLiteral(
         "#Frame1 { border: 1px solid #8895a0; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #ffffff, stop:1 #e9eef3); }"));
-    Frame1->installEventFilter(this);
+    Frame->installEventFilter(this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Frame1);
+    outer->addWidget(Frame);
 
-    imgLogo = MakePicture(Frame1, "imgLogo", GameLogoPath(game), tr("%1 logo").arg(game.GameName));
-    Image1 = MakePicture(Frame1, "Image1", ProgramIconPath(game), tr("%1 icon").arg(game.AppTitle));
-    lblWarning = MakeLabel(Frame1, "lblWarning", QStringLiteral("Numora"), 26, true, "#1f2d3d");
-    lblAppName = MakeLabel(Frame1, "lblAppName", game.AppTitle, 13, true, "#34495e");
-    lblVersion = MakeLabel(Frame1, "lblVersion",
-                           QStringLiteral("Version %1.%2").arg(game.VersionMajor).arg(game.VersionMinor), 9,
-                           false, "#5d6d7e");
-    lblCopyright =
-        MakeLabel(Frame1, "lblCopyright", QStringLiteral("Copyright \u00a9 2026"), 8, false, "#5d6d7e");
-    lblCompany = MakeLabel(Frame1, "lblCompany", QStringLiteral("Numora Software"), 8, false, "#5d6d7e");
+    GameLogo = MakePicture(Frame, "imgLogo", GameLogoPath(game), tr("%1 logo").arg(game.GameName));
+    ProgramIcon = MakePicture(Frame, "Image1", ProgramIconPath(game), tr("%1 icon").arg(game.AppTitle));
+    SuiteNameLabel = MakeLabel(Frame, "lblWarning", QStringLiteral("Numora"), 26, true, "#1f2d3d");
+    AppNameLabel = MakeLabel(Frame, "lblAppName", game.AppTitle, 13, true, "#34495e");
+    VersionLabel = MakeLabel(Frame, "lblVersion",
+                             QStringLiteral("Version %1.%2").arg(game.VersionMajor).arg(game.VersionMinor), 9,
+                             false, "#5d6d7e");
+    CopyrightLabel =
+        MakeLabel(Frame, "lblCopyright", QStringLiteral("Copyright \u00a9 2026"), 8, false, "#5d6d7e");
+    CompanyLabel = MakeLabel(Frame, "lblCompany", QStringLiteral("Numora Software"), 8, false, "#5d6d7e");
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
     titles->addStretch();
-    titles->addWidget(lblWarning);
-    titles->addWidget(lblAppName);
+    titles->addWidget(SuiteNameLabel);
+    titles->addWidget(AppNameLabel);
     titles->addSpacing(4);
-    titles->addWidget(lblVersion);
+    titles->addWidget(VersionLabel);
     titles->addStretch();
 
     auto* top = new QHBoxLayout;
     top->setSpacing(14);
-    top->addWidget(imgLogo);
+    top->addWidget(GameLogo);
     top->addLayout(titles, 1);
-    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(ProgramIcon, 0, Qt::AlignTop);
 
     auto* notice = new QHBoxLayout;
     notice->setSpacing(4);
     notice->addStretch();
-    notice->addWidget(lblCopyright);
-    notice->addWidget(lblCompany);
+    notice->addWidget(CopyrightLabel);
+    notice->addWidget(CompanyLabel);
 
-    auto* inner = new QVBoxLayout(Frame1);
+    auto* inner = new QVBoxLayout(Frame);
     inner->setContentsMargins(10, 8, 12, 6);
     inner->setSpacing(0);
     inner->addLayout(top, 1);
-    auto* rule = new QFrame(Frame1);
+    auto* rule = new QFrame(Frame);
     rule->setFixedHeight(1);
     rule->setStyleSheet(QStringLiteral("background: #d3dae1; border: none;"));
     inner->addWidget(rule);
     inner->addSpacing(3);
     inner->addLayout(notice);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(WaitMs);
-    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Finish);
+    WaitTimer = new QTimer(this);
+    WaitTimer->setObjectName(QStringLiteral("Timer1"));
+    WaitTimer->setSingleShot(true);
+    WaitTimer->setInterval(WaitMs);
+    connect(WaitTimer, &QTimer::timeout, this, &SplashWindow::Finish);
 }
 
 void SplashWindow::Start() {
@@ -128,7 +122,7 @@ void SplashWindow::Start() {
     show();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
-    Timer1->start();
+    WaitTimer->start();
 }
 
 void SplashWindow::Finish() {
@@ -137,7 +131,7 @@ void SplashWindow::Finish() {
     if (!waiting_)
         return;
     waiting_ = false;
-    Timer1->stop();
+    WaitTimer->stop();
     emit MainWindowWanted();
     hide();
 }
@@ -150,7 +144,7 @@ void SplashWindow::keyPressEvent(QKeyEvent* event) {
 // A click anywhere on the frame, which covers the window: the labels on it pass their mouse
 // events up to it. It counts when the button is released over the frame, as a click does.
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Frame1)
+    if (watched != Frame)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -163,7 +157,7 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             const bool wasPressed = framePressed_;
             framePressed_ = false;
-            if (wasPressed && Frame1->rect().contains(mouse->position().toPoint()))
+            if (wasPressed && Frame->rect().contains(mouse->position().toPoint()))
                 Finish();
             return true;
         }

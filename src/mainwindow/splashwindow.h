@@ -13,9 +13,6 @@ class QTimer;
 namespace numora {
 
 // The built-in artwork of a program: its icon and the picture of its game.
-QString ProgramIconPath(const GameDefinition& game);
-QString GameLogoPath(const GameDefinition& game);
-
 // The window shown while a program starts: the suite's name, the program's title, version and
 // artwork. It asks for the main window after five seconds, or at once on a key press or a click,
 // and then stays hidden until the program ends.
@@ -27,15 +24,15 @@ public:
     // Centres and shows the window and starts the five-second wait.
     void Start();
 
-    QFrame* Frame1 = nullptr;
-    QLabel* imgLogo = nullptr;
-    QLabel* lblWarning = nullptr;
-    QLabel* lblAppName = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QLabel* lblCompany = nullptr;
-    QLabel* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QFrame* Frame = nullptr;
+    QLabel* GameLogo = nullptr;
+    QLabel* SuiteNameLabel = nullptr;
+    QLabel* AppNameLabel = nullptr;
+    QLabel* VersionLabel = nullptr;
+    QLabel* CopyrightLabel = nullptr;
+    QLabel* CompanyLabel = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QTimer* WaitTimer = nullptr;
 
 signals:
     // Time to show the main window; emitted once per Start().

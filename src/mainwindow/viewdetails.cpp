@@ -14,41 +14,41 @@ ViewDetails::ViewDetails(QWidget* owner) : QDialog(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    TitleLabel = new QLabel(this);
+    TitleLabel->setObjectName(QStringLiteral("Label1"));
+    TitleLabel->setAlignment(Qt::AlignCenter);
     QFont bold(QStringLiteral("Arial"));
     bold.setPointSizeF(9.75);
     bold.setBold(true);
-    Label1->setFont(bold);
+    TitleLabel->setFont(bold);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setColumnCount(3);
-    ListView1->setHeaderLabels(
+    DrawingList = new QTreeWidget(this);
+    DrawingList->setObjectName(QStringLiteral("ListView1"));
+    DrawingList->setColumnCount(3);
+    DrawingList->setHeaderLabels(
         {QStringLiteral("Winning #"), QStringLiteral("Dates Won"), QStringLiteral("Drawing")});
-    ListView1->headerItem()->setTextAlignment(2, Qt::AlignCenter);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setItemsExpandable(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->header()->setStretchLastSection(true);
+    DrawingList->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    DrawingList->setRootIsDecorated(false);
+    DrawingList->setItemsExpandable(false);
+    DrawingList->setUniformRowHeights(true);
+    DrawingList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DrawingList->header()->setStretchLastSection(true);
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("Command1"));
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(ListView1, 1);
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    layout->addWidget(TitleLabel);
+    layout->addWidget(DrawingList, 1);
+    layout->addWidget(CloseButton, 0, Qt::AlignHCenter);
     resize(340, 300);
 }
 
 void ViewDetails::SetDetails(const QString& title, const QList<QStringList>& rows) {
-    Label1->setText(title);
-    Label1->setAccessibleName(title);
-    ListView1->clear();
+    TitleLabel->setText(title);
+    TitleLabel->setAccessibleName(title);
+    DrawingList->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const QStringList& row : rows) {
@@ -56,17 +56,17 @@ void ViewDetails::SetDetails(const QString& title, const QList<QStringList>& row
         item->setTextAlignment(2, Qt::AlignCenter);
         items << item;
     }
-    ListView1->addTopLevelItems(items);
+    DrawingList->addTopLevelItems(items);
     for (int column = 0; column < 2; ++column)
-        ListView1->resizeColumnToContents(column);
+        DrawingList->resizeColumnToContents(column);
     // Room for the three columns beside a vertical scroll bar: a long history must not add a
     // sideways scroll bar that hides part of the Drawing column.
-    const QHeaderView* header = ListView1->header();
+    const QHeaderView* header = DrawingList->header();
     // A stretched last column keeps at least the default width, which is wider than its texts.
     const int drawing = std::max(header->sectionSizeHint(2), header->defaultSectionSize());
-    ListView1->setMinimumWidth(header->sectionSize(0) + header->sectionSize(1) + drawing +
-                               ListView1->verticalScrollBar()->sizeHint().width() +
-                               2 * ListView1->frameWidth());
+    DrawingList->setMinimumWidth(header->sectionSize(0) + header->sectionSize(1) + drawing +
+                                 DrawingList->verticalScrollBar()->sizeHint().width() +
+                                 2 * DrawingList->frameWidth());
 }
 
 } // namespace numora

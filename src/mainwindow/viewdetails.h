@@ -19,9 +19,9 @@ public:
     // Replaces the title line and the rows.
     void SetDetails(const QString& title, const QList<QStringList>& rows);
 
-    QLabel* Label1 = nullptr;
-    QTreeWidget* ListView1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* TitleLabel = nullptr;
+    QTreeWidget* DrawingList = nullptr;
+    QPushButton* CloseButton = nullptr;
 };
 
 } // namespace numora

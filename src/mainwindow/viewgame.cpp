@@ -12,8 +12,6 @@
 
 namespace numora {
 
-using namespace ballgame;
-
 namespace {
 // A ball holding a read-only number box, which a keyboard user can still tab to and read.
 BallLabel* NumberBall(QWidget* parent, const QString& name, BallLook look) {
@@ -26,53 +24,53 @@ BallLabel* NumberBall(QWidget* parent, const QString& name, BallLook look) {
 }
 } // namespace
 
-ViewGame::ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& texts, QWidget* parent)
+ViewGame::ViewGame(const GameDefinition& game, const BallGameTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ViewGame"));
     setWindowTitle(QStringLiteral("Drawing Results"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont title = Label1->font();
+    TitleLabel = new QLabel(this);
+    TitleLabel->setObjectName(QStringLiteral("Label1"));
+    TitleLabel->setAlignment(Qt::AlignCenter);
+    QFont title = TitleLabel->font();
     title.setBold(true);
-    Label1->setFont(title);
+    TitleLabel->setFont(title);
 
     auto* balls = new QHBoxLayout;
     balls->addStretch();
     for (int i = 0; i < game.BallCount; ++i) {
         BallLabel* ball = NumberBall(this, QStringLiteral("Text%1").arg(i + 1), BallLook::Normal);
-        Text << ball->Box();
+        NumberBoxes << ball->Box();
         balls->addWidget(ball, 0, Qt::AlignTop);
     }
     if (game.HasBonusBall()) {
         BallLabel* ball = NumberBall(this, QStringLiteral("Text%1").arg(game.BallCount + 1), BallLook::Bonus);
-        Text << ball->Box();
-        Label8 = new QLabel(QStringLiteral("PB"), this);
-        Label8->setObjectName(QStringLiteral("Label8"));
-        Label8->setAlignment(Qt::AlignCenter);
+        NumberBoxes << ball->Box();
+        BonusCaption = new QLabel(QStringLiteral("PB"), this);
+        BonusCaption->setObjectName(QStringLiteral("Label8"));
+        BonusCaption->setAlignment(Qt::AlignCenter);
         auto* pb = new QVBoxLayout;
         pb->setSpacing(0);
         pb->addWidget(ball);
-        pb->addWidget(Label8);
+        pb->addWidget(BonusCaption);
         balls->addSpacing(8);
         balls->addLayout(pb);
     }
     balls->addStretch();
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("Command1"));
     // Enter while reading the numbers must not close the window.
-    Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    CloseButton->setAutoDefault(false);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(TitleLabel);
     layout->addStretch();
     layout->addLayout(balls);
     layout->addStretch();
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    layout->addWidget(CloseButton, 0, Qt::AlignHCenter);
 
     const QSize designed(UnitsToPixels(texts.ViewGameWidth), UnitsToPixels(texts.ViewGameHeight));
     setFixedSize(designed.expandedTo(sizeHint()));
@@ -92,12 +90,13 @@ void ViewGame::keyPressEvent(QKeyEvent* event) {
 }
 
 void ViewGame::ShowDetails(const DrawingDetails& details) {
-    Label1->setText(details.Title);
-    for (int i = 0; i < Text.size(); ++i) {
+    TitleLabel->setText(details.Title);
+    for (int i = 0; i < NumberBoxes.size(); ++i) {
         const QString number = i < details.Numbers.size() ? details.Numbers[i] : QStringLiteral("?");
-        Text[i]->setText(number);
-        Text[i]->setAccessibleName(Label8 && i == Text.size() - 1 ? QStringLiteral("PowerBall %1").arg(number)
-                                                                  : QStringLiteral("Number %1").arg(number));
+        NumberBoxes[i]->setText(number);
+        NumberBoxes[i]->setAccessibleName(BonusCaption && i == NumberBoxes.size() - 1
+                                              ? QStringLiteral("PowerBall %1").arg(number)
+                                              : QStringLiteral("Number %1").arg(number));
     }
 }
 

@@ -18,14 +18,14 @@ namespace numora {
 class ViewGame : public QDialog {
     Q_OBJECT
 public:
-    ViewGame(const GameDefinition& game, const ballgame::BallGameTexts& texts, QWidget* parent);
+    ViewGame(const GameDefinition& game, const BallGameTexts& texts, QWidget* parent);
 
-    void ShowDetails(const ballgame::DrawingDetails& details);
+    void ShowDetails(const DrawingDetails& details);
 
-    QLabel* Label1 = nullptr;        // "Winning Results for: " and the date
-    QList<QLineEdit*> Text;          // Text1.. (index 0 is Text1)
-    QLabel* Label8 = nullptr;        // bonusball: "PB"
-    QPushButton* Command1 = nullptr; // Close
+    QLabel* TitleLabel = nullptr;       // "Winning Results for: " and the date
+    QList<QLineEdit*> NumberBoxes;      // Text1.. (index 0 is Text1)
+    QLabel* BonusCaption = nullptr;     // bonusball: "PB"
+    QPushButton* CloseButton = nullptr; // Close
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -18,8 +18,8 @@ struct WindowTexts {
     QString CheckEntryTip;           // digit games
     QString EnterResultsName;        // the entry button's objectName
     QString EnterResults, EnterResultsTip;
-    QString Frame1, Frame2, Frame3;
-    QString Label7, Label8, Games;
+    QString SimulatorCaption, PicksCaption, EntryCaption;
+    QString Headline, Instruction, Games;
     QString ListTip;
     QString ImageTip;
     QString PrintMenuEntry, SearchMenu, SearchMenuEntry;

@@ -1,9 +1,6 @@
 #include "picks/ballpicks.h"
 
-namespace numora::picks {
-
-using ballgame::BallStatistics;
-using ballgame::ListRow;
+namespace numora {
 
 QList<qint16> DrawDistinct(RandomGenerator& random, int count, int max) {
     QList<qint16> picks;
@@ -89,7 +86,7 @@ QList<ListRow> PickRows(const QList<qint16>& numbers, const QList<NumberStat>& s
     for (qint16 number : numbers) {
         const NumberStat& stat = stats[number - 1];
         rows.append({QString::number(number), QString::number(stat.TimesDrawn),
-                     ballgame::LastDateText(cutoff, stat.LastDrawn)});
+                     LastDateText(cutoff, stat.LastDrawn)});
     }
     return rows;
 }
@@ -100,4 +97,4 @@ QString PickCounterText(const PickTexts& texts, bool super, const QString& shown
     return super ? texts.SuperGames : texts.QuickGames;
 }
 
-} // namespace numora::picks
+} // namespace numora

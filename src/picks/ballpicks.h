@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace numora::picks {
+namespace numora {
 
 // A suggested ball-game play: the main numbers in the order they were chosen, and the PowerBall
 // in the games that have one.
@@ -35,8 +35,8 @@ struct SuperPools {
 
 // Fills the pools in pairs: most drawn and most overdue, then a number of the middle band and a
 // further candidate. The random numbers are drawn in that order, the PowerBall pool's last.
-SuperPools BuildSuperPools(const GameDefinition& game, const PickTexts& rules,
-                           const ballgame::BallStatistics& stats, RandomGenerator& random);
+SuperPools BuildSuperPools(const GameDefinition& game, const PickTexts& rules, const BallStatistics& stats,
+                           RandomGenerator& random);
 
 // `count` pool positions (0-based) in the order chosen; a position is drawn again until its number
 // differs from every number chosen so far. The pool must hold at least `count` distinct numbers.
@@ -44,8 +44,8 @@ QList<int> ChoosePoolPositions(const QList<qint16>& pool, int count, RandomGener
 
 // A whole Super Pick: the pools, the main numbers chosen from the first, then the PowerBall
 // drawn from the second.
-BallPick SuperBallPick(const GameDefinition& game, const PickTexts& rules,
-                       const ballgame::BallStatistics& stats, RandomGenerator& random);
+BallPick SuperBallPick(const GameDefinition& game, const PickTexts& rules, const BallStatistics& stats,
+                       RandomGenerator& random);
 
 // What the counter label shows while a ball-game pick runs: during a simulation run in a program
 // that marks it, the run's counter `shown` with the pause suffix; otherwise the pick's own caption.
@@ -53,7 +53,7 @@ QString PickCounterText(const PickTexts& texts, bool super, const QString& shown
 
 // One list row per number, in the order given: the number, its times drawn as a plain decimal and
 // its last-date text ("Never" as the cut-off says). `stats[n - 1]` belongs to number n.
-QList<ballgame::ListRow> PickRows(const QList<qint16>& numbers, const QList<NumberStat>& stats,
-                                  const NeverCutoff& cutoff);
+QList<ListRow> PickRows(const QList<qint16>& numbers, const QList<NumberStat>& stats,
+                        const NeverCutoff& cutoff);
 
-} // namespace numora::picks
+} // namespace numora

@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 
-namespace numora::picks {
+namespace numora {
 
 namespace {
 QString Spaces(int count) {
@@ -57,4 +57,4 @@ QStringList DigitPickLines(const QList<int>& digits, const DigitGameState& state
     return lines;
 }
 
-} // namespace numora::picks
+} // namespace numora

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace numora::picks {
+namespace numora {
 
 // `digits` digits of 0..9 in draw order; repeats are allowed, so every straight number is as
 // likely as any other.
@@ -24,4 +24,4 @@ QString DigitPickText(const QList<int>& digits);
 QStringList DigitPickLines(const QList<int>& digits, const DigitGameState& state, const PickTexts& texts,
                            const NeverCutoff& cutoff);
 
-} // namespace numora::picks
+} // namespace numora

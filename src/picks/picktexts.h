@@ -7,8 +7,8 @@ namespace numora {
 // What one program's Quick Pick and Super Pick show and do differently, as plain data.
 struct PickTexts {
     // Headline, instruction line and counter caption of each pick.
-    QString QuickLabel7, QuickLabel8, QuickGames;
-    QString SuperLabel7, SuperLabel8, SuperGames;
+    QString QuickHeadline, QuickInstruction, QuickGames;
+    QString SuperHeadline, SuperInstruction, SuperGames;
     // During a simulation run the counter keeps the run's count and gets this appended instead of
     // the pick's caption; empty leaves the caption rule as it is.
     QString PausedSuffix;

@@ -29,9 +29,9 @@ void DialogPrompts::Message(QWidget* parent, const QString& text, MessageIcon ic
     box.exec();
 }
 
-int DialogPrompts::YesNo(QWidget* parent, const QString& text, MessageIcon icon) {
+Answer DialogPrompts::YesNo(QWidget* parent, const QString& text, MessageIcon icon) {
     QMessageBox box(ToQt(icon), appTitle_, text, QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes ? AnswerYes : AnswerNo;
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 std::optional<QString> DialogPrompts::Input(QWidget* parent, const QString& prompt, const QString& initial,

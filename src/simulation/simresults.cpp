@@ -40,25 +40,24 @@ QList<NumberCount> SimOrderOf(const std::vector<qint32>& counters, RandomGenerat
 }
 
 BallSimResult BallSimulationResult(const GameDefinition& game, const SimulatorProfile& sim,
-                                   const SimTallies& tallies, const ballgame::BallStatistics& stats,
+                                   const SimTallies& tallies, const BallStatistics& stats,
                                    RandomGenerator& random) {
-    using namespace ballgame;
     const NeverCutoff& cutoff = game.NeverCutoffs.SimulatorResults;
     BallSimResult result;
     const QList<NumberCount> order = SimOrderOf(tallies.Main, random);
     result.View.TopLabels = TopNumbers(Span(order), game.BallCount);
-    result.View.List1 =
+    result.View.Rows =
         FrequencyRows(Span(order), StatsFor(stats.NumberStats, game.NumberMax), cutoff, sim.WonGrouped);
     if (game.HasBonusBall()) {
         const QList<NumberCount> bonusOrder = SimOrderOf(tallies.Bonus, random);
         result.View.TopLabels += TopNumbers(Span(bonusOrder), 1);
-        result.View.List2 = FrequencyRows(Span(bonusOrder), StatsFor(stats.BonusStats, game.BonusMax), cutoff,
-                                          sim.WonGrouped);
+        result.View.BonusRows = FrequencyRows(Span(bonusOrder), StatsFor(stats.BonusStats, game.BonusMax),
+                                              cutoff, sim.WonGrouped);
     }
-    result.View.Label7 = sim.Label7;
-    result.View.Label8 = sim.Label8;
-    result.LastDrawnTexts = LastDrawnTextsOf(result.View.List1);
-    result.BonusLastDrawnTexts = LastDrawnTextsOf(result.View.List2);
+    result.View.Headline = sim.Headline;
+    result.View.Instruction = sim.Instruction;
+    result.LastDrawnTexts = LastDrawnTextsOf(result.View.Rows);
+    result.BonusLastDrawnTexts = LastDrawnTextsOf(result.View.BonusRows);
     return result;
 }
 

@@ -21,7 +21,7 @@ QString SimulationGamesText(qint32 count);
 
 // What a ball game's Stop shows, and the Last Date texts by order position that it leaves behind.
 struct BallSimResult {
-    ballgame::BallView View;
+    BallView View;
     QStringList LastDrawnTexts;
     QStringList BonusLastDrawnTexts;
 };
@@ -33,7 +33,7 @@ QList<NumberCount> SimOrderOf(const std::vector<qint32>& counters, RandomGenerat
 // The ball labels, headline and both lists after Stop: simulated counts beside the real last-drawn
 // dates of the history statistics.
 BallSimResult BallSimulationResult(const GameDefinition& game, const SimulatorProfile& sim,
-                                   const SimTallies& tallies, const ballgame::BallStatistics& stats,
+                                   const SimTallies& tallies, const BallStatistics& stats,
                                    RandomGenerator& random = UiRandom());
 
 // Digit games. The digit order {digit, tally}, sorted ascending with the program's sort.

@@ -7,7 +7,7 @@ namespace numora {
 
 // What one program's simulator does differently from the others, as plain data.
 struct SimulatorProfile {
-    QString Label7, Label8; // headline and instruction line after Stop
+    QString Headline, Instruction; // headline and instruction line after Stop
     // The run ends by itself at this count. Tested after every drawing, or only when the count is a
     // multiple of 1000 (so a run then ends exactly on that boundary).
     qint32 Limit = 2100000000;

@@ -1,5 +1,7 @@
 #include "store/historystore.h"
 
+#include "store/storetexts.h"
+
 #include "store/rowdecoding.h"
 #include "store/storeappend.h"
 #include "store/storecheck.h"
@@ -22,20 +24,8 @@ namespace {
 // the window, which waits on its own thread, is not frozen for long by a program that keeps it.
 constexpr int DefaultBusyTimeoutMs = 2000;
 
-QString Quoted(const QString& path) {
-    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
-}
-
 QString Folder(const QDir& dir) {
     return QDir::toNativeSeparators(dir.absolutePath());
-}
-
-QString CouldNotOpen(const QString& path, const QString& reason) {
-    return QStringLiteral("The drawing history %1 could not be opened: %2.").arg(Quoted(path), reason);
-}
-
-QString Busy(const QString& path) {
-    return QStringLiteral("Another program is using the drawing history %1; try again.").arg(Quoted(path));
 }
 
 } // namespace
@@ -61,13 +51,12 @@ struct HistoryStore::Impl {
             return nullptr;
         }
         if (const QString notAFile = NotAStoreFile(path); !notAFile.isEmpty()) {
-            *error = CouldNotOpen(path, notAFile);
+            *error = CouldNotOpenText(path, notAFile);
             return nullptr;
         }
         auto connection = std::make_unique<StoreConnection>(path, OpenMode::ReadWrite, BusyTimeoutMs);
         if (!connection->IsOpen()) {
-            *error = QStringLiteral("The drawing history %1 could not be opened: %2.")
-                         .arg(Quoted(path), Reason(connection->OpenError()));
+            *error = CouldNotOpenText(path, Reason(connection->OpenError()));
             return nullptr;
         }
         return connection;
@@ -107,18 +96,18 @@ StoreOpening HistoryStore::Open() {
         path = impl_->Directory.filePath(impl_->Game.StoreFileName());
     // A folder, a device or a dangling link by the store's name is reported, never written through.
     if (const QString notAFile = existed ? NotAStoreFile(path) : QString(); !notAFile.isEmpty())
-        return impl_->Fail(CouldNotOpen(path, notAFile));
+        return impl_->Fail(CouldNotOpenText(path, notAFile));
 
     auto connection = std::make_unique<StoreConnection>(
         path, existed ? OpenMode::ReadWrite : OpenMode::Create, impl_->BusyTimeoutMs);
     if (!connection->IsOpen())
-        return impl_->Fail(CouldNotOpen(path, Reason(connection->OpenError())));
+        return impl_->Fail(CouldNotOpenText(path, Reason(connection->OpenError())));
     QString problem;
     QSqlError error;
     const Schema schema = Inspect(connection->Database(), GameColumns(impl_->Game), &problem, &error);
     if (schema == Schema::Unusable) {
         if (IsBusy(error))
-            return impl_->Fail(Busy(path));
+            return impl_->Fail(BusyText(path));
         return impl_->Fail(
             QStringLiteral("The drawing history %1 cannot be used: %2. The file has been left as it is.")
                 .arg(Quoted(path), problem));
@@ -127,7 +116,7 @@ StoreOpening HistoryStore::Open() {
         // Said at once, rather than when a read or an append runs into the damaged page.
         const StoreHealth health = QuickCheck(connection->Handle());
         if (health.Is == StoreHealth::Unknown && IsBusyCode(health.Code))
-            return impl_->Fail(Busy(path));
+            return impl_->Fail(BusyText(path));
         if (health.Is == StoreHealth::Damaged)
             return impl_->Fail(
                 QStringLiteral("The drawing history %1 is damaged. The file has been left as it is.")
@@ -227,7 +216,7 @@ StoreResult<std::optional<Drawing>> HistoryStore::FindByDate(const QDate& date, 
     QSqlQuery query(connection->Database());
     query.setForwardOnly(true);
     QString text = SelectText(impl_->Game) + QStringLiteral(" WHERE GameDate = ?");
-    // The original engine compared text without regard to case; so does this lookup.
+    // Stores written by hand or by older tools may spell the instance in another case.
     if (!instance.isEmpty())
         text += QStringLiteral(" AND Instance = ? COLLATE NOCASE");
     text += QStringLiteral(" ORDER BY rowid LIMIT 1");
@@ -277,7 +266,7 @@ StoreResult<StoreDone> HistoryStore::AppendAll(const QList<Drawing>& drawings) {
         return Result::Failure(error + (drawings.size() > 1 ? QStringLiteral(" The drawings were not added.")
                                                             : QStringLiteral(" The drawing was not added.")));
     }
-    return AppendDrawings(AppendTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, drawings);
+    return AppendDrawings(WriteTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, drawings);
 }
 
 StoreResult<StoreDone> HistoryStore::Replace(const Drawing& stored, const Drawing& corrected) {
@@ -285,7 +274,7 @@ StoreResult<StoreDone> HistoryStore::Replace(const Drawing& stored, const Drawin
     const QString path = impl_->WritablePath(&error);
     if (path.isEmpty())
         return StoreResult<StoreDone>::Failure(error + QStringLiteral(" Nothing was changed."));
-    return ReplaceDrawing(AppendTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, stored,
+    return ReplaceDrawing(WriteTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, stored,
                           corrected);
 }
 
@@ -294,7 +283,7 @@ StoreResult<StoreDone> HistoryStore::Remove(const Drawing& stored) {
     const QString path = impl_->WritablePath(&error);
     if (path.isEmpty())
         return StoreResult<StoreDone>::Failure(error + QStringLiteral(" Nothing was changed."));
-    return RemoveDrawing(AppendTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, stored);
+    return RemoveDrawing(WriteTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, stored);
 }
 
 } // namespace numora

@@ -43,7 +43,7 @@ public:
     // no value.
     StoreResult<QList<Drawing>> ReadAll();
     // The first drawing in stored order of that date (and, when given, that instance, compared
-    // without regard to letter case as the original engine did). None when there is no such row.
+    // without regard to letter case, so "midday" finds a stored "MidDay"). None when there is no such row.
     StoreResult<std::optional<Drawing>> FindByDate(const QDate& date, const QString& instance = {});
     // Every drawing of that straight number by date, same dates in stored order.
     StoreResult<QList<Drawing>> FindByStrNum(const QString& strNum);

@@ -1,5 +1,7 @@
 #include "store/storeconnection.h"
 
+#include "store/storetexts.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDriver>
@@ -131,10 +133,6 @@ QSqlError EngineError(sqlite3* db, int code) {
     return QSqlError(QString(), text, QSqlError::StatementError, QString::number(code));
 }
 
-QString BusyReason() {
-    return QStringLiteral("another program is using the drawing history; try again");
-}
-
 QString Reason(const QSqlError& error) {
     switch (PrimaryCode(error)) {
     case SQLITE_BUSY:
@@ -143,9 +141,9 @@ QString Reason(const QSqlError& error) {
     case SQLITE_NOTADB:
         return QStringLiteral("it is not a database file");
     case SQLITE_CORRUPT:
-        return QStringLiteral("it is damaged");
+        return DamagedReason();
     case SQLITE_READONLY:
-        return QStringLiteral("it is read-only");
+        return ReadOnlyReason();
     case SQLITE_PERM:
         return QStringLiteral("it cannot be written to");
     case SQLITE_CANTOPEN:

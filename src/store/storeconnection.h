@@ -62,7 +62,4 @@ QSqlError EngineError(sqlite3* db, int code);
 // texts never are.
 QString Reason(const QSqlError& error);
 
-// The plain words for a busy store.
-QString BusyReason();
-
 } // namespace numora

@@ -2,26 +2,17 @@
 
 #include "core/dates.h"
 #include "store/rowdecoding.h"
-#include "store/storebackup.h"
-#include "store/storecheck.h"
-#include "store/storeconnection.h"
 #include "store/storeschema.h"
-#include "store/storewriting.h"
+#include "store/storetexts.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <sqlite3.h>
-
-#include <memory>
 #include <optional>
 
 namespace numora {
 
 namespace {
-using namespace storewriting;
-
 // The drawing as the player knows it: its date and, in the digit games, which drawing of the day.
 QString Named(const Drawing& drawing) {
     const QString date = DateText(drawing.GameDate);
@@ -29,20 +20,22 @@ QString Named(const Drawing& drawing) {
                                       : QStringLiteral("The %1 drawing of %2").arg(drawing.Instance, date);
 }
 
-struct Change {
-    const Drawing& Stored;
-    std::optional<Drawing> Corrected; // none: the row is deleted
-
-    QString CouldNot(const QString& path, const QString& reason) const {
+WriteTexts ChangeTexts(const Drawing& stored, bool corrected) {
+    WriteTexts texts;
+    texts.CouldNot = [&stored, corrected](const QString& path, const QString& reason) {
         return QStringLiteral("%1 could not be %2 in %3: %4. Nothing was changed.")
-            .arg(Named(Stored), Corrected ? QStringLiteral("corrected") : QStringLiteral("deleted"),
+            .arg(Named(stored), corrected ? QStringLiteral("corrected") : QStringLiteral("deleted"),
                  Quoted(path), reason);
-    }
-    QString NoBackup(const QString& backupPath, const QString& reason) const {
+    };
+    texts.NoBackup = [](const QString& backupPath, const QString& reason) {
         return QStringLiteral("The backup copy %1 could not be made (%2), so nothing was changed.")
             .arg(Quoted(backupPath), reason);
-    }
-};
+    };
+    texts.NotOpened = texts.CouldNot;
+    texts.BackupNotPlaced =
+        QStringLiteral("The drawing was changed, but the backup copy could not be put in place");
+    return texts;
+}
 
 // Every one of the game's columns equal to the stored drawing's value, an empty value matching
 // only an empty cell. Only column names from the game's definition go into the text.
@@ -69,113 +62,80 @@ void BindAll(QSqlQuery& query, const QVariantList& values) {
         query.bindValue(int(i), values[i]);
 }
 
-Attempt TryChange(const AppendTarget& target, StoreConnection& writer, const Change& change) {
-    const QString& path = target.StorePath;
-    QSqlDatabase& db = writer.Database();
-    const auto fromError = [&](const QSqlError& error) {
-        return Failed(change.CouldNot(path, Reason(error)), IsBusy(error));
-    };
+// Finds the row that holds the stored drawing, then updates or deletes it.
+class Change : public GuardedWork {
+public:
+    Change(const GameDefinition& game, const Drawing& stored, std::optional<Drawing> corrected)
+        : game_(game), stored_(stored), corrected_(std::move(corrected)) {}
 
-    // The write lock comes first, so that the row found, the check and the backup all see the
-    // store this change is made to.
-    QSqlError error;
-    if (!Exec(db, QStringLiteral("BEGIN IMMEDIATE"), &error))
-        return fromError(error);
-    // Keeps the lock past the commit until the backup copy is in place.
-    Exec(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-    QSqlQuery find(db);
-    QSqlQuery write(db);
-    std::unique_ptr<PendingBackup> backup;
-    const auto undo = [&](Attempt attempt) {
+    StepResult Prepare(QSqlDatabase& db) override {
+        find_.emplace(db);
+        write_.emplace(db);
+        QSqlQuery& find = *find_;
+        find.setForwardOnly(true);
+        if (!find.prepare(MatchText(game_)))
+            return FromSql(find.lastError());
+        BindAll(find, RowValues(game_, stored_));
+        if (!find.exec())
+            return FromSql(find.lastError());
+        rows_.clear();
+        while (find.next())
+            rows_ << find.value(0).toLongLong();
+        if (find.lastError().type() != QSqlError::NoError)
+            return FromSql(find.lastError());
         find.finish();
-        write.finish();
-        backup.reset();
-        Exec(db, QStringLiteral("ROLLBACK"));
-        ReleaseLock(db);
-        return attempt;
-    };
-    if (IsReadOnly(writer.Handle()))
-        return undo(Failed(change.CouldNot(path, QStringLiteral("it is read-only"))));
-
-    const StoreHealth health = QuickCheck(writer.Handle());
-    if (health.Is == StoreHealth::Damaged)
-        return undo(Failed(change.CouldNot(path, QStringLiteral("it is damaged")) +
-                           DamagedNote(path, target.BackupPath)));
-    if (health.Is == StoreHealth::Unknown)
-        return undo(fromError(EngineError(writer.Handle(), health.Code)));
-
-    find.setForwardOnly(true);
-    if (!find.prepare(MatchText(target.Game)))
-        return undo(fromError(find.lastError()));
-    BindAll(find, RowValues(target.Game, change.Stored));
-    if (!find.exec())
-        return undo(fromError(find.lastError()));
-    QList<qlonglong> rows;
-    while (find.next())
-        rows << find.value(0).toLongLong();
-    if (find.lastError().type() != QSqlError::NoError)
-        return undo(fromError(find.lastError()));
-    find.finish();
-    if (rows.isEmpty())
-        return undo(Failed(change.CouldNot(
-            path, QStringLiteral("the history no longer holds it as it was shown; search for it again"))));
-
-    // Prepared before the backup, so that a store that cannot take the change keeps its old backup.
-    const bool prepared = change.Corrected
-                              ? write.prepare(UpdateText(target.Game))
-                              : write.prepare(QStringLiteral("DELETE FROM GameData WHERE rowid = ?"));
-    if (!prepared)
-        return undo(fromError(write.lastError()));
-
-    if (!target.BackupPath.isEmpty()) {
-        // Read through a second, read-only connection: SQLite will not back up from the one
-        // holding the lock.
-        const StoreConnection source(path, OpenMode::ReadOnly, target.BusyWaitMs);
-        if (!source.IsOpen())
-            return undo(Failed(change.NoBackup(target.BackupPath, Reason(source.OpenError()))));
-        backup = std::make_unique<PendingBackup>(source.Handle(), target.BackupPath,
-                                                 QFileInfo(path).permissions());
-        if (!backup->Error().isEmpty())
-            return undo(Failed(change.NoBackup(target.BackupPath, backup->Error())));
+        if (rows_.isEmpty())
+            return StepFailure{
+                QStringLiteral("the history no longer holds it as it was shown; search for it again")};
+        const bool prepared = corrected_
+                                  ? write_->prepare(UpdateText(game_))
+                                  : write_->prepare(QStringLiteral("DELETE FROM GameData WHERE rowid = ?"));
+        if (!prepared)
+            return FromSql(write_->lastError());
+        return {};
     }
 
-    QVariantList values = change.Corrected ? RowValues(target.Game, *change.Corrected) : QVariantList();
-    values << rows.first();
-    BindAll(write, values);
-    if (!write.exec())
-        return undo(fromError(write.lastError()));
-    if (write.numRowsAffected() != 1)
-        return undo(Failed(change.CouldNot(path, QStringLiteral("the row could not be changed"))));
-    write.finish();
-
-    if (!Exec(db, QStringLiteral("COMMIT"), &error))
-        return undo(fromError(error));
-    if (backup) {
-        const QString placed = backup->Place();
-        if (!placed.isEmpty())
-            qWarning("The drawing was changed, but the backup copy could not be put in place: %s",
-                     qPrintable(placed));
+    StepResult Write() override {
+        QVariantList values = corrected_ ? RowValues(game_, *corrected_) : QVariantList();
+        values << rows_.first();
+        BindAll(*write_, values);
+        if (!write_->exec())
+            return FromSql(write_->lastError());
+        if (write_->numRowsAffected() != 1)
+            return StepFailure{QStringLiteral("the row could not be changed")};
+        return {};
     }
-    backup.reset();
-    ReleaseLock(db);
-    return {StoreResult<StoreDone>::Success(StoreDone{}), false};
-}
 
-StoreResult<StoreDone> ChangeDrawing(const AppendTarget& target, const Change& change) {
-    StoreConnection writer(target.StorePath, OpenMode::ReadWrite, target.BusyWaitMs);
-    if (!writer.IsOpen())
-        return StoreResult<StoreDone>::Failure(change.CouldNot(target.StorePath, Reason(writer.OpenError())));
-    return WithRetries(writer, [&] { return TryChange(target, writer, change); });
+    void Finish() override {
+        if (find_)
+            find_->finish();
+        if (write_)
+            write_->finish();
+    }
+
+private:
+    const GameDefinition& game_;
+    const Drawing& stored_;
+    std::optional<Drawing> corrected_; // none: the row is deleted
+    std::optional<QSqlQuery> find_, write_;
+    QList<qlonglong> rows_;
+};
+
+StoreResult<StoreDone> ChangeDrawing(const WriteTarget& target, const Drawing& stored,
+                                     std::optional<Drawing> corrected) {
+    const bool correcting = corrected.has_value();
+    Change change(target.Game, stored, std::move(corrected));
+    return GuardedWrite(target, ChangeTexts(stored, correcting), change);
 }
 } // namespace
 
-StoreResult<StoreDone> ReplaceDrawing(const AppendTarget& target, const Drawing& stored,
+StoreResult<StoreDone> ReplaceDrawing(const WriteTarget& target, const Drawing& stored,
                                       const Drawing& corrected) {
-    return ChangeDrawing(target, Change{stored, corrected});
+    return ChangeDrawing(target, stored, corrected);
 }
 
-StoreResult<StoreDone> RemoveDrawing(const AppendTarget& target, const Drawing& stored) {
-    return ChangeDrawing(target, Change{stored, std::nullopt});
+StoreResult<StoreDone> RemoveDrawing(const WriteTarget& target, const Drawing& stored) {
+    return ChangeDrawing(target, stored, std::nullopt);
 }
 
 } // namespace numora

@@ -5,10 +5,6 @@
 
 namespace numora::storewriting {
 
-QString Quoted(const QString& path) {
-    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
-}
-
 Attempt Failed(const QString& message, bool busy) {
     return {StoreResult<StoreDone>::Failure(message), busy};
 }

@@ -11,9 +11,6 @@
 
 namespace numora::storewriting {
 
-// The file's name in quotes, as messages name it.
-QString Quoted(const QString& path);
-
 // One try at a write; a busy store is worth trying again, whole, after a pause.
 struct Attempt {
     StoreResult<StoreDone> Result;

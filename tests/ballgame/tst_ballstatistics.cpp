@@ -8,7 +8,6 @@
 
 using namespace numora;
 using numora::testing::GameNamed;
-using namespace numora::ballgame;
 using namespace numora::testing;
 
 Q_DECLARE_METATYPE(numora::Drawing)

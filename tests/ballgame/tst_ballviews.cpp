@@ -14,7 +14,6 @@
 
 using namespace numora;
 using numora::testing::GameNamed;
-using namespace numora::ballgame;
 using namespace numora::testing;
 
 namespace {
@@ -78,27 +77,27 @@ private slots:
         const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
         const BallView view = HistoryView(game, BallTextsOf(game), s);
-        QCOMPARE(view.Label7, label7);
-        QCOMPARE(view.Label8, label8);
-        QCOMPARE(view.List1.size(), rows);
-        QCOMPARE(view.List2.size(), bonusRows);
+        QCOMPARE(view.Headline, label7);
+        QCOMPARE(view.Instruction, label8);
+        QCOMPARE(view.Rows.size(), rows);
+        QCOMPARE(view.BonusRows.size(), bonusRows);
         QCOMPARE(view.TopLabels.size(), topLabels);
         // Most drawn first, in the list and in the leftmost label.
-        QCOMPARE(view.List1[0], (ListRow{"1", "3", "3/15/2003"}));
-        QCOMPARE(view.List1[1], (ListRow{"2", "2", "6/9/2001"}));
+        QCOMPARE(view.Rows[0], (ListRow{"1", "3", "3/15/2003"}));
+        QCOMPARE(view.Rows[1], (ListRow{"2", "2", "6/9/2001"}));
         QCOMPARE(view.TopLabels[0], "1");
         QCOMPARE(view.TopLabels[1], "2");
-        QCOMPARE(*RowOf(view.List1, 3), (ListRow{"3", "1", "1/3/1998"}));
-        QCOMPARE(*RowOf(view.List1, rows), (ListRow{QString::number(rows), neverWon, "Never"}));
-        for (int i = 1; i < view.List1.size(); ++i) // a higher count always comes first
-            QVERIFY(s.Stat(view.List1[i - 1].Number.toInt()).TimesDrawn >=
-                    s.Stat(view.List1[i].Number.toInt()).TimesDrawn);
+        QCOMPARE(*RowOf(view.Rows, 3), (ListRow{"3", "1", "1/3/1998"}));
+        QCOMPARE(*RowOf(view.Rows, rows), (ListRow{QString::number(rows), neverWon, "Never"}));
+        for (int i = 1; i < view.Rows.size(); ++i) // a higher count always comes first
+            QVERIFY(s.Stat(view.Rows[i - 1].Number.toInt()).TimesDrawn >=
+                    s.Stat(view.Rows[i].Number.toInt()).TimesDrawn);
         if (bonusRows) {
             // The PowerBall list and label: 20, 21, 22 once each, the label one of them.
-            QCOMPARE(*RowOf(view.List2, 22), (ListRow{"22", "1", "3/15/2003"}));
-            QCOMPARE(*RowOf(view.List2, 1), (ListRow{"1", "0", "Never"}));
+            QCOMPARE(*RowOf(view.BonusRows, 22), (ListRow{"22", "1", "3/15/2003"}));
+            QCOMPARE(*RowOf(view.BonusRows, 1), (ListRow{"1", "0", "Never"}));
             QVERIFY(QStringList({"20", "21", "22"}).contains(view.TopLabels.last()));
-            QVERIFY(QStringList({"20", "21", "22"}).contains(view.List2[0].Number));
+            QVERIFY(QStringList({"20", "21", "22"}).contains(view.BonusRows[0].Number));
         }
     }
 
@@ -118,8 +117,8 @@ private slots:
         QFETCH(QString, expected);
         const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(game, {Consecutive(game, lastDrawn, 1, 1)}, kToday);
-        QCOMPARE(RowOf(HistoryView(game, BallTextsOf(game), s).List1, 1)->LastDate, expected);
-        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List1, 1)->LastDate, expected);
+        QCOMPARE(RowOf(HistoryView(game, BallTextsOf(game), s).Rows, 1)->LastDate, expected);
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->LastDate, expected);
         // Number 1 (and PowerBall 1) on every printed page, with the same text as the lists.
         const PrintDocument doc = WinningNumberSummary(game, BallTextsOf(game), s);
         QCOMPARE(doc.Pages.size(), game.HasBonusBall() ? 2 : 1);
@@ -130,8 +129,8 @@ private slots:
             QCOMPARE((*row)[2].Text, expected);
         }
         if (game.HasBonusBall()) {
-            QCOMPARE(RowOf(HistoryView(game, BallTextsOf(game), s).List2, 1)->LastDate, expected);
-            QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List2, 1)->LastDate, expected);
+            QCOMPARE(RowOf(HistoryView(game, BallTextsOf(game), s).BonusRows, 1)->LastDate, expected);
+            QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).BonusRows, 1)->LastDate, expected);
         }
     }
 
@@ -140,11 +139,11 @@ private slots:
         const GameDefinition& game = FiveballDefinition();
         QList<Drawing> drawings(1234, BallDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 5}));
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
-        QCOMPARE(HistoryView(game, BallTextsOf(game), s).List1[0].Won, "1,234");
+        QCOMPARE(HistoryView(game, BallTextsOf(game), s).Rows[0].Won, "1,234");
         QCOMPARE(GamesText(BallTextsOf(game), s.HistoryDrawings), "History Games: 1,234");
         // Overdue counts stay plain decimals in every program.
-        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List1, 1)->Won, "1234");
-        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).List1, 6)->Won, "0");
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->Won, "1234");
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 6)->Won, "0");
     }
 
     void statusTexts_data() {
@@ -191,10 +190,10 @@ private slots:
         const GameDefinition& game = BonusballDefinition();
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
         const BallView view = HistoryView(game, BallTextsOf(game), s);
-        const QStringList texts = LastDrawnTextsOf(view.List1);
+        const QStringList texts = LastDrawnTextsOf(view.Rows);
         QCOMPARE(texts.size(), 53);
         QCOMPARE(texts.last(), "3/15/2003"); // position 53: number 1, the most drawn
-        QCOMPARE(texts.first(), view.List1.last().LastDate);
+        QCOMPARE(texts.first(), view.Rows.last().LastDate);
     }
 
     void overdueView_data() {
@@ -224,19 +223,19 @@ private slots:
         const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(game, SmallHistory(game), kToday);
         const BallView view = OverdueView(game, BallTextsOf(game), s);
-        QCOMPARE(view.Label7, label7);
-        QCOMPARE(view.Label8, "Overdue Numbers History");
-        QCOMPARE(view.List1.size(), rows);
-        QCOMPARE(view.List2.size(), bonusRows);
-        QCOMPARE(view.List1[0], (ListRow{mostOverdue[0], "0", "Never"}));
+        QCOMPARE(view.Headline, label7);
+        QCOMPARE(view.Instruction, "Overdue Numbers History");
+        QCOMPARE(view.Rows.size(), rows);
+        QCOMPARE(view.BonusRows.size(), bonusRows);
+        QCOMPARE(view.Rows[0], (ListRow{mostOverdue[0], "0", "Never"}));
         QCOMPARE(view.TopLabels.mid(0, game.BallCount), mostOverdue);
-        QCOMPARE(view.List1.last().LastDate, "3/15/2003");
-        QCOMPARE(*RowOf(view.List1, 1), (ListRow{"1", "3", "3/15/2003"}));
+        QCOMPARE(view.Rows.last().LastDate, "3/15/2003");
+        QCOMPARE(*RowOf(view.Rows, 1), (ListRow{"1", "3", "3/15/2003"}));
         if (bonusRows) {
             QCOMPARE(view.TopLabels.size(), 6);
             QCOMPARE(view.TopLabels.last(), "1"); // PowerBall 1 was never drawn
-            QCOMPARE(view.List2[0], (ListRow{"1", "0", "Never"}));
-            QCOMPARE(view.List2.last(), (ListRow{"22", "1", "3/15/2003"}));
+            QCOMPARE(view.BonusRows[0], (ListRow{"1", "0", "Never"}));
+            QCOMPARE(view.BonusRows.last(), (ListRow{"22", "1", "3/15/2003"}));
         } else {
             QCOMPARE(view.TopLabels.size(), game.BallCount);
         }

@@ -1,5 +1,5 @@
+#include "core/correctiontexts.h"
 #include "dialogs/correctdrawingdialog.h"
-#include "dialogs/correctiontexts.h"
 #include "dialogs/searchresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
 #include "tests/support/drawings.h"
@@ -66,10 +66,10 @@ struct Setup {
 
     // Finds `shown` as the player does.
     void ShowTheDrawing() {
-        ClickDate(dialog->MonthView1, shown.GameDate);
+        ClickDate(dialog->Calendar, shown.GameDate);
         if (game.IsDigitGame())
-            QTest::mouseClick(dialog->Evening, Qt::LeftButton);
-        QTest::mouseClick(dialog->SearchDB, Qt::LeftButton);
+            QTest::mouseClick(dialog->EveningChoice, Qt::LeftButton);
+        QTest::mouseClick(dialog->SearchButton, Qt::LeftButton);
     }
     CorrectDrawingDialog* OpenCorrection() {
         QTest::mouseClick(dialog->CorrectDrawing, Qt::LeftButton);
@@ -160,21 +160,21 @@ private slots:
         // The dialog opens as it always did, the extra buttons off.
         QVERIFY(!s.dialog->CorrectDrawing->isEnabled());
         QVERIFY(!s.dialog->DeleteDrawing->isEnabled());
-        QVERIFY(!s.dialog->SearchDB->isEnabled());
-        QVERIFY(s.dialog->quitform->hasFocus());
+        QVERIFY(!s.dialog->SearchButton->isEnabled());
+        QVERIFY(s.dialog->Cancel->hasFocus());
 
         // A date without a drawing shows nothing to change.
-        ClickDate(s.dialog->MonthView1, Today);
+        ClickDate(s.dialog->Calendar, Today);
         if (s.game.IsDigitGame())
-            QTest::mouseClick(s.dialog->Evening, Qt::LeftButton);
-        QTest::mouseClick(s.dialog->SearchDB, Qt::LeftButton);
+            QTest::mouseClick(s.dialog->EveningChoice, Qt::LeftButton);
+        QTest::mouseClick(s.dialog->SearchButton, Qt::LeftButton);
         QCOMPARE(s.services.prompts.shown.size(), 1);
         QVERIFY(!s.dialog->CorrectDrawing->isEnabled());
 
         s.ShowTheDrawing();
         QVERIFY(s.dialog->CorrectDrawing->isEnabled());
         QVERIFY(s.dialog->DeleteDrawing->isEnabled());
-        ClickDate(s.dialog->MonthView1, Today);
+        ClickDate(s.dialog->Calendar, Today);
         QCOMPARE(s.dialog->CorrectDrawing->isEnabled(), keptByDateClick);
         QCOMPARE(s.dialog->DeleteDrawing->isEnabled(), keptByDateClick);
     }
@@ -202,15 +202,15 @@ private slots:
         QFETCH(QStringList, boxesAfter);
         Setup s(program);
         s.ShowTheDrawing();
-        const QStringList shownBoxes = BoxTexts(s.dialog->Text);
+        const QStringList shownBoxes = BoxTexts(s.dialog->NumberBoxes);
         QPointer<CorrectDrawingDialog> correction = s.OpenCorrection();
         QVERIFY(correction);
         QVERIFY(correction->isVisible());
         QCOMPARE(correction->windowModality(), Qt::WindowModal);
-        QCOMPARE(BoxTexts(correction->Text), shownBoxes); // filled with the stored numbers
+        QCOMPARE(BoxTexts(correction->NumberBoxes), shownBoxes); // filled with the stored numbers
         QCOMPARE(correction->Heading->text(), "Correct the numbers of " + DrawingName(s.shown));
 
-        Setup::Retype(correction->Text[box], typed);
+        Setup::Retype(correction->NumberBoxes[box], typed);
         QTest::mouseClick(correction->SaveCorrection, Qt::LeftButton);
         FlushDeletes();
         QVERIFY(correction.isNull());
@@ -227,13 +227,13 @@ private slots:
                 corrected.PowerBall = boxesAfter.last().toInt();
         }
         QCOMPARE(s.folder.Rows(), s.ExpectedAfter(corrected));
-        QCOMPARE(BoxTexts(s.dialog->Text), boxesAfter);
+        QCOMPARE(BoxTexts(s.dialog->NumberBoxes), boxesAfter);
         QCOMPARE(s.changed->count(), 1);
         QCOMPARE(s.services.prompts.Texts(), QStringList{CorrectedText(s.game, corrected)});
         QCOMPARE(s.folder.HasBackup(), s.game.HasBackup());
 
         // The corrected drawing is the one on show now: deleting it next finds it in the store.
-        s.services.prompts.yesNoAnswers = {AnswerYes};
+        s.services.prompts.yesNoAnswers = {Answer::Yes};
         QTest::mouseClick(s.dialog->DeleteDrawing, Qt::LeftButton);
         QCOMPARE(s.folder.Rows(), s.ExpectedAfter(std::nullopt));
     }
@@ -275,9 +275,9 @@ private slots:
         s.ShowTheDrawing();
         const QByteArray storeBefore = FileBytes(s.folder.StorePath());
         CorrectDrawingDialog* correction = s.OpenCorrection();
-        Setup::Retype(correction->Text[box], typed);
+        Setup::Retype(correction->NumberBoxes[box], typed);
         if (typed.isEmpty())
-            QTest::keyClick(correction->Text[box], Qt::Key_Delete);
+            QTest::keyClick(correction->NumberBoxes[box], Qt::Key_Delete);
         correction->SaveCorrection->setFocus(); // as when the player tabs to Save
         QTest::mouseClick(correction->SaveCorrection, Qt::LeftButton);
 
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::None);
         QVERIFY(correction->isVisible());
         QCOMPARE(correction->focusWidget(), focusBox >= 0
-                                                ? correction->Text[focusBox]
+                                                ? correction->NumberBoxes[focusBox]
                                                 : static_cast<QWidget*>(correction->SaveCorrection));
         QCOMPARE(FileBytes(s.folder.StorePath()), storeBefore);
         QCOMPARE(s.changed->count(), 0);
@@ -300,31 +300,31 @@ private slots:
 
     void deleteAsksFirst_data() {
         QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("bonusball yes") << ProgramId::Bonusball << AnswerYes;
-        QTest::newRow("bonusball no") << ProgramId::Bonusball << AnswerNo;
-        QTest::newRow("sixball yes") << ProgramId::Sixball << AnswerYes;
-        QTest::newRow("fiveball yes") << ProgramId::Fiveball << AnswerYes;
-        QTest::newRow("fourdigit yes") << ProgramId::Fourdigit << AnswerYes;
-        QTest::newRow("threedigit no") << ProgramId::Threedigit << AnswerNo;
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("bonusball yes") << ProgramId::Bonusball << Answer::Yes;
+        QTest::newRow("bonusball no") << ProgramId::Bonusball << Answer::No;
+        QTest::newRow("sixball yes") << ProgramId::Sixball << Answer::Yes;
+        QTest::newRow("fiveball yes") << ProgramId::Fiveball << Answer::Yes;
+        QTest::newRow("fourdigit yes") << ProgramId::Fourdigit << Answer::Yes;
+        QTest::newRow("threedigit no") << ProgramId::Threedigit << Answer::No;
     }
     void deleteAsksFirst() {
         QFETCH(ProgramId, program);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         Setup s(program);
         s.ShowTheDrawing();
-        const QStringList shownBoxes = BoxTexts(s.dialog->Text);
-        const QString heading = s.dialog->Label2->text();
+        const QStringList shownBoxes = BoxTexts(s.dialog->NumberBoxes);
+        const QString heading = s.dialog->BoxesLabel->text();
         s.services.prompts.yesNoAnswers = {answer};
         QTest::mouseClick(s.dialog->DeleteDrawing, Qt::LeftButton);
 
         QCOMPARE(s.services.prompts.shown.first().Kind, QStringLiteral("yesno"));
-        QCOMPARE(s.services.prompts.shown.first().Text, DeleteQuestion(s.game, s.shown));
-        if (answer == AnswerNo) {
+        QCOMPARE(s.services.prompts.shown.first().NumberBoxes, DeleteQuestion(s.game, s.shown));
+        if (answer == Answer::No) {
             QCOMPARE(s.services.prompts.shown.size(), 1);
             QCOMPARE(s.folder.Rows(), s.before);
-            QCOMPARE(BoxTexts(s.dialog->Text), shownBoxes);
-            QCOMPARE(s.dialog->Label2->text(), heading);
+            QCOMPARE(BoxTexts(s.dialog->NumberBoxes), shownBoxes);
+            QCOMPARE(s.dialog->BoxesLabel->text(), heading);
             QVERIFY(s.dialog->DeleteDrawing->isEnabled());
             QCOMPARE(s.changed->count(), 0);
             QVERIFY(!s.folder.HasBackup());
@@ -332,8 +332,9 @@ private slots:
         }
         QCOMPARE(s.folder.Rows(), s.ExpectedAfter(std::nullopt));
         QCOMPARE(s.services.prompts.LastText(), DeletedText(s.game, s.shown));
-        QCOMPARE(BoxTexts(s.dialog->Text), QStringList(s.dialog->Text.size(), QStringLiteral("?")));
-        QCOMPARE(s.dialog->Label2->text(), SearchTextsOf(s.game).Label2AtOpening);
+        QCOMPARE(BoxTexts(s.dialog->NumberBoxes),
+                 QStringList(s.dialog->NumberBoxes.size(), QStringLiteral("?")));
+        QCOMPARE(s.dialog->BoxesLabel->text(), SearchTextsOf(s.game).BoxesCaptionAtOpening);
         QVERIFY(!s.dialog->CorrectDrawing->isEnabled());
         QVERIFY(!s.dialog->DeleteDrawing->isEnabled());
         QCOMPARE(s.changed->count(), 1);
@@ -351,14 +352,14 @@ private slots:
         s.ShowTheDrawing();
         s.folder.MakeReadOnly();
         const QByteArray storeBefore = FileBytes(s.folder.StorePath());
-        const QStringList shownBoxes = BoxTexts(s.dialog->Text);
+        const QStringList shownBoxes = BoxTexts(s.dialog->NumberBoxes);
         QPointer<CorrectDrawingDialog> correction;
         if (remove) {
-            s.services.prompts.yesNoAnswers = {AnswerYes};
+            s.services.prompts.yesNoAnswers = {Answer::Yes};
             QTest::mouseClick(s.dialog->DeleteDrawing, Qt::LeftButton);
         } else {
             correction = s.OpenCorrection();
-            Setup::Retype(correction->Text[0], "2");
+            Setup::Retype(correction->NumberBoxes[0], "2");
             QTest::mouseClick(correction->SaveCorrection, Qt::LeftButton);
         }
         const FakePrompts::Shown told = s.services.prompts.shown.last();
@@ -368,11 +369,11 @@ private slots:
         QCOMPARE(FileBytes(s.folder.StorePath()), storeBefore);
         QVERIFY(!s.folder.HasBackup());
         QCOMPARE(s.changed->count(), 0);
-        QCOMPARE(BoxTexts(s.dialog->Text), shownBoxes);
+        QCOMPARE(BoxTexts(s.dialog->NumberBoxes), shownBoxes);
         QVERIFY(s.dialog->DeleteDrawing->isEnabled());
         if (!remove) {
             QVERIFY(correction && correction->isVisible()); // the numbers stay as typed
-            QCOMPARE(correction->Text[0]->text(), QStringLiteral("2"));
+            QCOMPARE(correction->NumberBoxes[0]->text(), QStringLiteral("2"));
         }
     }
 

@@ -33,7 +33,7 @@ public:
         FakePrompts::Message(parent, text, icon);
         ShowActive(&box);
     }
-    int YesNo(QWidget* parent, const QString& text, MessageIcon icon) override {
+    Answer YesNo(QWidget* parent, const QString& text, MessageIcon icon) override {
         ShowActive(&box);
         return FakePrompts::YesNo(parent, text, icon);
     }
@@ -53,12 +53,12 @@ struct Setup {
     }
     ~Setup() { delete dialog.data(); }
 
-    QStringList Boxes() const { return BoxTexts(dialog->Text); }
+    QStringList Boxes() const { return BoxTexts(dialog->NumberBoxes); }
     void TypeAll(const QStringList& values) {
         for (int i = 0; i < values.size(); ++i)
-            TypeInto(dialog->Text[i], values[i]);
+            TypeInto(dialog->NumberBoxes[i], values[i]);
     }
-    void Press() { QTest::mouseClick(dialog->UpdateDB, Qt::LeftButton); }
+    void Press() { QTest::mouseClick(dialog->EnterButton, Qt::LeftButton); }
     // The latest day up to today on which the game holds a drawing.
     QDate DrawingDay() const {
         QDate day = Today;
@@ -123,28 +123,28 @@ private slots:
         Setup s(program);
         QCOMPARE(s.dialog->objectName(), QStringLiteral("frmEnterResults"));
         QCOMPARE(s.dialog->windowTitle(), caption);
-        QCOMPARE(s.dialog->Label1->text(), label1);
-        QCOMPARE(s.dialog->Label2->text(), label2);
-        QCOMPARE(s.dialog->Label7->text(), QStringLiteral("Drawing Date: "));
-        QCOMPARE(s.dialog->UpdateDB->text(), QStringLiteral("Enter Results"));
-        QCOMPARE(s.dialog->quitform->text(), QStringLiteral("Cancel"));
-        QVERIFY(!s.dialog->UpdateDB->isEnabled());
-        QVERIFY(s.dialog->quitform->hasFocus());
-        QCOMPARE(s.dialog->MonthView1->selectedDate(), Today);
-        QCOMPARE(s.dialog->Label6->text(), dateText);
-        QCOMPARE(s.dialog->Text.size(), s.game.BallCount + (s.game.HasBonusBall() ? 1 : 0));
-        for (QLineEdit* box : s.dialog->Text) {
+        QCOMPARE(s.dialog->CalendarLabel->text(), label1);
+        QCOMPARE(s.dialog->BoxesLabel->text(), label2);
+        QCOMPARE(s.dialog->DateCaptionLabel->text(), QStringLiteral("Drawing Date: "));
+        QCOMPARE(s.dialog->EnterButton->text(), QStringLiteral("Enter Results"));
+        QCOMPARE(s.dialog->Cancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(!s.dialog->EnterButton->isEnabled());
+        QVERIFY(s.dialog->Cancel->hasFocus());
+        QCOMPARE(s.dialog->Calendar->selectedDate(), Today);
+        QCOMPARE(s.dialog->DateLabel->text(), dateText);
+        QCOMPARE(s.dialog->NumberBoxes.size(), s.game.BallCount + (s.game.HasBonusBall() ? 1 : 0));
+        for (QLineEdit* box : s.dialog->NumberBoxes) {
             QCOMPARE(box->text(), QStringLiteral("?"));
             QCOMPARE(box->maxLength(), boxLength);
         }
         QCOMPARE(CaptionsUnderBoxes(s.dialog), boxCaptions);
-        QCOMPARE(s.dialog->findChild<QLineEdit*>("Text1"), s.dialog->Text.first());
-        QCOMPARE(s.dialog->midday != nullptr, !middayCaption.isEmpty());
+        QCOMPARE(s.dialog->findChild<QLineEdit*>("Text1"), s.dialog->NumberBoxes.first());
+        QCOMPARE(s.dialog->MiddayChoice != nullptr, !middayCaption.isEmpty());
         if (s.game.IsDigitGame()) {
-            QCOMPARE(s.dialog->midday->text(), middayCaption);
-            QCOMPARE(s.dialog->Evening->text(), QStringLiteral("Evening"));
-            QVERIFY(!s.dialog->midday->isChecked());
-            QVERIFY(!s.dialog->Evening->isChecked());
+            QCOMPARE(s.dialog->MiddayChoice->text(), middayCaption);
+            QCOMPARE(s.dialog->EveningChoice->text(), QStringLiteral("Evening"));
+            QVERIFY(!s.dialog->MiddayChoice->isChecked());
+            QVERIFY(!s.dialog->EveningChoice->isChecked());
         }
     }
 
@@ -173,29 +173,29 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(QString, refusal);
         Setup s(program);
-        const QString before = s.dialog->Label6->text();
-        ClickDate(s.dialog->MonthView1, date);
+        const QString before = s.dialog->DateLabel->text();
+        ClickDate(s.dialog->Calendar, date);
         if (refusal.isEmpty()) {
             QVERIFY(s.services.prompts.shown.isEmpty());
-            QCOMPARE(s.dialog->Label6->text(), DateText(date));
-            QVERIFY(s.dialog->UpdateDB->isEnabled());
-            QCOMPARE(s.Focused(), s.dialog->Text.first());
-            QCOMPARE(s.dialog->Text.first()->text(), QString());
+            QCOMPARE(s.dialog->DateLabel->text(), DateText(date));
+            QVERIFY(s.dialog->EnterButton->isEnabled());
+            QCOMPARE(s.Focused(), s.dialog->NumberBoxes.first());
+            QCOMPARE(s.dialog->NumberBoxes.first()->text(), QString());
         } else {
             QCOMPARE(s.services.prompts.Texts(), QStringList{refusal});
             QCOMPARE(s.services.prompts.shown.first().Icon, MessageIcon::None);
-            QCOMPARE(s.dialog->Label6->text(), before);
-            QVERIFY(!s.dialog->UpdateDB->isEnabled());
-            QVERIFY(s.dialog->quitform->hasFocus());
-            QCOMPARE(s.dialog->Text.first()->text(), QStringLiteral("?"));
+            QCOMPARE(s.dialog->DateLabel->text(), before);
+            QVERIFY(!s.dialog->EnterButton->isEnabled());
+            QVERIFY(s.dialog->Cancel->hasFocus());
+            QCOMPARE(s.dialog->NumberBoxes.first()->text(), QStringLiteral("?"));
         }
     }
 
     // Box 2 on empty themselves on every visit, box 1 only on a click; Enter walks the boxes.
     void boxFocusAndEnter() {
         Setup s(ProgramId::Bonusball);
-        ClickDate(s.dialog->MonthView1, Today);
-        QList<QLineEdit*>& box = s.dialog->Text;
+        ClickDate(s.dialog->Calendar, Today);
+        QList<QLineEdit*>& box = s.dialog->NumberBoxes;
         QTest::keyClicks(box[0], "5");
         QTest::keyClick(box[0], Qt::Key_Return);
         QCOMPARE(s.Focused(), box[1]);
@@ -221,24 +221,24 @@ private slots:
         // Enter in the last box goes to "Enter Results" once it is enabled.
         TypeInto(box[5], "6");
         QTest::keyClick(box[5], Qt::Key_Return);
-        QVERIFY(s.dialog->UpdateDB->hasFocus());
+        QVERIFY(s.dialog->EnterButton->hasFocus());
         QVERIFY(s.services.prompts.shown.isEmpty());
     }
 
     void returningToTheWindowKeepsTheBox() {
         Setup s(ProgramId::Fiveball);
-        ClickDate(s.dialog->MonthView1, Today);
-        TypeInto(s.dialog->Text[3], "17");
+        ClickDate(s.dialog->Calendar, Today);
+        TypeInto(s.dialog->NumberBoxes[3], "17");
         QWidget other;
         ShowActive(&other);
         ShowActive(s.dialog);
-        QCOMPARE(s.Focused(), s.dialog->Text[3]);
-        QCOMPARE(s.dialog->Text[3]->text(), QStringLiteral("17"));
+        QCOMPARE(s.Focused(), s.dialog->NumberBoxes[3]);
+        QCOMPARE(s.dialog->NumberBoxes[3]->text(), QStringLiteral("17"));
     }
 
     void enterInLastBoxBeforeADate() {
         Setup s(ProgramId::Fourdigit);
-        QLineEdit* last = s.dialog->Text.last();
+        QLineEdit* last = s.dialog->NumberBoxes.last();
         last->setFocus();
         QTest::keyClick(last, Qt::Key_Return);
         QCOMPARE(s.Focused(), last);
@@ -293,7 +293,7 @@ private slots:
         QFETCH(int, focus);
         QFETCH(QString, focusedText);
         Setup s(program);
-        ClickDate(s.dialog->MonthView1, s.DrawingDay());
+        ClickDate(s.dialog->Calendar, s.DrawingDay());
         s.TypeAll(typed);
         if (!choice.isEmpty())
             QTest::mouseClick(s.dialog->findChild<QRadioButton*>(choice), Qt::LeftButton);
@@ -301,10 +301,10 @@ private slots:
         QCOMPARE(s.services.prompts.Texts(), QStringList{message});
         QCOMPARE(s.services.prompts.shown.first().Icon, MessageIcon::None);
         if (focus < 0) {
-            QVERIFY(s.dialog->UpdateDB->hasFocus());
+            QVERIFY(s.dialog->EnterButton->hasFocus());
         } else {
-            QCOMPARE(s.Focused(), s.dialog->Text[focus]);
-            QCOMPARE(s.dialog->Text[focus]->text(), focusedText);
+            QCOMPARE(s.Focused(), s.dialog->NumberBoxes[focus]);
+            QCOMPARE(s.dialog->NumberBoxes[focus]->text(), focusedText);
         }
         QVERIFY(s.folder.Rows().isEmpty());
         QCOMPARE(s.appended->count(), 0);
@@ -332,30 +332,30 @@ private slots:
         QFETCH(int, box);
         ModalPrompts prompts;
         Setup s(program, &prompts);
-        ClickDate(s.dialog->MonthView1, s.DrawingDay());
+        ClickDate(s.dialog->Calendar, s.DrawingDay());
         s.TypeAll(typed);
         if (!choice.isEmpty())
             QTest::mouseClick(s.dialog->findChild<QRadioButton*>(choice), Qt::LeftButton);
         s.Press();
         QCOMPARE(prompts.shown.size(), 1);
         ShowActive(s.dialog);
-        QCOMPARE(s.Focused(), s.dialog->Text[box]);
-        QCOMPARE(s.dialog->Text[box]->text(), QString());
+        QCOMPARE(s.Focused(), s.dialog->NumberBoxes[box]);
+        QCOMPARE(s.dialog->NumberBoxes[box]->text(), QString());
     }
 
     // Right after Yes the activation may not be back yet; Enter still leads into an empty box 2.
     void enterAfterYesLeadsIntoAnEmptyBox() {
         ModalPrompts prompts;
-        prompts.yesNoAnswers = {AnswerYes};
+        prompts.yesNoAnswers = {Answer::Yes};
         Setup s(ProgramId::Fiveball, &prompts);
-        ClickDate(s.dialog->MonthView1, Today);
+        ClickDate(s.dialog->Calendar, Today);
         s.TypeAll({"1", "2", "3", "4", "5"});
         s.Press();
         QCOMPARE(prompts.shown.size(), 1);
-        QTest::keyClicks(s.dialog->Text[0], "9");
-        QTest::keyClick(s.dialog->Text[0], Qt::Key_Return);
-        QCOMPARE(s.dialog->Text[1]->text(), QString());
-        QCOMPARE(s.dialog->Text[2]->text(), QStringLiteral("?"));
+        QTest::keyClicks(s.dialog->NumberBoxes[0], "9");
+        QTest::keyClick(s.dialog->NumberBoxes[0], Qt::Key_Return);
+        QCOMPARE(s.dialog->NumberBoxes[1]->text(), QString());
+        QCOMPARE(s.dialog->NumberBoxes[2]->text(), QStringLiteral("?"));
     }
 
     void append_data() {
@@ -412,8 +412,8 @@ private slots:
         QFETCH(QString, instance);
         QFETCH(bool, backup);
         Setup s(program);
-        s.services.prompts.yesNoAnswers = {AnswerYes, AnswerNo};
-        ClickDate(s.dialog->MonthView1, date);
+        s.services.prompts.yesNoAnswers = {Answer::Yes, Answer::No};
+        ClickDate(s.dialog->Calendar, date);
         s.TypeAll(typed);
         if (!choice.isEmpty())
             QTest::mouseClick(s.dialog->findChild<QRadioButton*>(choice), Qt::LeftButton);
@@ -438,9 +438,9 @@ private slots:
         QStringList fresh(typed.size(), QStringLiteral("?"));
         fresh[0] = QString();
         QCOMPARE(s.Boxes(), fresh);
-        QCOMPARE(s.Focused(), s.dialog->Text.first());
-        QCOMPARE(s.dialog->Label6->text(), DateText(date));
-        QVERIFY(s.dialog->UpdateDB->isEnabled());
+        QCOMPARE(s.Focused(), s.dialog->NumberBoxes.first());
+        QCOMPARE(s.dialog->DateLabel->text(), DateText(date));
+        QVERIFY(s.dialog->EnterButton->isEnabled());
         if (!choice.isEmpty())
             QVERIFY(s.dialog->findChild<QRadioButton*>(choice)->isChecked());
 
@@ -459,12 +459,12 @@ private slots:
     void storesTheAcceptedDate() {
         Setup s(ProgramId::Bonusball);
         const QDate wednesday(2005, 8, 24);
-        ClickDate(s.dialog->MonthView1, wednesday);
+        ClickDate(s.dialog->Calendar, wednesday);
         s.TypeAll({"1", "2", "3", "4", "5", "6"});
-        ClickDate(s.dialog->MonthView1, QDate(2005, 8, 25));       // a Thursday: refused
-        s.dialog->MonthView1->setSelectedDate(QDate(2005, 8, 20)); // moved by keyboard: no click
-        QCOMPARE(s.dialog->Label6->text(), DateText(wednesday));
-        QVERIFY(s.dialog->UpdateDB->isEnabled());
+        ClickDate(s.dialog->Calendar, QDate(2005, 8, 25));       // a Thursday: refused
+        s.dialog->Calendar->setSelectedDate(QDate(2005, 8, 20)); // moved by keyboard: no click
+        QCOMPARE(s.dialog->DateLabel->text(), DateText(wednesday));
+        QVERIFY(s.dialog->EnterButton->isEnabled());
         s.Press();
         QCOMPARE(s.services.prompts.Texts().first(), PowerballWeekday);
         QVERIFY(s.services.prompts.LastText().contains(QStringLiteral(" for 8/24/2005 has been added")));
@@ -476,16 +476,16 @@ private slots:
     // Moving over the days with the keys accepts nothing; Enter picks the day like a click.
     void keyboardPicksADate() {
         Setup s(ProgramId::Fiveball);
-        auto* days = s.dialog->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        auto* days = s.dialog->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         days->setFocus();
         QTest::keyClick(days, Qt::Key_Left);
-        QCOMPARE(s.dialog->MonthView1->selectedDate(), Today.addDays(-1));
-        QVERIFY(!s.dialog->UpdateDB->isEnabled());
-        QCOMPARE(s.dialog->Label6->text(), QString());
+        QCOMPARE(s.dialog->Calendar->selectedDate(), Today.addDays(-1));
+        QVERIFY(!s.dialog->EnterButton->isEnabled());
+        QCOMPARE(s.dialog->DateLabel->text(), QString());
         QTest::keyClick(days, Qt::Key_Return);
-        QCOMPARE(s.dialog->Label6->text(), DateText(Today.addDays(-1)));
-        QVERIFY(s.dialog->UpdateDB->isEnabled());
-        QCOMPARE(s.Focused(), s.dialog->Text.first());
+        QCOMPARE(s.dialog->DateLabel->text(), DateText(Today.addDays(-1)));
+        QVERIFY(s.dialog->EnterButton->isEnabled());
+        QCOMPARE(s.Focused(), s.dialog->NumberBoxes.first());
     }
 
     void storeThatCannotBeWritten_data() {
@@ -512,10 +512,10 @@ private slots:
         }
         const QStringList typed = s.game.IsDigitGame() ? QStringList{"1", "2", "3", "4"}
                                                        : QStringList{"1", "2", "3", "4", "5", "6"};
-        ClickDate(s.dialog->MonthView1, s.DrawingDay());
+        ClickDate(s.dialog->Calendar, s.DrawingDay());
         s.TypeAll(typed);
         if (s.game.IsDigitGame())
-            QTest::mouseClick(s.dialog->Evening, Qt::LeftButton);
+            QTest::mouseClick(s.dialog->EveningChoice, Qt::LeftButton);
         s.Press();
 
         QCOMPARE(s.services.prompts.shown.size(), 1);
@@ -527,7 +527,7 @@ private slots:
         QCOMPARE(s.appended->count(), 0);
         QVERIFY(s.dialog->isVisible());
         QCOMPARE(s.Boxes(), typed);
-        QVERIFY(s.dialog->UpdateDB->isEnabled());
+        QVERIFY(s.dialog->EnterButton->isEnabled());
         if (fault == QLatin1String("missing"))
             QVERIFY(!QFile::exists(s.folder.StorePath()));
         else
@@ -537,12 +537,12 @@ private slots:
     void cancelAndCloseBoxStoreNothing() {
         for (bool closeBox : {false, true}) {
             Setup s(ProgramId::Fiveball);
-            ClickDate(s.dialog->MonthView1, Today);
+            ClickDate(s.dialog->Calendar, Today);
             s.TypeAll({"1", "2", "3", "4", "5"});
             if (closeBox)
                 QVERIFY(s.dialog->close());
             else
-                QTest::mouseClick(s.dialog->quitform, Qt::LeftButton);
+                QTest::mouseClick(s.dialog->Cancel, Qt::LeftButton);
             FlushDeletes();
             QVERIFY(s.dialog.isNull());
             QVERIFY(s.folder.Rows().isEmpty());

@@ -32,12 +32,12 @@ struct Setup {
     }
     ~Setup() { delete dialog.data(); }
 
-    QStringList Boxes() const { return BoxTexts(dialog->Text); }
+    QStringList Boxes() const { return BoxTexts(dialog->NumberBoxes); }
     void Search(const QDate& date) {
-        ClickDate(dialog->MonthView1, date);
+        ClickDate(dialog->Calendar, date);
         Get();
     }
-    void Get() { QTest::mouseClick(dialog->SearchDB, Qt::LeftButton); }
+    void Get() { QTest::mouseClick(dialog->SearchButton, Qt::LeftButton); }
     void Click(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     FakeServices services;
@@ -105,28 +105,28 @@ private slots:
         Setup s(program);
         QCOMPARE(s.dialog->objectName(), QStringLiteral("frmSearchResults"));
         QCOMPARE(s.dialog->windowTitle(), caption);
-        QCOMPARE(s.dialog->Label12->text(), QStringLiteral("Search for Winning Numbers by Date"));
-        QCOMPARE(s.dialog->Label1->text(), label1);
-        QCOMPARE(s.dialog->Label2->text(), heading);
-        QCOMPARE(s.dialog->Label7->text(), QStringLiteral("Drawing Date: "));
-        QCOMPARE(s.dialog->Label6->text(), dateText);
+        QCOMPARE(s.dialog->HeadingLabel->text(), QStringLiteral("Search for Winning Numbers by Date"));
+        QCOMPARE(s.dialog->CalendarLabel->text(), label1);
+        QCOMPARE(s.dialog->BoxesLabel->text(), heading);
+        QCOMPARE(s.dialog->DateCaptionLabel->text(), QStringLiteral("Drawing Date: "));
+        QCOMPARE(s.dialog->DateLabel->text(), dateText);
         QCOMPARE(s.dialog->findChild<QLabel*>(noteName)->text(), note);
         QCOMPARE(CaptionsUnderBoxes(s.dialog), boxCaptions);
-        QCOMPARE(s.dialog->SearchDB->text(), QStringLiteral("Get Drawing"));
-        QCOMPARE(s.dialog->quitform->text(), QStringLiteral("Cancel"));
+        QCOMPARE(s.dialog->SearchButton->text(), QStringLiteral("Get Drawing"));
+        QCOMPARE(s.dialog->Cancel->text(), QStringLiteral("Cancel"));
         if (s.game.IsDigitGame()) {
-            QCOMPARE(s.dialog->midday->text(), QStringLiteral("Mid - Day"));
-            QCOMPARE(s.dialog->Evening->text(), QStringLiteral("Evening"));
-            QVERIFY(!s.dialog->midday->isChecked());
-            QVERIFY(!s.dialog->Evening->isChecked());
+            QCOMPARE(s.dialog->MiddayChoice->text(), QStringLiteral("Mid - Day"));
+            QCOMPARE(s.dialog->EveningChoice->text(), QStringLiteral("Evening"));
+            QVERIFY(!s.dialog->MiddayChoice->isChecked());
+            QVERIFY(!s.dialog->EveningChoice->isChecked());
         }
-        QCOMPARE(s.dialog->MonthView1->selectedDate(), Today);
-        QVERIFY(!s.dialog->SearchDB->isEnabled());
-        QVERIFY(s.dialog->quitform->hasFocus());
+        QCOMPARE(s.dialog->Calendar->selectedDate(), Today);
+        QVERIFY(!s.dialog->SearchButton->isEnabled());
+        QVERIFY(s.dialog->Cancel->hasFocus());
         QVERIFY(!s.dialog->DrawingShown);
         QCOMPARE(s.Boxes(),
                  QStringList(s.game.BallCount + (s.game.HasBonusBall() ? 1 : 0), QStringLiteral("?")));
-        for (QLineEdit* box : s.dialog->Text)
+        for (QLineEdit* box : s.dialog->NumberBoxes)
             QVERIFY(box->isReadOnly());
     }
 
@@ -164,39 +164,39 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(MessageIcon, icon);
         Setup s(program);
-        const QString before = s.dialog->Label6->text();
-        ClickDate(s.dialog->MonthView1, date);
+        const QString before = s.dialog->DateLabel->text();
+        ClickDate(s.dialog->Calendar, date);
         if (refusal.isEmpty()) {
             QVERIFY(s.services.prompts.shown.isEmpty());
-            QCOMPARE(s.dialog->Label6->text(), DateText(date));
-            QVERIFY(s.dialog->SearchDB->isEnabled());
-            QVERIFY(s.dialog->SearchDB->hasFocus());
+            QCOMPARE(s.dialog->DateLabel->text(), DateText(date));
+            QVERIFY(s.dialog->SearchButton->isEnabled());
+            QVERIFY(s.dialog->SearchButton->hasFocus());
         } else {
             QCOMPARE(s.services.prompts.Texts(), QStringList{refusal});
             QCOMPARE(s.services.prompts.shown[0].Icon, icon);
-            QCOMPARE(s.dialog->Label6->text(), before);
-            QVERIFY(!s.dialog->SearchDB->isEnabled());
-            QVERIFY(s.dialog->quitform->hasFocus());
+            QCOMPARE(s.dialog->DateLabel->text(), before);
+            QVERIFY(!s.dialog->SearchButton->isEnabled());
+            QVERIFY(s.dialog->Cancel->hasFocus());
         }
     }
 
     // Moving over the days with the keys accepts nothing; Enter picks the day like a click.
     void keyboardPicksADate() {
         Setup s(ProgramId::Fourdigit);
-        auto* days = s.dialog->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        auto* days = s.dialog->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         QVERIFY(days);
         days->setFocus();
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(days, Qt::Key_Left);
-        QCOMPARE(s.dialog->MonthView1->selectedDate(), Saturday);
-        QVERIFY(!s.dialog->SearchDB->isEnabled());
-        QCOMPARE(s.dialog->Label6->text(), QStringLiteral("Click Date Above"));
-        QVERIFY(s.dialog->midday->isEnabled());
+        QCOMPARE(s.dialog->Calendar->selectedDate(), Saturday);
+        QVERIFY(!s.dialog->SearchButton->isEnabled());
+        QCOMPARE(s.dialog->DateLabel->text(), QStringLiteral("Click Date Above"));
+        QVERIFY(s.dialog->MiddayChoice->isEnabled());
         QTest::keyClick(days, Qt::Key_Return);
-        QCOMPARE(s.dialog->Label6->text(), DateText(Saturday));
-        QVERIFY(s.dialog->SearchDB->isEnabled());
-        QVERIFY(s.dialog->SearchDB->hasFocus());
-        QVERIFY(!s.dialog->midday->isEnabled());
+        QCOMPARE(s.dialog->DateLabel->text(), DateText(Saturday));
+        QVERIFY(s.dialog->SearchButton->isEnabled());
+        QVERIFY(s.dialog->SearchButton->hasFocus());
+        QVERIFY(!s.dialog->MiddayChoice->isEnabled());
         QVERIFY(s.services.prompts.shown.isEmpty());
     }
 
@@ -207,35 +207,38 @@ private slots:
             BallDrawing(Wednesday, {1, 2, 3, 4, 5}, 7)); // a second row of the date: the first one counts
         s.Search(Wednesday);
         QVERIFY(s.services.prompts.shown.isEmpty());
-        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
+        QCOMPARE(s.dialog->BoxesLabel->text(),
+                 QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
         QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
-        QVERIFY(!s.dialog->SearchDB->isEnabled());
+        QVERIFY(!s.dialog->SearchButton->isEnabled());
 
         // Another date keeps the results on show until its search; finding nothing keeps them too.
-        ClickDate(s.dialog->MonthView1, Saturday);
+        ClickDate(s.dialog->Calendar, Saturday);
         QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
         s.Get();
         QCOMPARE(s.services.prompts.Texts(),
                  QStringList{"There are no drawing results for 8/27/2005\r\nPlease choose another date"});
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Information);
-        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
+        QCOMPARE(s.dialog->BoxesLabel->text(),
+                 QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
         QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
-        QVERIFY(!s.dialog->SearchDB->isEnabled());
+        QVERIFY(!s.dialog->SearchButton->isEnabled());
     }
 
-    // The date searched is the accepted one that Label6 shows, not where a refused click or the
+    // The date searched is the accepted one that DateLabel shows, not where a refused click or the
     // keyboard left the calendar.
     void searchesTheAcceptedDate() {
         Setup s(ProgramId::Bonusball);
         const QDate earlierSaturday(2005, 8, 20);
         s.folder.Add(BallDrawing(earlierSaturday, {1, 2, 3, 4, 5}, 1));
         s.folder.Add(BallDrawing(Wednesday, {5, 12, 23, 34, 45}, 6));
-        ClickDate(s.dialog->MonthView1, Wednesday);
-        ClickDate(s.dialog->MonthView1, QDate(2005, 8, 25));    // a Thursday: refused
-        s.dialog->MonthView1->setSelectedDate(earlierSaturday); // moved by keyboard: no click
-        QCOMPARE(s.dialog->Label6->text(), DateText(Wednesday));
+        ClickDate(s.dialog->Calendar, Wednesday);
+        ClickDate(s.dialog->Calendar, QDate(2005, 8, 25));    // a Thursday: refused
+        s.dialog->Calendar->setSelectedDate(earlierSaturday); // moved by keyboard: no click
+        QCOMPARE(s.dialog->DateLabel->text(), DateText(Wednesday));
         s.Get();
-        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
+        QCOMPARE(s.dialog->BoxesLabel->text(),
+                 QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
         QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
     }
 
@@ -246,26 +249,27 @@ private slots:
         s.folder.Add(gap);
         s.Search(Sunday);
         QCOMPARE(s.Boxes(), (QStringList{"1", "2", "", "4", "35"}));
-        ClickDate(s.dialog->MonthView1, Friday);
+        ClickDate(s.dialog->Calendar, Friday);
         QCOMPARE(s.Boxes(), QStringList(5, QString()));
-        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Here are the Winning Numbers for:  8/28/2005"));
+        QCOMPARE(s.dialog->BoxesLabel->text(),
+                 QStringLiteral("Here are the Winning Numbers for:  8/28/2005"));
     }
 
     void digitGameSwitchesDrawingWithoutNewDate() {
         Setup s(ProgramId::Fourdigit);
         s.folder.Add(DigitDrawing(Friday, "0427", "MidDay"));
         s.folder.Add(DigitDrawing(Friday, "9001", "Evening"));
-        ClickDate(s.dialog->MonthView1, Friday);
-        s.Click(s.dialog->midday);
+        ClickDate(s.dialog->Calendar, Friday);
+        s.Click(s.dialog->MiddayChoice);
         s.Get();
         QCOMPARE(s.Boxes(), (QStringList{"0", "4", "2", "7"}));
-        QCOMPARE(s.dialog->Label2->text(), QStringLiteral("Winning Numbers for:  8/26/2005"));
+        QCOMPARE(s.dialog->BoxesLabel->text(), QStringLiteral("Winning Numbers for:  8/26/2005"));
         QVERIFY(s.dialog->DrawingShown);
-        QVERIFY(!s.dialog->SearchDB->isEnabled());
+        QVERIFY(!s.dialog->SearchButton->isEnabled());
 
-        s.Click(s.dialog->Evening);
-        QVERIFY(s.dialog->SearchDB->isEnabled());
-        QVERIFY(s.dialog->SearchDB->hasFocus());
+        s.Click(s.dialog->EveningChoice);
+        QVERIFY(s.dialog->SearchButton->isEnabled());
+        QVERIFY(s.dialog->SearchButton->hasFocus());
         s.Get();
         QCOMPARE(s.Boxes(), (QStringList{"9", "0", "0", "1"}));
         QVERIFY(s.services.prompts.shown.isEmpty());
@@ -274,11 +278,11 @@ private slots:
     void digitGameWeekendHasNoMidday() {
         Setup s(ProgramId::Fourdigit);
         s.folder.Add(DigitDrawing(Sunday, "1234", "Evening"));
-        ClickDate(s.dialog->MonthView1, Friday);
-        s.Click(s.dialog->midday);
-        ClickDate(s.dialog->MonthView1, Sunday);
-        QVERIFY(!s.dialog->midday->isEnabled());
-        QVERIFY(s.dialog->midday->isChecked()); // the earlier choice stays
+        ClickDate(s.dialog->Calendar, Friday);
+        s.Click(s.dialog->MiddayChoice);
+        ClickDate(s.dialog->Calendar, Sunday);
+        QVERIFY(!s.dialog->MiddayChoice->isEnabled());
+        QVERIFY(s.dialog->MiddayChoice->isChecked()); // the earlier choice stays
         s.Get();
         QCOMPARE(
             s.services.prompts.Texts(),
@@ -287,12 +291,12 @@ private slots:
         QCOMPARE(s.Boxes(), QStringList(4, QStringLiteral("?")));
         QVERIFY(!s.dialog->DrawingShown);
 
-        ClickDate(s.dialog->MonthView1, Sunday);
-        s.Click(s.dialog->Evening);
+        ClickDate(s.dialog->Calendar, Sunday);
+        s.Click(s.dialog->EveningChoice);
         s.Get();
         QCOMPARE(s.Boxes(), (QStringList{"1", "2", "3", "4"}));
-        ClickDate(s.dialog->MonthView1, QDate(2005, 8, 29)); // a Monday
-        QVERIFY(s.dialog->midday->isEnabled());
+        ClickDate(s.dialog->Calendar, QDate(2005, 8, 29)); // a Monday
+        QVERIFY(s.dialog->MiddayChoice->isEnabled());
     }
 
     void digitGameNeedsADrawingChoice_data() {
@@ -306,47 +310,47 @@ private slots:
         QFETCH(MessageIcon, icon);
         Setup s(program);
         // Right after opening a choice enables nothing: no drawing has been shown yet.
-        s.Click(s.dialog->Evening);
-        QVERIFY(!s.dialog->SearchDB->isEnabled());
-        s.Click(s.dialog->midday);
-        ClickDate(s.dialog->MonthView1, Today);
-        QVERIFY(s.dialog->SearchDB->isEnabled());
+        s.Click(s.dialog->EveningChoice);
+        QVERIFY(!s.dialog->SearchButton->isEnabled());
+        s.Click(s.dialog->MiddayChoice);
+        ClickDate(s.dialog->Calendar, Today);
+        QVERIFY(s.dialog->SearchButton->isEnabled());
 
         Setup fresh(program);
-        ClickDate(fresh.dialog->MonthView1, Today);
+        ClickDate(fresh.dialog->Calendar, Today);
         fresh.Get();
         QCOMPARE(fresh.services.prompts.Texts(), QStringList{Choose});
         QCOMPARE(fresh.services.prompts.shown[0].Icon, icon);
-        QVERIFY(fresh.dialog->SearchDB->isEnabled());
-        fresh.Click(fresh.dialog->Evening);
+        QVERIFY(fresh.dialog->SearchButton->isEnabled());
+        fresh.Click(fresh.dialog->EveningChoice);
         fresh.Get();
         QCOMPARE(fresh.services.prompts.LastText(),
                  QStringLiteral(
                      "There are no Evening drawing results for 8/31/2005\r\nPlease choose another date"));
-        QVERIFY(!fresh.dialog->SearchDB->isEnabled());
+        QVERIFY(!fresh.dialog->SearchButton->isEnabled());
     }
 
     // A drawing entered while the search is open is found by its next search.
     void findsADrawingAppendedWhileOpen() {
         Setup s(ProgramId::Threedigit);
-        ClickDate(s.dialog->MonthView1, Sunday);
-        s.Click(s.dialog->Evening);
+        ClickDate(s.dialog->Calendar, Sunday);
+        s.Click(s.dialog->EveningChoice);
         s.Get();
         QCOMPARE(s.services.prompts.shown.size(), 1);
 
         EnterResultsDialog entry(s.game, EntryTextsOf(s.game), s.services.All(), s.folder.Dir());
         ShowActive(&entry);
-        ClickDate(entry.MonthView1, Sunday);
-        TypeInto(entry.Text[0], "0");
-        TypeInto(entry.Text[1], "4");
-        TypeInto(entry.Text[2], "7");
+        ClickDate(entry.Calendar, Sunday);
+        TypeInto(entry.NumberBoxes[0], "0");
+        TypeInto(entry.NumberBoxes[1], "4");
+        TypeInto(entry.NumberBoxes[2], "7");
         QTest::mouseClick(entry.Evening, Qt::LeftButton);
-        s.services.prompts.yesNoAnswers = {AnswerYes};
-        QTest::mouseClick(entry.UpdateDB, Qt::LeftButton);
+        s.services.prompts.yesNoAnswers = {Answer::Yes};
+        QTest::mouseClick(entry.EnterButton, Qt::LeftButton);
         QCOMPARE(s.services.prompts.shown.last().Kind, QStringLiteral("yesno"));
 
         ShowActive(s.dialog);
-        ClickDate(s.dialog->MonthView1, Sunday);
+        ClickDate(s.dialog->Calendar, Sunday);
         s.Get();
         QCOMPARE(s.services.prompts.shown.size(), 2);
         QCOMPARE(s.Boxes(), (QStringList{"0", "4", "7"}));
@@ -361,13 +365,13 @@ private slots:
                  qPrintable(s.services.prompts.LastText()));
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Warning);
         QVERIFY(s.dialog->isVisible());
-        QVERIFY(s.dialog->SearchDB->isEnabled()); // so the player can try again
+        QVERIFY(s.dialog->SearchButton->isEnabled()); // so the player can try again
         QVERIFY(!QFile::exists(s.folder.StorePath()));
     }
 
     void cancelCloses() {
         Setup s(ProgramId::Bonusball);
-        QTest::mouseClick(s.dialog->quitform, Qt::LeftButton);
+        QTest::mouseClick(s.dialog->Cancel, Qt::LeftButton);
         FlushDeletes();
         QVERIFY(s.dialog.isNull());
     }

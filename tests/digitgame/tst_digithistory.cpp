@@ -422,8 +422,8 @@ void DigitHistoryTests::reloadStartsFromClearedStatistics() {
 }
 
 void DigitHistoryTests::statusAndCaptionTexts() {
-    QCOMPARE(FirstGameStatusText(QDate(1999, 4, 1)), QString("First Game in History: 4/1/1999 "));
-    QCOMPARE(LastGameStatusText(QDate(2003, 12, 25)), QString("Last Game in History: 12/25/2003 "));
+    QCOMPARE(FirstGameText(QDate(1999, 4, 1)), QString("First Game in History: 4/1/1999 "));
+    QCOMPARE(LastGameText(QDate(2003, 12, 25)), QString("Last Game in History: 12/25/2003 "));
     QCOMPARE(HistoryGamesText(1234), QString("History Games: 1,234"));
     QCOMPARE(HistoryGamesText(0), QString("History Games: "));
     QCOMPARE(ResultsCaption(FourdigitDefinition(), QDate(2003, 3, 14)),

@@ -38,7 +38,7 @@ QStringList Texts(const QList<PastYearEntry>& entries) {
     return texts;
 }
 
-QStringList Texts(const std::vector<OverdueEntry>& entries) {
+QStringList Texts(const std::vector<StraightOverdueEntry>& entries) {
     QStringList texts;
     for (const auto& e : entries)
         texts << e.Text;
@@ -162,8 +162,8 @@ void DigitViewTests::checkResult() {
         drawings.resize(3);
     const CheckResult result = CheckNumberResult(Loaded(game, drawings), game, LayoutOf(game), answer, value);
     QCOMPARE(result.Boxes, boxes);
-    QCOMPARE(result.Label7, QString("Number You Are Checking"));
-    QCOMPARE(result.Label8, "Winning History Data for " + answer);
+    QCOMPARE(result.Headline, QString("Number You Are Checking"));
+    QCOMPARE(result.Instruction, "Winning History Data for " + answer);
     QCOMPARE(result.Lines, (QStringList{line, " "}));
 }
 
@@ -200,7 +200,7 @@ void DigitViewTests::pastYearLines() {
 
 void DigitViewTests::overdueExchangeOrderWithTies() {
     const QDate d1(2001, 1, 1), d2(2002, 1, 1), d3(2003, 1, 1);
-    std::vector<OverdueEntry> table{
+    std::vector<StraightOverdueEntry> table{
         {"A", 1, d3}, {"B", 1, d1}, {"C", 1, d2}, {"D", 1, d1}, {"E", 0, ZeroDate()}};
     QList<int> progress;
     SortOverdueTable(table, [&](int i) { progress << i; });

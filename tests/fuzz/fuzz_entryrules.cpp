@@ -1,6 +1,6 @@
 // The Enter Results rules on arbitrary box texts. The first byte picks the game and whether a
 // drawing (Mid-Day or Evening) was chosen; the rest is the box texts, one a line.
-#include "dialogs/drawingrules.h"
+#include "core/drawingrules.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int length = BoxLength(game);
     for (const QString& box : boxes) {
         // A number is read only from plain digits, and reads as what they spell.
-        const std::optional<int> number = BoxNumber(box, length);
+        const std::optional<int> number = PlainNumber(box, length);
         if (number && (box.size() > length || box.toInt() != *number))
             std::abort();
     }

@@ -67,7 +67,7 @@ void DoubleClick(QTreeWidget* list, QTreeWidgetItem* item) {
 
 QStringList Numbers(const ViewGame* view) {
     QStringList numbers;
-    for (const QLineEdit* box : view->Text)
+    for (const QLineEdit* box : view->NumberBoxes)
         numbers << box->text();
     return numbers;
 }
@@ -134,31 +134,31 @@ private slots:
         QVERIFY(w.ok);
         w.PressHistory();
         BallPanel* p = w.panel;
-        QCOMPARE(p->ListView1->topLevelItemCount(), rows);
-        QCOMPARE(Row(p->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QCOMPARE(p->NumberList->topLevelItemCount(), rows);
+        QCOMPARE(Row(p->NumberList, 0), (QStringList{"4", "3", "3/15/2003"}));
         // 12 and 19 were drawn twice; they follow in either order.
-        QVERIFY(QStringList({"12", "19"}).contains(Row(p->ListView1, 1).at(0)));
-        QCOMPARE(Row(p->ListView1, 1).mid(1), (QStringList{"2", "3/15/2003"}));
-        const QTreeWidgetItem* never = RowOfNumber(p->ListView1, neverRow[0]);
+        QVERIFY(QStringList({"12", "19"}).contains(Row(p->NumberList, 1).at(0)));
+        QCOMPARE(Row(p->NumberList, 1).mid(1), (QStringList{"2", "3/15/2003"}));
+        const QTreeWidgetItem* never = RowOfNumber(p->NumberList, neverRow[0]);
         QVERIFY(never);
         QCOMPARE((QStringList{never->text(0), never->text(1), never->text(2)}), neverRow);
-        QCOMPARE(p->Label1[0]->text(), "4");
-        QCOMPARE(p->Label1[0]->accessibleName(), "4");
+        QCOMPARE(p->Balls[0]->text(), "4");
+        QCOMPARE(p->Balls[0]->accessibleName(), "4");
         QCOMPARE(p->Games->text(), games);
-        QCOMPARE(p->Label7->text(), label7);
-        QCOMPARE(p->Label8->text(), label8);
+        QCOMPARE(p->Headline->text(), label7);
+        QCOMPARE(p->Instruction->text(), label8);
         QCOMPARE(w.window->windowTitle(), caption);
-        QCOMPARE(w.window->StatusBar1->PanelText(1), "First Game in History: 1/3/1998 ");
-        QCOMPARE(w.window->StatusBar1->PanelText(3), "Last Game in History: 3/15/2003 ");
+        QCOMPARE(w.window->Status->PanelText(1), "First Game in History: 1/3/1998 ");
+        QCOMPARE(w.window->Status->PanelText(3), "Last Game in History: 3/15/2003 ");
         QCOMPARE(p->History->text(), "Show History");
         QVERIFY(!p->History->isEnabled());
-        for (QPushButton* b : {p->Command1, p->QuickPick, p->Overdue, p->SuperPick})
+        for (QPushButton* b : {p->StartButton, p->QuickPick, p->Overdue, p->SuperPick})
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
-        QVERIFY(w.window->mnuFPrint->isEnabled());
-        if (p->ListView2) {
-            QCOMPARE(p->ListView2->topLevelItemCount(), 42);
-            QCOMPARE(Row(p->ListView2, 0), (QStringList{"30", "2", "6/9/2001"}));
-            QCOMPARE(p->Label1[5]->text(), "30");
+        QVERIFY(w.window->PrintAction->isEnabled());
+        if (p->BonusList) {
+            QCOMPARE(p->BonusList->topLevelItemCount(), 42);
+            QCOMPARE(Row(p->BonusList, 0), (QStringList{"30", "2", "6/9/2001"}));
+            QCOMPARE(p->Balls[5]->text(), "30");
         }
         QVERIFY(w.services.prompts.shown.isEmpty());
     }
@@ -167,11 +167,11 @@ private slots:
         Window w("sixball", {});
         QVERIFY(w.ok);
         w.PressHistory();
-        QCOMPARE(w.panel->ListView1->topLevelItemCount(), 44);
+        QCOMPARE(w.panel->NumberList->topLevelItemCount(), 44);
         for (int i = 0; i < 44; ++i)
-            QCOMPARE(Row(w.panel->ListView1, i).mid(1), (QStringList{"", "Never"}));
+            QCOMPARE(Row(w.panel->NumberList, i).mid(1), (QStringList{"", "Never"}));
         QCOMPARE(w.panel->Games->text(), "History Drawings: 0");
-        QCOMPARE(w.window->StatusBar1->PanelText(1), "First Game in History: 8/31/2005 ");
+        QCOMPARE(w.window->Status->PanelText(1), "First Game in History: 8/31/2005 ");
         QVERIFY(w.services.prompts.shown.isEmpty());
     }
 
@@ -187,13 +187,13 @@ private slots:
         QVERIFY(w.panel->History->isEnabled());
         w.PressHistory();
         QCOMPARE(w.panel->Games->text(), "History Games: 3");
-        QCOMPARE(Row(w.panel->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QCOMPARE(Row(w.panel->NumberList, 0), (QStringList{"4", "3", "3/15/2003"}));
         // After an append the next press reads the store again.
         QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
         emit w.window->DrawingAppended();
         w.PressHistory();
         QCOMPARE(w.panel->Games->text(), "History Games: 4");
-        QCOMPARE(Row(w.panel->ListView1, 0), (QStringList{"4", "4", "3/19/2003"}));
+        QCOMPARE(Row(w.panel->NumberList, 0), (QStringList{"4", "4", "3/19/2003"}));
         QCOMPARE(w.window->windowTitle(), "PowerBall - Results thru 3/19/2003");
         QVERIFY(!w.window->findChild<BallCommands*>()->State().HistoryStale);
     }
@@ -211,7 +211,7 @@ private slots:
                  qPrintable(w.services.prompts.LastText()));
         // The rest is shown as usual and the window goes on working.
         QCOMPARE(w.panel->Games->text(), "History Games: 3");
-        QCOMPARE(Row(w.panel->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QCOMPARE(Row(w.panel->NumberList, 0), (QStringList{"4", "3", "3/15/2003"}));
         QVERIFY(w.panel->Overdue->isEnabled());
     }
 
@@ -233,14 +233,14 @@ private slots:
         QVERIFY(window.Ball()->History->isEnabled());
         QCOMPARE(window.Ball()->History->text(), "Lotto History");
         QVERIFY(!window.Ball()->Overdue->isEnabled());
-        QVERIFY(!window.mnuFPrint->isEnabled());
-        QCOMPARE(window.Ball()->ListView1->topLevelItemCount(), 0);
+        QVERIFY(!window.PrintAction->isEnabled());
+        QCOMPARE(window.Ball()->NumberList->topLevelItemCount(), 0);
     }
 
     void doubleClickShowsTheDrawing() {
         Window w("bonusball", SmallHistory(BonusballDefinition()));
         QVERIFY(w.ok);
-        QTreeWidget* list = w.panel->ListView1;
+        QTreeWidget* list = w.panel->NumberList;
         // Before any row was clicked, even a double-click below the rows finds no date.
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
         QCOMPARE(w.services.prompts.LastText(), "Game date not found!");
@@ -252,35 +252,35 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->isVisible());
         QCOMPARE(view->windowTitle(), "Drawing Results");
-        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+        QCOMPARE(view->TitleLabel->text(), "Winning Results for: 3/15/2003");
         QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "33", "31", "7"}));
-        QCOMPARE(view->Label8->text(), "PB");
+        QCOMPARE(view->BonusCaption->text(), "PB");
 
         // A click on one row and a double-click on another: the second row's drawing, same window.
         Click(list, RowOfNumber(list, "33"));
         DoubleClick(list, RowOfNumber(list, "20"));
         QCOMPARE(w.window->findChildren<ViewGame*>().size(), 1);
         QCOMPARE(w.View(), view);
-        QCOMPARE(view->Label1->text(), "Winning Results for: 6/9/2001");
+        QCOMPARE(view->TitleLabel->text(), "Winning Results for: 6/9/2001");
         QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "20", "21", "30"}));
 
         // The PowerBall list shares the remembered date.
-        DoubleClick(w.panel->ListView2, RowOfNumber(w.panel->ListView2, "7"));
-        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+        DoubleClick(w.panel->BonusList, RowOfNumber(w.panel->BonusList, "7"));
+        QCOMPARE(view->TitleLabel->text(), "Winning Results for: 3/15/2003");
 
         // A never-drawn number: the message, and the window keeps what it showed.
         const int shown = w.services.prompts.shown.size();
         DoubleClick(list, RowOfNumber(list, "53"));
         QCOMPARE(w.services.prompts.shown.size(), shown + 1);
         QCOMPARE(w.services.prompts.LastText(), "Game date not found!");
-        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+        QCOMPARE(view->TitleLabel->text(), "Winning Results for: 3/15/2003");
 
         // Below the rows the date clicked last is used.
         Click(list, RowOfNumber(list, "20"));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
-        QCOMPARE(view->Label1->text(), "Winning Results for: 6/9/2001");
+        QCOMPARE(view->TitleLabel->text(), "Winning Results for: 6/9/2001");
 
-        QTest::mouseClick(view->Command1, Qt::LeftButton);
+        QTest::mouseClick(view->CloseButton, Qt::LeftButton);
         QTRY_VERIFY(!w.View());
         DoubleClick(list, RowOfNumber(list, "31"));
         QVERIFY(w.View());
@@ -307,7 +307,7 @@ private slots:
         Window w(program, SmallHistory(GameNamed(program)));
         QVERIFY(w.ok);
         w.PressHistory();
-        QTreeWidget* list = w.panel->ListView1;
+        QTreeWidget* list = w.panel->NumberList;
         DoubleClick(list, RowOfNumber(list, "4"));
         ViewGame* view = w.View();
         QVERIFY(view);
@@ -315,21 +315,21 @@ private slots:
         QCOMPARE(view->windowTitle(), "Drawing Results");
         QVERIFY(view->windowFlags().testFlag(Qt::Tool));
         QVERIFY(!view->isModal());
-        QCOMPARE(view->Label1->text(), "Winning Results for: 3/15/2003");
+        QCOMPARE(view->TitleLabel->text(), "Winning Results for: 3/15/2003");
         QCOMPARE(Numbers(view), numbers);
-        for (int i = 0; i < view->Text.size(); ++i) {
-            QCOMPARE(view->Text[i]->objectName(), QStringLiteral("Text%1").arg(i + 1));
-            QVERIFY(view->Text[i]->isReadOnly());
+        for (int i = 0; i < view->NumberBoxes.size(); ++i) {
+            QCOMPARE(view->NumberBoxes[i]->objectName(), QStringLiteral("Text%1").arg(i + 1));
+            QVERIFY(view->NumberBoxes[i]->isReadOnly());
         }
-        QCOMPARE(view->Label8 != nullptr, program == "bonusball");
-        if (view->Label8)
-            QCOMPARE(view->Label8->text(), "PB");
-        QCOMPARE(view->Command1->text(), "Close");
+        QCOMPARE(view->BonusCaption != nullptr, program == "bonusball");
+        if (view->BonusCaption)
+            QCOMPARE(view->BonusCaption->text(), "PB");
+        QCOMPARE(view->CloseButton->text(), "Close");
         // The designed size, grown only where the contents need more room.
         QCOMPARE(view->width(), qMax(UnitsToPixels(width), view->sizeHint().width()));
         QCOMPARE(view->height(), qMax(UnitsToPixels(height), view->sizeHint().height()));
         QCOMPARE(view->minimumSize(), view->maximumSize());
-        QTest::mouseClick(view->Command1, Qt::LeftButton);
+        QTest::mouseClick(view->CloseButton, Qt::LeftButton);
         QTRY_VERIFY(!w.View());
     }
 
@@ -339,7 +339,7 @@ private slots:
         Window w("sixball", SmallHistory(game));
         QVERIFY(w.ok);
         w.PressHistory();
-        QTreeWidget* list = w.panel->ListView1;
+        QTreeWidget* list = w.panel->NumberList;
         QTreeWidgetItem* row = RowOfNumber(list, "20");
         row->setText(2, "6/10/2001");
         DoubleClick(list, row);
@@ -359,12 +359,12 @@ private slots:
         Window w(program, SmallHistory(GameNamed(program)));
         QVERIFY(w.ok);
         w.PressHistory();
-        QTreeWidget* list = w.panel->ListView1;
+        QTreeWidget* list = w.panel->NumberList;
         Click(list, RowOfNumber(list, "5"));
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(w.View() != nullptr, opens);
         if (opens) {
-            QCOMPARE(w.View()->Label1->text(), "Winning Results for: 1/3/1998");
+            QCOMPARE(w.View()->TitleLabel->text(), "Winning Results for: 1/3/1998");
             QCOMPARE(Numbers(w.View()), (QStringList{"4", "5", "6", "8", "9"}));
         }
     }
@@ -389,23 +389,23 @@ private slots:
         w.PressHistory();
         QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
         BallPanel* p = w.panel;
-        QCOMPARE(p->Label7->text(), label7);
-        QCOMPARE(p->Label8->text(), "Overdue Numbers History");
-        QCOMPARE(Row(p->ListView1, 0), (QStringList{"1", "0", "Never"}));
-        QCOMPARE(p->Label1[0]->text(), "1");
+        QCOMPARE(p->Headline->text(), label7);
+        QCOMPARE(p->Instruction->text(), "Overdue Numbers History");
+        QCOMPARE(Row(p->NumberList, 0), (QStringList{"1", "0", "Never"}));
+        QCOMPARE(p->Balls[0]->text(), "1");
         // The numbers of the last drawing close the list.
-        const QString lastDate = Row(p->ListView1, p->ListView1->topLevelItemCount() - 1).at(2);
+        const QString lastDate = Row(p->NumberList, p->NumberList->topLevelItemCount() - 1).at(2);
         QCOMPARE(lastDate, "3/15/2003");
         QVERIFY(p->History->isEnabled());
         QCOMPARE(p->Overdue->isEnabled(), overdueStaysOn);
-        if (p->ListView2) {
-            QCOMPARE(Row(p->ListView2, 0), (QStringList{"1", "0", "Never"}));
-            QCOMPARE(Row(p->ListView2, 41), (QStringList{"7", "1", "3/15/2003"}));
-            QCOMPARE(p->Label1[5]->text(), "1");
+        if (p->BonusList) {
+            QCOMPARE(Row(p->BonusList, 0), (QStringList{"1", "0", "Never"}));
+            QCOMPARE(Row(p->BonusList, 41), (QStringList{"7", "1", "3/15/2003"}));
+            QCOMPARE(p->Balls[5]->text(), "1");
         }
         // Show History brings the history view back and Overdue with it.
         w.PressHistory();
-        QCOMPARE(Row(p->ListView1, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QCOMPARE(Row(p->NumberList, 0), (QStringList{"4", "3", "3/15/2003"}));
         QVERIFY(p->Overdue->isEnabled());
     }
 
@@ -414,13 +414,13 @@ private slots:
         QVERIFY(w.ok);
         w.PressHistory();
         // No: nothing printed.
-        w.window->mnuFPrint->trigger();
+        w.window->PrintAction->trigger();
         QCOMPARE(w.services.prompts.LastText(), "Do you want to print a Winning Number Summary?");
         QVERIFY(w.services.printer.printed.isEmpty());
         // Yes: both pages, even while the window shows the overdue view.
         QTest::mouseClick(w.panel->Overdue, Qt::LeftButton);
-        w.services.prompts.yesNoAnswers = {AnswerYes};
-        w.window->mnuFPrint->trigger();
+        w.services.prompts.yesNoAnswers = {Answer::Yes};
+        w.window->PrintAction->trigger();
         QCOMPARE(w.services.printer.printed.size(), 1);
         const PrintDocument& doc = w.services.printer.printed[0];
         QCOMPARE(doc.Pages.size(), 2);
@@ -436,7 +436,7 @@ private slots:
         w.PressHistory();
         w.services.printer.available = false;
         const QString pdf = w.dir.filePath("summary.pdf");
-        w.services.prompts.yesNoAnswers = {AnswerYes, AnswerYes};
+        w.services.prompts.yesNoAnswers = {Answer::Yes, Answer::Yes};
         w.services.prompts.saveAnswers = {pdf};
         QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(w.services.prompts.Texts().at(1).startsWith("No printer is installed"));

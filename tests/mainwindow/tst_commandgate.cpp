@@ -122,7 +122,7 @@ void CommandGateTests::ballCommandInsideAPromptDoesNotRun() {
     QVERIFY(w.ok);
     BallPanel* panel = w.window->Ball();
     QTest::mouseClick(panel->History, Qt::LeftButton);
-    const QString historyHeadline = panel->Label7->text();
+    const QString historyHeadline = panel->Headline->text();
     // While the print question is up, the player reaches Overdue (enabled since the load).
     bool tried = false;
     w.services.prompts.whileShown = [&] {
@@ -132,13 +132,13 @@ void CommandGateTests::ballCommandInsideAPromptDoesNotRun() {
         QVERIFY(panel->Overdue->isEnabled());
         panel->Overdue->click();
     };
-    w.window->mnuFPrint->trigger();
+    w.window->PrintAction->trigger();
     QVERIFY(tried);
-    QCOMPARE(panel->Label7->text(), historyHeadline);
+    QCOMPARE(panel->Headline->text(), historyHeadline);
     // Once the print command is over, Overdue works again.
     w.services.prompts.whileShown = nullptr;
     panel->Overdue->click();
-    QCOMPARE(panel->Label7->text(), QString("Numbers and PB Most Overdue"));
+    QCOMPARE(panel->Headline->text(), QString("Numbers and PB Most Overdue"));
 }
 
 void CommandGateTests::digitCommandInsideAPromptDoesNotRun() {
@@ -152,15 +152,15 @@ void CommandGateTests::digitCommandInsideAPromptDoesNotRun() {
         if (tried)
             return;
         tried = true;
-        panel->Pastyear->click();
+        panel->PastYearButton->click();
     };
     w.services.prompts.inputAnswers.push_back(QStringLiteral("1234"));
     panel->CheckEntry->click();
     QVERIFY(tried);
     // The Check # answer is showing, not the past year.
-    QVERIFY(panel->Label7->text() != QString("See Past Year Info Below"));
-    QVERIFY(panel->List1->count() > 0);
-    QVERIFY(panel->List1->item(0)->text().contains("1234"));
+    QVERIFY(panel->Headline->text() != QString("See Past Year Info Below"));
+    QVERIFY(panel->NumberList->count() > 0);
+    QVERIFY(panel->NumberList->item(0)->text().contains("1234"));
 }
 
 QTEST_MAIN(CommandGateTests)

@@ -55,17 +55,17 @@ struct Setup {
         QDate day = services.clock.today;
         while (!game.IsDrawingDay(day))
             day = day.addDays(-1);
-        dialog->MonthView1->setSelectedDate(day);
-        auto* view = dialog->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        dialog->Calendar->setSelectedDate(day);
+        auto* view = dialog->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->currentIndex()).center());
-        for (int i = 0; i < dialog->Text.size(); ++i) {
-            QTest::mouseClick(dialog->Text[i], Qt::LeftButton);
-            QTest::keyClicks(dialog->Text[i], QString::number(i + 1));
+        for (int i = 0; i < dialog->NumberBoxes.size(); ++i) {
+            QTest::mouseClick(dialog->NumberBoxes[i], Qt::LeftButton);
+            QTest::keyClicks(dialog->NumberBoxes[i], QString::number(i + 1));
         }
-        if (dialog->Evening)
-            QTest::mouseClick(dialog->Evening, Qt::LeftButton);
-        QTest::mouseClick(dialog->UpdateDB, Qt::LeftButton);
+        if (dialog->EveningChoice)
+            QTest::mouseClick(dialog->EveningChoice, Qt::LeftButton);
+        QTest::mouseClick(dialog->EnterButton, Qt::LeftButton);
     }
 
     QTemporaryDir dir;
@@ -101,23 +101,23 @@ private slots:
         QVERIFY(s.window->isEnabled());
 
         // Asked again: the same dialog, as it was.
-        entry->Text[1]->setText(QStringLiteral("4"));
+        entry->NumberBoxes[1]->setText(QStringLiteral("4"));
         QTest::mouseClick(s.Button(entryButton), Qt::LeftButton);
         QCOMPARE(s.EntryDialogs(), QList<EnterResultsDialog*>{entry.data()});
-        QCOMPARE(entry->Text[1]->text(), QStringLiteral("4"));
+        QCOMPARE(entry->NumberBoxes[1]->text(), QStringLiteral("4"));
 
-        s.window->mnuByDate->trigger();
-        s.window->mnuByDate->trigger();
+        s.window->SearchByDateAction->trigger();
+        s.window->SearchByDateAction->trigger();
         QCOMPARE(s.SearchDialogs().size(), 1);
         QVERIFY(s.SearchDialogs().first()->isVisible());
 
         // Closed, it is built afresh.
-        QTest::mouseClick(entry->quitform, Qt::LeftButton);
+        QTest::mouseClick(entry->Cancel, Qt::LeftButton);
         FlushDeletes();
         QVERIFY(entry.isNull());
         QTest::mouseClick(s.Button(entryButton), Qt::LeftButton);
         QCOMPARE(s.EntryDialogs().size(), 1);
-        QCOMPARE(s.EntryDialogs().first()->Text[1]->text(), QStringLiteral("?"));
+        QCOMPARE(s.EntryDialogs().first()->NumberBoxes[1]->text(), QStringLiteral("?"));
     }
 
     void appendReachesTheMainWindow_data() {
@@ -191,8 +191,8 @@ private slots:
         QTest::mouseClick(s.History(), Qt::LeftButton);
         QVERIFY2(s.Games()->text().endsWith(QLatin1Char('2')), qPrintable(s.Games()->text()));
         const auto timesDrawn = [&](int number) {
-            for (int i = 0; i < s.window->Ball()->ListView1->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* item = s.window->Ball()->ListView1->topLevelItem(i);
+            for (int i = 0; i < s.window->Ball()->NumberList->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = s.window->Ball()->NumberList->topLevelItem(i);
                 if (item->text(0) == QString::number(number))
                     return item->text(1);
             }
@@ -204,21 +204,21 @@ private slots:
         }
         QSignalSpy appended(s.window.get(), &MainWindow::DrawingAppended);
 
-        s.window->mnuByDate->trigger();
+        s.window->SearchByDateAction->trigger();
         SearchResultsDialog* search = s.SearchDialogs().first();
-        search->MonthView1->setSelectedDate(second);
-        auto* view = search->MonthView1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        search->Calendar->setSelectedDate(second);
+        auto* view = search->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->currentIndex()).center());
-        if (search->Evening)
-            QTest::mouseClick(search->Evening, Qt::LeftButton);
-        QTest::mouseClick(search->SearchDB, Qt::LeftButton);
+        if (search->EveningChoice)
+            QTest::mouseClick(search->EveningChoice, Qt::LeftButton);
+        QTest::mouseClick(search->SearchButton, Qt::LeftButton);
         if (remove) {
-            s.services.prompts.yesNoAnswers = {AnswerYes};
+            s.services.prompts.yesNoAnswers = {Answer::Yes};
             QTest::mouseClick(search->DeleteDrawing, Qt::LeftButton);
         } else {
             QTest::mouseClick(search->CorrectDrawing, Qt::LeftButton);
-            QLineEdit* box = search->Correction()->Text.first();
+            QLineEdit* box = search->Correction()->NumberBoxes.first();
             box->selectAll();
             QTest::keyClicks(box, QStringLiteral("30"));
             QTest::mouseClick(search->Correction()->SaveCorrection, Qt::LeftButton);
@@ -240,20 +240,20 @@ private slots:
     void missingDrawingsReport() {
         Setup s(QStringLiteral("fiveball"));
         const QList<QAction*> entries =
-            s.window->mnuByDate->associatedObjects().isEmpty()
+            s.window->SearchByDateAction->associatedObjects().isEmpty()
                 ? QList<QAction*>()
-                : qobject_cast<QMenu*>(s.window->mnuByDate->associatedObjects().first())->actions();
-        QCOMPARE(entries, (QList<QAction*>{s.window->mnuByDate, s.window->mnuSMissing}));
-        QCOMPARE(s.window->mnuSMissing->objectName(), QStringLiteral("mnuSMissing"));
-        QCOMPARE(s.window->mnuSMissing->text(), QStringLiteral("Missing Drawings..."));
-        QVERIFY(s.window->mnuSMissing->isEnabled());
+                : qobject_cast<QMenu*>(s.window->SearchByDateAction->associatedObjects().first())->actions();
+        QCOMPARE(entries, (QList<QAction*>{s.window->SearchByDateAction, s.window->MissingDrawingsAction}));
+        QCOMPARE(s.window->MissingDrawingsAction->objectName(), QStringLiteral("mnuSMissing"));
+        QCOMPARE(s.window->MissingDrawingsAction->text(), QStringLiteral("Missing Drawings..."));
+        QVERIFY(s.window->MissingDrawingsAction->isEnabled());
 
         HistoryStore store(s.game, QDir(s.dir.path()));
         QVERIFY(store
                     .AppendAll({BallDrawingFor(s.game, QDate(2005, 8, 1), {1, 2, 3, 4, 5}),
                                 BallDrawingFor(s.game, QDate(2005, 8, 4), {1, 2, 3, 4, 5})})
                     .Ok());
-        s.window->mnuSMissing->trigger();
+        s.window->MissingDrawingsAction->trigger();
         const QList<MissingDrawingsDialog*> reports = s.window->findChildren<MissingDrawingsDialog*>();
         QCOMPARE(reports.size(), 1);
         QPointer<MissingDrawingsDialog> report = reports.first();
@@ -264,7 +264,7 @@ private slots:
 
         // Asked again after a gap was filled: the same window, the store as it is now.
         QVERIFY(store.Append(BallDrawingFor(s.game, QDate(2005, 8, 3), {1, 2, 3, 4, 5})).Ok());
-        s.window->mnuSMissing->trigger();
+        s.window->MissingDrawingsAction->trigger();
         QCOMPARE(s.window->findChildren<MissingDrawingsDialog*>(),
                  QList<MissingDrawingsDialog*>{report.data()});
         QCOMPARE(report->MissingList->count(), 1);
@@ -275,7 +275,7 @@ private slots:
     void closingTheMainWindowClosesTheDialogs() {
         Setup s(QStringLiteral("fiveball"));
         QTest::mouseClick(s.EntryButton(), Qt::LeftButton);
-        s.window->mnuByDate->trigger();
+        s.window->SearchByDateAction->trigger();
         QPointer<EnterResultsDialog> entry = s.EntryDialogs().first();
         QPointer<SearchResultsDialog> search = s.SearchDialogs().first();
         s.window->close();

@@ -55,13 +55,13 @@ struct Window {
     }
     QStringList Lines() const {
         QStringList lines;
-        for (int i = 0; i < panel->List1->count(); ++i)
-            lines << panel->List1->item(i)->text();
+        for (int i = 0; i < panel->NumberList->count(); ++i)
+            lines << panel->NumberList->item(i)->text();
         return lines;
     }
     QStringList Boxes() const {
-        QStringList boxes{panel->Label1->text(), panel->Label2->text()};
-        for (const BallLabel* box : panel->Label3)
+        QStringList boxes;
+        for (const BallLabel* box : panel->DigitBoxes)
             boxes << box->text();
         return boxes;
     }
@@ -70,7 +70,7 @@ struct Window {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     void DoubleClickLine(int row) {
-        QListWidget* list = panel->List1;
+        QListWidget* list = panel->NumberList;
         list->setCurrentRow(row);
         const QRect rect = list->visualItemRect(list->item(row));
         // An item view takes a double-click only on the item its last press went to.
@@ -137,22 +137,22 @@ void DigitWindowTests::historyThenDetails() {
     QCOMPARE(w.panel->Games->text(), QString("History Games: 120"));
     QCOMPARE(w.window->windowTitle(), four ? QString("Play 4 / Mid-Day 4 - Results thru 8/31/2005")
                                            : QString("CT Pick 3 - Results thru 8/31/2005"));
-    QCOMPARE(w.window->StatusBar1->PanelText(1), QString("First Game in History: 5/1/2003 "));
-    QCOMPARE(w.window->StatusBar1->PanelText(3), QString("Last Game in History: 8/31/2005 "));
-    QCOMPARE(w.panel->Label7->text(), QString("Top Past Individual Numbers"));
-    QCOMPARE(w.panel->Label8->text(),
+    QCOMPARE(w.window->Status->PanelText(1), QString("First Game in History: 5/1/2003 "));
+    QCOMPARE(w.window->Status->PanelText(3), QString("Last Game in History: 8/31/2005 "));
+    QCOMPARE(w.panel->Headline->text(), QString("Top Past Individual Numbers"));
+    QCOMPARE(w.panel->Instruction->text(),
              four ? QString("Sorted list of Top Straight Wins") : QString("Top Previous Straight Wins"));
     QCOMPARE(w.Boxes().size(), game.BallCount);
     QVERIFY(!w.Boxes().contains(QString()));
-    QVERIFY(w.panel->ProgressBar1->isHidden());
-    QVERIFY(w.panel->ProgressBar1->value() > 0); // the long sort moved it while it was shown
+    QVERIFY(w.panel->SortProgress->isHidden());
+    QVERIFY(w.panel->SortProgress->value() > 0); // the long sort moved it while it was shown
     QVERIFY(!w.panel->History->isEnabled());
     QVERIFY(w.panel->CheckEntry->isEnabled());
     QVERIFY(w.panel->QuickPick->isEnabled());
-    QVERIFY(w.panel->Command1->isEnabled());
-    QCOMPARE(w.window->mnuFPrint->isEnabled(), four); // Play 3 prints once its overdue list exists
+    QVERIFY(w.panel->StartButton->isEnabled());
+    QCOMPARE(w.window->PrintAction->isEnabled(), four); // Play 3 prints once its overdue list exists
     if (four)
-        QVERIFY(w.panel->Pastyear->isEnabled());
+        QVERIFY(w.panel->PastYearButton->isEnabled());
     else
         QVERIFY(w.panel->Overdue->isEnabled());
 
@@ -162,18 +162,18 @@ void DigitWindowTests::historyThenDetails() {
     QVERIFY(details->isVisible());
     QCOMPARE(details->windowTitle(), QString("View Details"));
     const QString number = four ? "0042" : "042";
-    QCOMPARE(details->Label1->text(), "Winning History Details for: " + number);
-    QCOMPARE(details->ListView1->topLevelItemCount(), 3);
-    const QTreeWidgetItem* first = details->ListView1->topLevelItem(0);
+    QCOMPARE(details->TitleLabel->text(), "Winning History Details for: " + number);
+    QCOMPARE(details->DrawingList->topLevelItemCount(), 3);
+    const QTreeWidgetItem* first = details->DrawingList->topLevelItem(0);
     QCOMPARE((QStringList{first->text(0), first->text(1), first->text(2)}),
              (QStringList{number, "5/1/2003", "MidDay"}));
-    QCOMPARE(details->ListView1->topLevelItem(1)->text(2), QString("Evening"));
-    QCOMPARE(details->ListView1->topLevelItem(2)->text(1), QString("8/31/2005"));
+    QCOMPARE(details->DrawingList->topLevelItem(1)->text(2), QString("Evening"));
+    QCOMPARE(details->DrawingList->topLevelItem(2)->text(1), QString("8/31/2005"));
 
     // The heading line between the lists asks for nothing.
     w.DoubleClickLine(101);
     QCOMPARE(w.fakes.prompts.shown.size(), 0);
-    QCOMPARE(details->Label1->text(), "Winning History Details for: " + number);
+    QCOMPARE(details->TitleLabel->text(), "Winning History Details for: " + number);
 }
 
 void DigitWindowTests::detailsWindowIsReusedAndEnterOpensItToo() {
@@ -184,20 +184,20 @@ void DigitWindowTests::detailsWindowIsReusedAndEnterOpensItToo() {
     QVERIFY(details);
     const int line1234 = w.Lines().indexOf(QRegularExpression("^ 1234 .*"));
     QVERIFY(line1234 > 0);
-    w.panel->List1->setCurrentRow(line1234);
-    w.panel->List1->setFocus();
-    QTest::keyClick(w.panel->List1, Qt::Key_Return);
+    w.panel->NumberList->setCurrentRow(line1234);
+    w.panel->NumberList->setFocus();
+    QTest::keyClick(w.panel->NumberList, Qt::Key_Return);
     QCOMPARE(w.window->findChildren<ViewDetails*>().size(), 1);
-    QCOMPARE(details->Label1->text(), QString("Winning History Details for: 1234"));
-    QCOMPARE(details->ListView1->topLevelItemCount(), 2);
-    QTest::keyClick(w.panel->List1, Qt::Key_A); // any other key does nothing
-    QCOMPARE(details->ListView1->topLevelItemCount(), 2);
+    QCOMPARE(details->TitleLabel->text(), QString("Winning History Details for: 1234"));
+    QCOMPARE(details->DrawingList->topLevelItemCount(), 2);
+    QTest::keyClick(w.panel->NumberList, Qt::Key_A); // any other key does nothing
+    QCOMPARE(details->DrawingList->topLevelItemCount(), 2);
 
-    QTest::mouseClick(details->Command1, Qt::LeftButton);
+    QTest::mouseClick(details->CloseButton, Qt::LeftButton);
     QTRY_VERIFY(details.isNull()); // closing destroys it; the next request builds a new one
     w.DoubleClickLine(0);
     QVERIFY(w.Details());
-    QCOMPARE(w.Details()->ListView1->topLevelItemCount(), 3);
+    QCOMPARE(w.Details()->DrawingList->topLevelItemCount(), 3);
 }
 
 void DigitWindowTests::secondPressShowsWithoutReading() {
@@ -243,8 +243,8 @@ void DigitWindowTests::emptyStoreKeepsCommandsOff() {
              QString("The drawing history is empty. Use Enter Results to add the drawings first."));
     QVERIFY(w.panel->History->isEnabled());
     QVERIFY(!w.panel->CheckEntry->isEnabled());
-    QVERIFY(!w.panel->Pastyear->isEnabled());
-    QVERIFY(!w.window->mnuFPrint->isEnabled());
+    QVERIFY(!w.panel->PastYearButton->isEnabled());
+    QVERIFY(!w.window->PrintAction->isEnabled());
     QCOMPARE(w.window->windowTitle(), QString("CT Play 4 / Mid-Day 4"));
 }
 
@@ -302,12 +302,12 @@ void DigitWindowTests::checkNumberAsksUntilAccepted() {
     QCOMPARE(shownMessages, messages);
     QCOMPARE(w.fakes.prompts.inputTitles.size(), answers.size());
     QCOMPARE(w.fakes.prompts.inputTitles.first(), QString("Check to see if Number has won"));
-    QCOMPARE(w.fakes.prompts.shown.first().Text, program == "Play 4"
-                                                     ? QString("Enter the number you'd like to check")
-                                                     : QString("Enter the number you'd like to check?"));
+    QCOMPARE(w.fakes.prompts.shown.first().NumberBoxes,
+             program == "Play 4" ? QString("Enter the number you'd like to check")
+                                 : QString("Enter the number you'd like to check?"));
     QCOMPARE(w.Boxes(), boxes);
-    QCOMPARE(w.panel->Label7->text(), QString("Number You Are Checking"));
-    QCOMPARE(w.panel->Label8->text(), "Winning History Data for " + answers.last());
+    QCOMPARE(w.panel->Headline->text(), QString("Number You Are Checking"));
+    QCOMPARE(w.panel->Instruction->text(), "Winning History Data for " + answers.last());
     QCOMPARE(w.Lines(), (QStringList{line, " "}));
     QVERIFY(w.panel->History->isEnabled());
 
@@ -316,7 +316,7 @@ void DigitWindowTests::checkNumberAsksUntilAccepted() {
     if (line.endsWith("Never"))
         QCOMPARE(w.fakes.prompts.LastText(), QString("No history info - that number has never won "));
     else
-        QCOMPARE(w.Details()->Label1->text(), "Winning History Details for: " + answers.last());
+        QCOMPARE(w.Details()->TitleLabel->text(), "Winning History Details for: " + answers.last());
 }
 
 void DigitWindowTests::checkNumberCancelled() {
@@ -332,33 +332,33 @@ void DigitWindowTests::checkNumberCancelled() {
 void DigitWindowTests::pastYearNewestFirstAndAfterAnAppend() {
     Window w(FourdigitDefinition(), History(4));
     w.Click(w.panel->History);
-    w.Click(w.panel->Pastyear);
+    w.Click(w.panel->PastYearButton);
     // 365 days before today is in, 366 out; 200..314 days before are the single drawings.
     const QStringList lines = w.Lines();
     QCOMPARE(lines.size(), 1 + 115 + 1);
     QCOMPARE(lines.first(), QString(" 0042 (M)     3      8/31/2005"));
     QCOMPARE(lines.last(), QString(" 1234 (E)     2      8/31/2004"));
     QCOMPARE(w.panel->Games->text(), QString("Total Games: 117"));
-    QCOMPARE(w.panel->Label7->text(), QString("See Past Year Info Below"));
-    QCOMPARE(w.panel->Label8->text(), QString("Winning Numbers for Past Year"));
+    QCOMPARE(w.panel->Headline->text(), QString("See Past Year Info Below"));
+    QCOMPARE(w.panel->Instruction->text(), QString("Winning Numbers for Past Year"));
     QCOMPARE(w.Boxes(), (QStringList{"", "", "", ""}));
     QVERIFY(w.panel->History->isEnabled());
-    QVERIFY(w.panel->ProgressBar1->isHidden());
+    QVERIFY(w.panel->SortProgress->isHidden());
 
     // Double-click: the mark is not part of the number.
     w.DoubleClickLine(lines.size() - 1);
-    QCOMPARE(w.Details()->Label1->text(), QString("Winning History Details for: 1234"));
+    QCOMPARE(w.Details()->TitleLabel->text(), QString("Winning History Details for: 1234"));
 
     // Enter Results, Past Year, History, Past Year: the new drawing leads the list.
     HistoryStore store(FourdigitDefinition(), QDir(w.dir.path()));
     QCOMPARE(store.Open(), StoreOpening::Opened);
     QVERIFY(store.Append(DigitDrawing(QDate(2005, 8, 31), "9876", "Evening")).Ok());
     emit w.window->DrawingAppended();
-    w.Click(w.panel->Pastyear);
+    w.Click(w.panel->PastYearButton);
     QCOMPARE(w.Lines().size(), 117);
     w.Click(w.panel->History);
     QVERIFY(!w.Boxes().contains(QString())); // the history view fills the boxes again
-    w.Click(w.panel->Pastyear);
+    w.Click(w.panel->PastYearButton);
     QCOMPARE(w.Lines().size(), 118);
     QCOMPARE(w.Lines().mid(0, 2),
              (QStringList{" 0042 (M)     3      8/31/2005", " 9876 (E)     1      8/31/2005"}));
@@ -368,16 +368,16 @@ void DigitWindowTests::pastYearNewestFirstAndAfterAnAppend() {
 void DigitWindowTests::overdueNeverLinesAndPrintEntry() {
     Window w(ThreedigitDefinition(), History(3));
     w.Click(w.panel->History);
-    QVERIFY(!w.window->mnuFPrint->isEnabled());
+    QVERIFY(!w.window->PrintAction->isEnabled());
     w.Click(w.panel->Overdue);
     const QStringList lines = w.Lines();
     QCOMPARE(lines.size(), 1000);
     QCOMPARE(lines[0], QString("  000                         0                       Never"));
     QCOMPARE(lines.last(), QString("  042                         3                       8/31/2005"));
-    QCOMPARE(w.panel->Label7->text(), QString("See Overdue Numbers below"));
-    QCOMPARE(w.panel->Label8->text(), QString("Most Overdue Straight Picks"));
+    QCOMPARE(w.panel->Headline->text(), QString("See Overdue Numbers below"));
+    QCOMPARE(w.panel->Instruction->text(), QString("Most Overdue Straight Picks"));
     QCOMPARE(w.Boxes(), (QStringList{"", "", ""}));
-    QVERIFY(w.window->mnuFPrint->isEnabled());
+    QVERIFY(w.window->PrintAction->isEnabled());
     QVERIFY(w.panel->History->isEnabled());
 
     w.DoubleClickLine(0);
@@ -412,15 +412,15 @@ void DigitWindowTests::printTopFifty() {
     w.Click(w.panel->History);
     if (w.panel->Overdue)
         w.Click(w.panel->Overdue);
-    QVERIFY(w.window->mnuFPrint->isEnabled());
+    QVERIFY(w.window->PrintAction->isEnabled());
 
-    w.fakes.prompts.yesNoAnswers.push_back(AnswerNo);
-    w.window->mnuFPrint->trigger();
+    w.fakes.prompts.yesNoAnswers.push_back(Answer::No);
+    w.window->PrintAction->trigger();
     QCOMPARE(w.fakes.prompts.LastText(), QString("Do you want to print a Winning Number Summary?"));
     QCOMPARE(w.fakes.printer.printed.size(), 0);
 
-    w.fakes.prompts.yesNoAnswers.push_back(AnswerYes);
-    w.window->mnuFPrint->trigger();
+    w.fakes.prompts.yesNoAnswers.push_back(Answer::Yes);
+    w.window->PrintAction->trigger();
     QCOMPARE(w.fakes.printer.printed.size(), 1);
     const PrintDocument& document = w.fakes.printer.printed.first();
     QCOMPARE(document.Pages.size(), pages);
@@ -438,8 +438,8 @@ void DigitWindowTests::neverWonPageFollowsAReload() {
     w.AppendAndReload(ThreeZeroes());
 
     // Printed straight after the reload, without pressing Overdue: 000 has won now.
-    w.fakes.prompts.yesNoAnswers.push_back(AnswerYes);
-    w.window->mnuFPrint->trigger();
+    w.fakes.prompts.yesNoAnswers.push_back(Answer::Yes);
+    w.window->PrintAction->trigger();
     QCOMPARE(w.fakes.printer.printed.size(), 1);
     const PrintPage& never = w.fakes.printer.printed.first().Pages[1];
     QCOMPARE(never[6][0].Text, QString("001"));

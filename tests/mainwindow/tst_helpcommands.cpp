@@ -116,7 +116,7 @@ private slots:
             if (byKey)
                 QTest::keyClick(w.window.get(), Qt::Key_F1);
             else
-                w.window->mnuHPB->trigger();
+                w.window->HelpAction->trigger();
         }
         QCOMPARE(w.services.browser.opened, (QStringList{address, address}));
         QVERIFY(w.services.prompts.shown.isEmpty());
@@ -317,15 +317,15 @@ private slots:
         QCOMPARE(about->objectName(), QStringLiteral("frmNMR_About"));
         QVERIFY(about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("About The CT Lottery Numora"));
-        QCOMPARE(about->lblAppName->text(), title);
-        QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.1e"));
-        QCOMPARE(about->lblWarning->text(), QStringLiteral("Numora"));
-        QVERIFY(!about->lblCopyright->text().isEmpty());
-        QVERIFY(!about->lblCompany->text().isEmpty());
+        QCOMPARE(about->AppNameLabel->text(), title);
+        QCOMPARE(about->VersionLabel->text(), QStringLiteral("Version 2.1e"));
+        QCOMPARE(about->SuiteNameLabel->text(), QStringLiteral("Numora"));
+        QVERIFY(!about->CopyrightLabel->text().isEmpty());
+        QVERIFY(!about->CompanyLabel->text().isEmpty());
         QCOMPARE(about->Cancel->text(), QStringLiteral("Close"));
-        QVERIFY(!about->imgLogo->pixmap().isNull());
-        // Image1 is the icon of the window that opened it.
-        const QImage shown = about->Image1->pixmap().toImage();
+        QVERIFY(!about->GameLogo->pixmap().isNull());
+        // ProgramIcon is the icon of the window that opened it.
+        const QImage shown = about->ProgramIcon->pixmap().toImage();
         QVERIFY(!shown.isNull());
         const QImage icon = w.window->windowIcon().pixmap(shown.size()).toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), icon.convertToFormat(QImage::Format_ARGB32));
@@ -345,7 +345,7 @@ private slots:
         first->move(first->pos() + QPoint(25, 15)); // moved by the player; a second Ctrl+A leaves it there
         const QPoint moved = first->pos();
         w.window->activateWindow();
-        w.window->mnuHAbout->trigger();
+        w.window->AboutAction->trigger();
         QCOMPARE(w.AboutWindows().size(), 1);
         QCOMPARE(w.AboutWindows().first(), first.data());
         QVERIFY(first->isVisible());

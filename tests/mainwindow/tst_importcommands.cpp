@@ -3,10 +3,10 @@
 
 #include "dialogs/historyimportdialog.h"
 #include "mainwindow/ballpanel.h"
-#include "mainwindow/historycommandline.h"
 #include "mainwindow/importcommands.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statuspanels.h"
+#include "programs/app/historycommandline.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
@@ -63,7 +63,7 @@ struct ImportWindow {
             QObject::connect(commands, &ImportCommands::PreviewShown, [act](HistoryImportDialog* d) {
                 QTimer::singleShot(0, d, [act, d]() { act(d); });
             });
-        window->mnuFImport->trigger();
+        window->ImportAction->trigger();
         QObject::disconnect(connection);
     }
     const GameDefinition& game;
@@ -188,7 +188,7 @@ void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote() {
     QFETCH(int, stored);
     ImportWindow w(program);
     // The window opened on a folder without a history, so it tells that an empty store was made.
-    const QString note = w.window->StatusBar1->PanelText(2);
+    const QString note = w.window->Status->PanelText(2);
     QVERIFY2(note.startsWith("No drawing history was found in "), qPrintable(note));
     QString shown;
     w.Import(sample, [&](HistoryImportDialog* dialog) {
@@ -201,8 +201,8 @@ void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote() {
     QCOMPARE(shown, report);
     QCOMPARE(Stored(w.game, w.dir.path()).size(), stored);
     // A store that holds drawings shows no note, as at start-up; an empty one keeps its note.
-    QCOMPARE(w.window->StatusBar1->PanelText(2), stored > 0 ? QString() : note);
-    QCOMPARE(w.window->StatusBar1->Panel(2)->toolTip(), stored > 0 ? QString() : note);
+    QCOMPARE(w.window->Status->PanelText(2), stored > 0 ? QString() : note);
+    QCOMPARE(w.window->Status->Panel(2)->toolTip(), stored > 0 ? QString() : note);
     QVERIFY(!w.window->Gate().Busy());
 }
 
@@ -230,7 +230,7 @@ void ImportCommandsTests::exportWritesTheHistory() {
              QString());
     const QString path = QDir(w.dir.path()).filePath("out.csv");
     w.services.prompts.saveAnswers.push_back(path);
-    w.window->mnuFExport->trigger();
+    w.window->ExportAction->trigger();
     QCOMPARE(ReadFile(path), QByteArray("Game,GameDate,Instance,StrNum,Ball1,Ball2,Ball3,Ball4\n"
                                         "Play 4 / Mid-Day 4,2005-08-29,MidDay,0073,0,0,7,3\n"
                                         "Play 4 / Mid-Day 4,2005-08-29,Evening,9100,9,1,0,0\n"));

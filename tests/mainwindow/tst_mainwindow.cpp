@@ -195,11 +195,11 @@ void MainWindowTests::startState() {
     // History has the focus at start, but in sixball.
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("History"))->hasFocus(), program != "sixball");
 
-    QCOMPARE(window.StatusBar1->PanelText(1), QStringLiteral("First Game in History:"));
-    QCOMPARE(window.StatusBar1->PanelText(3), QStringLiteral("Last Game in History:"));
+    QCOMPARE(window.Status->PanelText(1), QStringLiteral("First Game in History:"));
+    QCOMPARE(window.Status->PanelText(3), QStringLiteral("Last Game in History:"));
     // Panel 2 takes the rest of the bar and panel 3 stays inside it.
-    QVERIFY(window.StatusBar1->Panel(3)->geometry().right() <= window.StatusBar1->width());
-    QVERIFY(window.StatusBar1->Panel(2)->width() > 0);
+    QVERIFY(window.Status->Panel(3)->geometry().right() <= window.Status->width());
+    QVERIFY(window.Status->Panel(2)->width() > 0);
 
     if (auto* progress = window.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))) {
         QVERIFY(!progress->isVisible());
@@ -262,11 +262,11 @@ void MainWindowTests::menus() {
         bool enabled;
     };
     const QList<Entry> entries{
-        {window.mnuFPrint, printText, QKeySequence(Qt::CTRL | Qt::Key_P), false},
-        {window.mnuFExit, "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), true},
-        {window.mnuByDate, searchText, QKeySequence(Qt::CTRL | Qt::Key_S), true},
-        {window.mnuHPB, "CT Lottery Numora Help", QKeySequence(Qt::Key_F1), true},
-        {window.mnuHAbout, "About the CT Lottery Numora", QKeySequence(Qt::CTRL | Qt::Key_A), true},
+        {window.PrintAction, printText, QKeySequence(Qt::CTRL | Qt::Key_P), false},
+        {window.ExitAction, "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), true},
+        {window.SearchByDateAction, searchText, QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {window.HelpAction, "CT Lottery Numora Help", QKeySequence(Qt::Key_F1), true},
+        {window.AboutAction, "About the CT Lottery Numora", QKeySequence(Qt::CTRL | Qt::Key_A), true},
     };
     for (const Entry& e : entries) {
         QVERIFY(e.action);
@@ -274,8 +274,8 @@ void MainWindowTests::menus() {
         QCOMPARE(e.action->shortcut(), e.keys);
         QCOMPARE(e.action->isEnabled(), e.enabled);
     }
-    QCOMPARE(window.mnuFPrint->objectName(), QStringLiteral("mnuFPrint"));
-    QCOMPARE(window.mnuByDate->objectName(), QStringLiteral("mnuByDate"));
+    QCOMPARE(window.PrintAction->objectName(), QStringLiteral("mnuFPrint"));
+    QCOMPARE(window.SearchByDateAction->objectName(), QStringLiteral("mnuByDate"));
 }
 
 void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled_data() {
@@ -360,14 +360,14 @@ void MainWindowTests::createsStoreAndSaysSo() {
     {
         MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
         QVERIFY(QFile::exists(dir.filePath(file)));
-        QVERIFY(!window.StatusBar1->PanelText(2).isEmpty());
+        QVERIFY(!window.Status->PanelText(2).isEmpty());
         auto history = window.Store().ReadAll();
         QVERIFY(history.Ok());
         QVERIFY(history.Value->isEmpty());
     }
     // A second start finds the store it made and creates nothing beside it.
     MainWindow again(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
-    QCOMPARE(again.StatusBar1->PanelText(2), QString());
+    QCOMPARE(again.Status->PanelText(2), QString());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
     QVERIFY(services.prompts.shown.isEmpty());
 }
@@ -394,7 +394,7 @@ void MainWindowTests::damagedStoreIsReportedAndKept() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), garbage);
     QVERIFY(window.findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
-    QVERIFY(window.mnuByDate->isEnabled());
+    QVERIFY(window.SearchByDateAction->isEnabled());
 }
 
 void MainWindowTests::exitClosesAdoptedWindows() {
@@ -423,11 +423,11 @@ void MainWindowTests::ballLabelsExposeTheirNumbers() {
     QTemporaryDir dir;
     FakeServices services;
     MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
-    QCOMPARE(window.Ball()->Label1.size(), 6);
-    QCOMPARE(window.Ball()->Label1[5]->objectName(), QStringLiteral("Label1(5)"));
-    window.Ball()->Label1[5]->SetNumber(QStringLiteral("42"));
-    QCOMPARE(window.Ball()->Label1[5]->accessibleName(), QStringLiteral("42"));
-    QCOMPARE(window.Ball()->ListView1->accessibleDescription(),
+    QCOMPARE(window.Ball()->Balls.size(), 6);
+    QCOMPARE(window.Ball()->Balls[5]->objectName(), QStringLiteral("Label1(5)"));
+    window.Ball()->Balls[5]->SetNumber(QStringLiteral("42"));
+    QCOMPARE(window.Ball()->Balls[5]->accessibleName(), QStringLiteral("42"));
+    QCOMPARE(window.Ball()->NumberList->accessibleDescription(),
              QStringLiteral("DoubleClick a number for more details"));
 }
 

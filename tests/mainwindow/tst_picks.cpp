@@ -454,7 +454,7 @@ void PickWindowTests::unlockedControlsAnswerDuringAReveal() {
     w.Press(QStringLiteral("QuickPick"));
     // While the first pop sounds, the entry button and the search menu still open their dialogs.
     w.Press(w.profile.Window.EnterResultsName);
-    w.window->mnuByDate->trigger();
+    w.window->SearchByDateAction->trigger();
     QTRY_COMPARE(w.window->findChildren<EnterResultsDialog*>().size(), qsizetype(1));
     QTRY_COMPARE(w.window->findChildren<SearchResultsDialog*>().size(), qsizetype(1));
     QVERIFY(w.window->findChildren<EnterResultsDialog*>().first()->isVisible());

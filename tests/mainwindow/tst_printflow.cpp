@@ -38,22 +38,24 @@ private slots:
     // No printer, or a printer that fails: the user is asked about a PDF and may decline or cancel.
     void fallsBackToPdf_data() {
         QTest::addColumn<bool>("available");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("chosenPath"); // empty: the save box is cancelled
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("savedPath"); // empty: nothing saved
         const QString noPrinter = NoPrinterQuestion("Winning Number Summary");
         const QString failed = PrintFailedQuestion("Winning Number Summary", "The fake printer failed.");
-        QTest::newRow("no printer, declined") << false << AnswerNo << "/tmp/a.pdf" << noPrinter << "";
-        QTest::newRow("no printer, cancelled") << false << AnswerYes << "" << noPrinter << "";
-        QTest::newRow("no printer, saved") << false << AnswerYes << "/tmp/a.pdf" << noPrinter << "/tmp/a.pdf";
+        QTest::newRow("no printer, declined") << false << Answer::No << "/tmp/a.pdf" << noPrinter << "";
+        QTest::newRow("no printer, cancelled") << false << Answer::Yes << "" << noPrinter << "";
+        QTest::newRow("no printer, saved")
+            << false << Answer::Yes << "/tmp/a.pdf" << noPrinter << "/tmp/a.pdf";
         QTest::newRow("suffix added")
-            << false << AnswerYes << "/tmp/summary" << noPrinter << "/tmp/summary.pdf";
-        QTest::newRow("printer failed, saved") << true << AnswerYes << "/tmp/b.pdf" << failed << "/tmp/b.pdf";
+            << false << Answer::Yes << "/tmp/summary" << noPrinter << "/tmp/summary.pdf";
+        QTest::newRow("printer failed, saved")
+            << true << Answer::Yes << "/tmp/b.pdf" << failed << "/tmp/b.pdf";
     }
     void fallsBackToPdf() {
         QFETCH(bool, available);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(QString, chosenPath);
         QFETCH(QString, question);
         QFETCH(QString, savedPath);
@@ -69,10 +71,10 @@ private slots:
         const PrintOutcome outcome = PrintOrSavePdf(nullptr, services, Sample(), QDir("/data"));
         const auto* used = available ? static_cast<numora::testing::FakePrinter*>(&broken) : &fakes.printer;
         QCOMPARE(fakes.prompts.shown.first().Kind, "yesno");
-        QCOMPARE(fakes.prompts.shown.first().Text, question);
+        QCOMPARE(fakes.prompts.shown.first().NumberBoxes, question);
         QCOMPARE(outcome, savedPath.isEmpty() ? PrintOutcome::NotPrinted : PrintOutcome::SavedPdf);
         QCOMPARE(used->pdfPaths, savedPath.isEmpty() ? QStringList() : QStringList{savedPath});
-        if (answer == AnswerYes)
+        if (answer == Answer::Yes)
             QCOMPARE(fakes.prompts.shown.at(1).Kind, "save");
         else
             QCOMPARE(fakes.prompts.shown.size(), 1);
@@ -82,7 +84,7 @@ private slots:
         FakeServices fakes;
         fakes.printer.available = false;
         fakes.printer.fail = true;
-        fakes.prompts.yesNoAnswers = {AnswerYes};
+        fakes.prompts.yesNoAnswers = {Answer::Yes};
         fakes.prompts.saveAnswers = {QStringLiteral("/nowhere/x.pdf")};
         QCOMPARE(PrintOrSavePdf(nullptr, fakes.All(), Sample(), QDir("/data")), PrintOutcome::NotPrinted);
         QCOMPARE(fakes.prompts.LastText(), PdfFailedText("The fake printer failed."));

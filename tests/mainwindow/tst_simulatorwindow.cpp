@@ -43,7 +43,7 @@ struct Window {
     void Press(const char* name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
     void LoadHistory() const { Press("History"); }
 
-    // The buttons as "enabled/disabled" flags, Command1's caption, and which one has the focus.
+    // The buttons as "enabled/disabled" flags, the Start button's caption, and which one has the focus.
     QString States() const {
         auto on = [this](const char* name) { return Button(name)->isEnabled() ? QChar('1') : QChar('0'); };
         const QWidget* focus = window->focusWidget();
@@ -139,8 +139,8 @@ void SimulatorWindowTests::startThenStopShowsOneThousandDrawings() {
     QCOMPARE(w.States(), QString::fromLatin1(Stopped));
     QCOMPARE(w.Games(), QStringLiteral("Simulations: 1,000"));
     QVERIFY(w.Button("History")->isEnabled());
-    QCOMPARE(w.Label("Label7"), w.profile.Simulator.Label7);
-    QCOMPARE(w.Label("Label8"), w.profile.Simulator.Label8);
+    QCOMPARE(w.Label("Label7"), w.profile.Simulator.Headline);
+    QCOMPARE(w.Label("Label8"), w.profile.Simulator.Instruction);
     QVERIFY(w.services.prompts.shown.isEmpty());
     if (!digits) {
         QCOMPARE(w.ListSum("ListView1"), qint64(w.profile.Game.BallCount) * 1000);

@@ -1,3 +1,4 @@
+#include "core/artwork.h"
 #include "mainwindow/splashwindow.h"
 #include "platform/sound.h"
 #include "programs/definitions.h"
@@ -42,19 +43,19 @@ void DoDismiss(SplashWindow& splash, Dismiss how) {
     switch (how) {
     case Dismiss::Timer:
         // Fires the timer now instead of waiting five seconds.
-        QVERIFY(QMetaObject::invokeMethod(splash.Timer1, "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(splash.WaitTimer, "timeout"));
         break;
     case Dismiss::Key:
         QTest::keyClick(&splash, Qt::Key_Space);
         break;
     case Dismiss::FrameClick:
-        QTest::mouseClick(splash.Frame1, Qt::LeftButton, {}, QPoint(3, splash.Frame1->height() - 3));
+        QTest::mouseClick(splash.Frame, Qt::LeftButton, {}, QPoint(3, splash.Frame->height() - 3));
         break;
     case Dismiss::LabelClick:
-        QTest::mouseClick(splash.lblAppName, Qt::LeftButton);
+        QTest::mouseClick(splash.AppNameLabel, Qt::LeftButton);
         break;
     case Dismiss::PictureClick:
-        QTest::mouseClick(splash.imgLogo, Qt::LeftButton);
+        QTest::mouseClick(splash.GameLogo, Qt::LeftButton);
         break;
     }
 }
@@ -109,8 +110,8 @@ void SplashTests::contents() {
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblAppName"))->text(), title);
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.1"));
     QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblWarning"))->text(), QStringLiteral("Numora"));
-    QVERIFY(splash.lblWarning->font().bold());
-    QVERIFY(splash.lblWarning->font().pointSize() > splash.lblAppName->font().pointSize());
+    QVERIFY(splash.SuiteNameLabel->font().bold());
+    QVERIFY(splash.SuiteNameLabel->font().pointSize() > splash.AppNameLabel->font().pointSize());
     QVERIFY(!splash.findChild<QLabel*>(QStringLiteral("lblCopyright"))->text().isEmpty());
     QVERIFY(!splash.findChild<QLabel*>(QStringLiteral("lblCompany"))->text().isEmpty());
     QVERIFY(splash.findChildren<QAbstractButton*>().isEmpty());
@@ -126,7 +127,7 @@ void SplashTests::contents() {
         QVERIFY2(!picture->pixmap().isNull(), name);
         QVERIFY2(!picture->accessibleName().isEmpty(), name);
     }
-    QCOMPARE(splash.Image1->pixmap().size(), QPixmap(ProgramIconPath(*game)).size());
+    QCOMPARE(splash.ProgramIcon->pixmap().size(), QPixmap(ProgramIconPath(*game)).size());
 
     splash.Start();
     QCOMPARE(splash.size(), pixels);
@@ -201,10 +202,10 @@ void SplashTests::dismiss() {
 
     splash.Start();
     QVERIFY(splash.isVisible());
-    QCOMPARE(splash.findChild<QTimer*>(QStringLiteral("Timer1")), splash.Timer1);
-    QVERIFY(splash.Timer1->isActive());
-    QCOMPARE(splash.Timer1->interval(), 5000);
-    QVERIFY(splash.Timer1->isSingleShot());
+    QCOMPARE(splash.findChild<QTimer*>(QStringLiteral("Timer1")), splash.WaitTimer);
+    QVERIFY(splash.WaitTimer->isActive());
+    QCOMPARE(splash.WaitTimer->interval(), 5000);
+    QVERIFY(splash.WaitTimer->isSingleShot());
     QCOMPARE(wanted.count(), 0);
 
     DoDismiss(splash, how);
@@ -212,7 +213,7 @@ void SplashTests::dismiss() {
     // The main window is asked for while the splash still shows, so the screen is never empty.
     QVERIFY(visibleWhenAsked);
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.Timer1->isActive());
+    QVERIFY(!splash.WaitTimer->isActive());
 
     // Whatever comes after, including a late timer event, asks no second time.
     for (Dismiss later :
@@ -234,22 +235,22 @@ void SplashTests::otherInputKeepsWaiting() {
     QSignalSpy wanted(&splash, &SplashWindow::MainWindowWanted);
     splash.Start();
     if (kind == 0) {
-        QTest::mouseClick(splash.Frame1, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseClick(splash.Frame, Qt::RightButton, {}, QPoint(20, 20));
     } else {
-        QTest::mousePress(splash.Frame1, Qt::LeftButton, {}, QPoint(20, 20));
-        QTest::mouseRelease(splash.Frame1, Qt::LeftButton, {}, QPoint(splash.width() + 40, 20));
+        QTest::mousePress(splash.Frame, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(splash.Frame, Qt::LeftButton, {}, QPoint(splash.width() + 40, 20));
     }
     QCOMPARE(wanted.count(), 0);
     QVERIFY(splash.isVisible());
-    QVERIFY(splash.Timer1->isActive());
+    QVERIFY(splash.WaitTimer->isActive());
 }
 
 void SplashTests::nothingBeforeStart() {
     SplashWindow splash(FourdigitDefinition(), WindowTextsOf(FourdigitDefinition()));
     QSignalSpy wanted(&splash, &SplashWindow::MainWindowWanted);
-    QVERIFY(!splash.Timer1->isActive());
+    QVERIFY(!splash.WaitTimer->isActive());
     QTest::keyClick(&splash, Qt::Key_Return);
-    QVERIFY(QMetaObject::invokeMethod(splash.Timer1, "timeout"));
+    QVERIFY(QMetaObject::invokeMethod(splash.WaitTimer, "timeout"));
     QCOMPARE(wanted.count(), 0);
 }
 
@@ -262,8 +263,8 @@ void SplashTests::startAgainAsksAgain() {
 
     splash.Start();
     QVERIFY(splash.isVisible());
-    QVERIFY(splash.Timer1->isActive());
-    QVERIFY(QMetaObject::invokeMethod(splash.Timer1, "timeout"));
+    QVERIFY(splash.WaitTimer->isActive());
+    QVERIFY(QMetaObject::invokeMethod(splash.WaitTimer, "timeout"));
     QCOMPARE(wanted.count(), 2);
     QTest::keyClick(&splash, Qt::Key_Escape);
     QCOMPARE(wanted.count(), 2);

@@ -57,14 +57,14 @@ void ViewGameTests::keysLeaveItOpen() {
     QPointer<ViewGame> view = new ViewGame(GameNamed("bonusball"), ProfileNamed("bonusball").Ball, &owner);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    QWidget* target = onClose ? static_cast<QWidget*>(view->Command1) : view->Text.first();
+    QWidget* target = onClose ? static_cast<QWidget*>(view->CloseButton) : view->NumberBoxes.first();
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
     QVERIFY(view);
     QVERIFY(view->isVisible());
 
     // The Close button still closes it.
-    QTest::keyClick(view->Command1, Qt::Key_Space);
+    QTest::keyClick(view->CloseButton, Qt::Key_Space);
     QVERIFY(!view || !view->isVisible());
 }
 

@@ -10,9 +10,6 @@
 #include <algorithm>
 
 using namespace numora;
-using namespace numora::picks;
-using ballgame::BallStatistics;
-using ballgame::ListRow;
 using numora::testing::BallDrawingFor;
 using numora::testing::ProfileNamed;
 
@@ -28,7 +25,7 @@ BallStatistics RandomHistory(const GameDefinition& game, int count, std::uint64_
             game, QDate(2001, 1, 3).addDays(2 * i), QList<int>(balls.begin(), balls.end()),
             game.HasBonusBall() ? std::optional<int>(random.InRange(1, game.BonusMax)) : std::nullopt);
     }
-    return ballgame::BuildBallStatistics(game, drawings, QDate(2006, 1, 1), random);
+    return BuildBallStatistics(game, drawings, QDate(2006, 1, 1), random);
 }
 
 QSet<qint16> NumbersAt(const QList<NumberCount>& order, int from, int to) {
@@ -189,7 +186,7 @@ void BallPickTests::mostDrawnAndMostOverdueFillsPositionsOneAndTwo() {
         date = date.addDays(3);
     }
     RandomGenerator sortRandom(5);
-    const BallStatistics stats = ballgame::BuildBallStatistics(game, drawings, QDate(2006, 1, 1), sortRandom);
+    const BallStatistics stats = BuildBallStatistics(game, drawings, QDate(2006, 1, 1), sortRandom);
     QCOMPARE(stats.FrequencyOrder.last().Number, qint16(7));
     QCOMPARE(stats.OverdueOrder.first().Number, qint16(7));
     RandomGenerator random(3);

@@ -7,7 +7,6 @@
 #include <QTest>
 
 using namespace numora;
-using namespace numora::picks;
 using numora::testing::ProfileNamed;
 
 namespace {

@@ -16,9 +16,9 @@ QString Spaces(int n) {
 }
 
 // Ball statistics with every number never drawn but for the given last dates.
-ballgame::BallStatistics StatsWithDates(const GameDefinition& game, const QList<QPair<int, QDate>>& main,
-                                        const QList<QPair<int, QDate>>& bonus = {}) {
-    ballgame::BallStatistics stats;
+BallStatistics StatsWithDates(const GameDefinition& game, const QList<QPair<int, QDate>>& main,
+                              const QList<QPair<int, QDate>>& bonus = {}) {
+    BallStatistics stats;
     stats.NumberStats.resize(game.NumberMax);
     stats.BonusStats.resize(game.BonusMax);
     for (const auto& [number, date] : main)
@@ -105,22 +105,22 @@ void TestSimResults::BallResult() {
     const auto stats = StatsWithDates(game, {{game.NumberMax, QDate(2003, 5, 2)}});
     const BallSimResult result = BallSimulationResult(game, profile.Simulator, RisingTallies(game), stats);
     QTEST(result.View.TopLabels, "top");
-    QTEST(result.View.Label7, "label7");
-    QTEST(result.View.Label8, "label8");
-    QCOMPARE(result.View.List1.size(), game.NumberMax);
-    const auto cells = [](const ballgame::ListRow& r) { return QStringList{r.Number, r.Won, r.LastDate}; };
-    QCOMPARE(cells(result.View.List1.first()), firstRow);
-    QCOMPARE(cells(result.View.List1.last()), lastRow);
+    QTEST(result.View.Headline, "label7");
+    QTEST(result.View.Instruction, "label8");
+    QCOMPARE(result.View.Rows.size(), game.NumberMax);
+    const auto cells = [](const ListRow& r) { return QStringList{r.Number, r.Won, r.LastDate}; };
+    QCOMPARE(cells(result.View.Rows.first()), firstRow);
+    QCOMPARE(cells(result.View.Rows.last()), lastRow);
     // The remembered texts run by order position: position 1 (least frequent) first.
     QCOMPARE(result.LastDrawnTexts.size(), game.NumberMax);
     QCOMPARE(result.LastDrawnTexts.last(), firstRow[2]);
     if (game.HasBonusBall()) {
-        QCOMPARE(result.View.List2.size(), game.BonusMax);
-        QCOMPARE(cells(result.View.List2.first()), (QStringList{"1", "49", "Never"}));
-        QCOMPARE(cells(result.View.List2.last()), (QStringList{"42", "8", "Never"}));
+        QCOMPARE(result.View.BonusRows.size(), game.BonusMax);
+        QCOMPARE(cells(result.View.BonusRows.first()), (QStringList{"1", "49", "Never"}));
+        QCOMPARE(cells(result.View.BonusRows.last()), (QStringList{"42", "8", "Never"}));
         QCOMPARE(result.BonusLastDrawnTexts.size(), game.BonusMax);
     } else {
-        QVERIFY(result.View.List2.isEmpty());
+        QVERIFY(result.View.BonusRows.isEmpty());
     }
 }
 
@@ -151,15 +151,15 @@ void TestSimResults::BallNeverCutoff() {
                                       game.HasBonusBall() ? QList<QPair<int, QDate>>{{7, lastDrawn}}
                                                           : QList<QPair<int, QDate>>{});
     const BallSimResult result = BallSimulationResult(game, profile.Simulator, RisingTallies(game), stats);
-    const auto rowOf = [](const QList<ballgame::ListRow>& rows, const QString& number) {
+    const auto rowOf = [](const QList<ListRow>& rows, const QString& number) {
         for (const auto& r : rows)
             if (r.Number == number)
                 return r.LastDate;
         return QStringLiteral("(missing)");
     };
-    QTEST(rowOf(result.View.List1, "7"), "shown");
+    QTEST(rowOf(result.View.Rows, "7"), "shown");
     if (game.HasBonusBall())
-        QTEST(rowOf(result.View.List2, "7"), "shown");
+        QTEST(rowOf(result.View.BonusRows, "7"), "shown");
 }
 
 void TestSimResults::DigitResultLine_data() {

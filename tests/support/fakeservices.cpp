@@ -11,13 +11,13 @@ void FakePrompts::Message(QWidget*, const QString& text, MessageIcon icon) {
         whileShown();
 }
 
-int FakePrompts::YesNo(QWidget*, const QString& text, MessageIcon icon) {
+Answer FakePrompts::YesNo(QWidget*, const QString& text, MessageIcon icon) {
     shown.append({QStringLiteral("yesno"), text, icon});
     if (whileShown)
         whileShown();
     if (yesNoAnswers.empty())
-        return AnswerNo;
-    const int answer = yesNoAnswers.front();
+        return Answer::No;
+    const Answer answer = yesNoAnswers.front();
     yesNoAnswers.pop_front();
     return answer;
 }

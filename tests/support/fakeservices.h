@@ -20,7 +20,7 @@ public:
         MessageIcon Icon = MessageIcon::None;
     };
     void Message(QWidget* parent, const QString& text, MessageIcon icon) override;
-    int YesNo(QWidget* parent, const QString& text, MessageIcon icon) override;
+    Answer YesNo(QWidget* parent, const QString& text, MessageIcon icon) override;
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
                                  const QString& title = {}) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,
@@ -29,7 +29,7 @@ public:
                                         const QString& filter) override;
 
     QList<Shown> shown;
-    std::deque<int> yesNoAnswers;
+    std::deque<Answer> yesNoAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;

@@ -21,7 +21,7 @@ const GameDefinition& DigitGameTitled(const QString& title);
 inline const ProgramProfile& ProfileOf(const GameDefinition& game) {
     return ProfileFor(game.Program);
 }
-inline const ballgame::BallGameTexts& BallTextsOf(const GameDefinition& game) {
+inline const BallGameTexts& BallTextsOf(const GameDefinition& game) {
     return ProfileOf(game).Ball;
 }
 inline const DigitLayout& LayoutOf(const GameDefinition& game) {

@@ -49,11 +49,11 @@ WindowTexts Window() {
     t.EnterResultsName = QStringLiteral("EnterResults");
     t.EnterResults = QStringLiteral("Enter Results");
     t.EnterResultsTip = QStringLiteral("Enter new drawing Results");
-    t.Frame1 = QStringLiteral("PB Simulator");
-    t.Frame2 = QStringLiteral("Generate Pick");
-    t.Frame3 = QStringLiteral("Add New Data");
-    t.Label7 = QStringLiteral("Top PowerBall Numbers Picked");
-    t.Label8 = QStringLiteral("Click Load History to get started");
+    t.SimulatorCaption = QStringLiteral("PB Simulator");
+    t.PicksCaption = QStringLiteral("Generate Pick");
+    t.EntryCaption = QStringLiteral("Add New Data");
+    t.Headline = QStringLiteral("Top PowerBall Numbers Picked");
+    t.Instruction = QStringLiteral("Click Load History to get started");
     t.Games = QStringLiteral("History Games:");
     t.ListTip = QStringLiteral("DoubleClick a number for more details");
     t.ImageTip = QStringLiteral("Click here to go to the CT Lottery Home Page");
@@ -77,12 +77,12 @@ WindowTexts Window() {
     return t;
 }
 
-ballgame::BallGameTexts Ball() {
-    ballgame::BallGameTexts t;
-    t.HistoryLabel7 = QStringLiteral("Top Previous PowerBall Winners");
-    t.HistoryLabel8 = QStringLiteral("Previous Winners by Most Picked");
-    t.OverdueLabel7 = QStringLiteral("Numbers and PB Most Overdue");
-    t.OverdueLabel8 = QStringLiteral("Overdue Numbers History");
+BallGameTexts Ball() {
+    BallGameTexts t;
+    t.HistoryHeadline = QStringLiteral("Top Previous PowerBall Winners");
+    t.HistoryInstruction = QStringLiteral("Previous Winners by Most Picked");
+    t.OverdueHeadline = QStringLiteral("Numbers and PB Most Overdue");
+    t.OverdueInstruction = QStringLiteral("Overdue Numbers History");
     t.GamesPrefix = QStringLiteral("History Games: ");
     t.SummaryTitle = QStringLiteral("Numbers Picked Info");
     t.BonusSummaryTitle = QStringLiteral("Powerball Numbers Picked Info");
@@ -94,8 +94,8 @@ ballgame::BallGameTexts Ball() {
 EntryDialogTexts Entry() {
     EntryDialogTexts t;
     t.Caption = QStringLiteral("Enter Drawing Results - PowerBall");
-    t.Label1 = QStringLiteral("Click on date of drawing below");
-    t.Label2 = QStringLiteral("Enter Winning PowerBall Numbers below");
+    t.CalendarCaption = QStringLiteral("Click on date of drawing below");
+    t.BoxesCaption = QStringLiteral("Enter Winning PowerBall Numbers below");
     t.BoxCaptions = BallCaptions(5) << QStringLiteral("PB");
     for (int i = 1; i <= 4; ++i)
         t.BoxMessages << QStringLiteral("Ball # %1:  Only Numbers from 1 - 53 are allowed!").arg(i);
@@ -113,9 +113,9 @@ EntryDialogTexts Entry() {
 SearchDialogTexts Search() {
     SearchDialogTexts t;
     t.Caption = QStringLiteral("Search History for Winners by Date");
-    t.Label1 = QStringLiteral("Click on date to search");
-    t.Label2AtOpening = QStringLiteral("Here are the Winning PowerBall Numbers");
-    t.Label2FoundPrefix = QStringLiteral("Here are the Winning Numbers for:  ");
+    t.CalendarCaption = QStringLiteral("Click on date to search");
+    t.BoxesCaptionAtOpening = QStringLiteral("Here are the Winning PowerBall Numbers");
+    t.BoxesCaptionFoundPrefix = QStringLiteral("Here are the Winning Numbers for:  ");
     t.CalendarNote = QStringLiteral("Drawings held on Wed and Sat");
     t.CalendarNoteName = QStringLiteral("Label9");
     t.BoxCaptions = Repeated(QString(), 5) << QStringLiteral("PB");
@@ -125,8 +125,8 @@ SearchDialogTexts Search() {
 
 SimulatorProfile Simulator() {
     SimulatorProfile s;
-    s.Label7 = QStringLiteral("Top Numbers from Simulated Games");
-    s.Label8 = QStringLiteral("Numbers sorted by most picked");
+    s.Headline = QStringLiteral("Top Numbers from Simulated Games");
+    s.Instruction = QStringLiteral("Numbers sorted by most picked");
     s.Limit = 2100000001;
     s.LimitEveryDrawing = true;
     s.ResetGamesCaption = QStringLiteral("Game #:");
@@ -137,11 +137,11 @@ SimulatorProfile Simulator() {
 
 PickTexts Picks() {
     PickTexts p;
-    p.QuickLabel7 = QStringLiteral("Here are your Quick Picks!");
-    p.QuickLabel8 = QStringLiteral("Quick Pick Numbers History");
+    p.QuickHeadline = QStringLiteral("Here are your Quick Picks!");
+    p.QuickInstruction = QStringLiteral("Quick Pick Numbers History");
     p.QuickGames = QStringLiteral("       Quick Pick");
-    p.SuperLabel7 = QStringLiteral("Here are your SuperPicks!");
-    p.SuperLabel8 = QStringLiteral("SuperPick Numbers History");
+    p.SuperHeadline = QStringLiteral("Here are your SuperPicks!");
+    p.SuperInstruction = QStringLiteral("SuperPick Numbers History");
     p.SuperGames = QStringLiteral("       Super Pick");
     // During a run the counter keeps the run's count, marked as paused.
     p.PausedSuffix = QStringLiteral(" (Paused)");

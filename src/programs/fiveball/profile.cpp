@@ -46,11 +46,11 @@ WindowTexts Window() {
     t.EnterResultsName = QStringLiteral("EnterResults");
     t.EnterResults = QStringLiteral("Enter Results");
     t.EnterResultsTip = QStringLiteral("Enter new drawing Results");
-    t.Frame1 = QStringLiteral("Cash5 Simulator");
-    t.Frame2 = QStringLiteral("Generate a Pick");
-    t.Frame3 = QStringLiteral("Update database");
-    t.Label7 = QStringLiteral("Top Cash 5 Numbers Picked");
-    t.Label8 = QStringLiteral("Click Load History button to get started");
+    t.SimulatorCaption = QStringLiteral("Cash5 Simulator");
+    t.PicksCaption = QStringLiteral("Generate a Pick");
+    t.EntryCaption = QStringLiteral("Update database");
+    t.Headline = QStringLiteral("Top Cash 5 Numbers Picked");
+    t.Instruction = QStringLiteral("Click Load History button to get started");
     t.Games = QStringLiteral("Total Games:");
     t.ListTip = QStringLiteral("DoubleClick a number for more details");
     t.ImageTip = QStringLiteral("Click here to go to Official CT Lottery Home Page");
@@ -70,12 +70,12 @@ WindowTexts Window() {
     return t;
 }
 
-ballgame::BallGameTexts Ball() {
-    ballgame::BallGameTexts t;
-    t.HistoryLabel7 = QStringLiteral("Top Previous Cash 5 Winners");
-    t.HistoryLabel8 = QStringLiteral("Numbers Sorted by Most Picked");
-    t.OverdueLabel7 = QStringLiteral("5 Numbers Most Overdue");
-    t.OverdueLabel8 = QStringLiteral("Overdue Numbers History");
+BallGameTexts Ball() {
+    BallGameTexts t;
+    t.HistoryHeadline = QStringLiteral("Top Previous Cash 5 Winners");
+    t.HistoryInstruction = QStringLiteral("Numbers Sorted by Most Picked");
+    t.OverdueHeadline = QStringLiteral("5 Numbers Most Overdue");
+    t.OverdueInstruction = QStringLiteral("Overdue Numbers History");
     t.GamesPrefix = QStringLiteral("History Games: ");
     t.GamesGrouped = true;
     t.WonGrouped = true;
@@ -91,8 +91,8 @@ ballgame::BallGameTexts Ball() {
 EntryDialogTexts Entry() {
     EntryDialogTexts t;
     t.Caption = QStringLiteral("Enter Drawing Results");
-    t.Label1 = QStringLiteral("Click on date of drawing below");
-    t.Label2 = QStringLiteral("Enter Winning Cash 5 Numbers below");
+    t.CalendarCaption = QStringLiteral("Click on date of drawing below");
+    t.BoxesCaption = QStringLiteral("Enter Winning Cash 5 Numbers below");
     t.BoxCaptions = BallCaptions(5);
     for (int i = 1; i <= 5; ++i)
         t.BoxMessages << QStringLiteral("Ball %1 Error: Only Numbers from 1 - 35 are allowed!").arg(i);
@@ -105,9 +105,9 @@ EntryDialogTexts Entry() {
 SearchDialogTexts Search() {
     SearchDialogTexts t;
     t.Caption = QStringLiteral("Search History for Winners by Date");
-    t.Label1 = QStringLiteral("Click on date to search");
-    t.Label2AtOpening = QStringLiteral("Here are the Winning Cash 5 Numbers below");
-    t.Label2FoundPrefix = QStringLiteral("Here are the Winning Numbers for:  ");
+    t.CalendarCaption = QStringLiteral("Click on date to search");
+    t.BoxesCaptionAtOpening = QStringLiteral("Here are the Winning Cash 5 Numbers below");
+    t.BoxesCaptionFoundPrefix = QStringLiteral("Here are the Winning Numbers for:  ");
     t.CalendarNote = QStringLiteral("Drawings held Daily");
     t.CalendarNoteName = QStringLiteral("Label9");
     t.BoxCaptions = Repeated(QString(), 5);
@@ -119,19 +119,19 @@ SearchDialogTexts Search() {
 
 SimulatorProfile Simulator() {
     SimulatorProfile s;
-    s.Label7 = QStringLiteral("Top Winners in Simulations");
-    s.Label8 = QStringLiteral("Cash 5 Simulations Results");
+    s.Headline = QStringLiteral("Top Winners in Simulations");
+    s.Instruction = QStringLiteral("Cash 5 Simulations Results");
     s.WonGrouped = true;
     return s;
 }
 
 PickTexts Picks() {
     PickTexts p;
-    p.QuickLabel7 = QStringLiteral("Here are your Quick Picks!");
-    p.QuickLabel8 = QStringLiteral("QuickPick Numbers History");
+    p.QuickHeadline = QStringLiteral("Here are your Quick Picks!");
+    p.QuickInstruction = QStringLiteral("QuickPick Numbers History");
     p.QuickGames = QStringLiteral("       Quick Pick");
-    p.SuperLabel7 = QStringLiteral("Here are your SuperPicks!");
-    p.SuperLabel8 = QStringLiteral("SuperPick Numbers History");
+    p.SuperHeadline = QStringLiteral("Here are your SuperPicks!");
+    p.SuperInstruction = QStringLiteral("SuperPick Numbers History");
     p.SuperGames = QStringLiteral("       Super Pick");
     p.FocusPickButton = true;
     p.SuperBandLow = 10;

@@ -1,4 +1,4 @@
-#include "mainwindow/programmain.h"
+#include "programs/app/runprogram.h"
 #include "programs/profiles.h"
 
 int main(int argc, char** argv) {

@@ -46,9 +46,9 @@ WindowTexts Window() {
     t.EnterResultsName = QStringLiteral("EnterResults");
     t.EnterResults = QStringLiteral("Enter Results");
     t.EnterResultsTip = QStringLiteral("Enter New Drawing Results");
-    t.Frame1 = QStringLiteral("Simulate Games");
-    t.Label7 = QStringLiteral("Top Winning Numbers");
-    t.Label8 = QStringLiteral("Click History button to get started");
+    t.SimulatorCaption = QStringLiteral("Simulate Games");
+    t.Headline = QStringLiteral("Top Winning Numbers");
+    t.Instruction = QStringLiteral("Click History button to get started");
     t.Games = QStringLiteral("Total Games:");
     t.ListTip = QStringLiteral("DoubleClick on a number to get more details");
     t.ImageTip = QStringLiteral("Click to go to official CT Lottery Website");
@@ -84,7 +84,7 @@ DigitLayout Digit() {
     l.DigitGap1 = 10;
     l.DigitGap2 = 6;
     l.DigitLineHasDate = true;
-    l.HistoryLabel8 = QStringLiteral("Sorted list of Top Straight Wins");
+    l.HistoryInstruction = QStringLiteral("Sorted list of Top Straight Wins");
     l.CaptionOnEveryShow = false;
     l.StartWaitsForSimulator = true;
     l.HasPastYear = true;
@@ -107,9 +107,9 @@ DigitLayout Digit() {
 EntryDialogTexts Entry() {
     EntryDialogTexts t;
     t.Caption = QStringLiteral("Enter Drawing Results");
-    t.Label1 = QStringLiteral("Click on date of drawing below");
-    t.Label2 = QStringLiteral("Enter Winning Numbers Below");
-    t.Label6AtOpening = QStringLiteral("Click date above");
+    t.CalendarCaption = QStringLiteral("Click on date of drawing below");
+    t.BoxesCaption = QStringLiteral("Enter Winning Numbers Below");
+    t.DateAtOpening = QStringLiteral("Click date above");
     t.BoxCaptions = BallCaptions(4);
     t.MiddayCaption = QStringLiteral("Mid-Day");
     t.EveningCaption = QStringLiteral("Evening");
@@ -122,10 +122,10 @@ EntryDialogTexts Entry() {
 SearchDialogTexts Search() {
     SearchDialogTexts t;
     t.Caption = QStringLiteral("Search for winning results by date");
-    t.Label1 = QStringLiteral("Click date to Search");
-    t.Label2AtOpening = QStringLiteral("Winning Numbers below");
-    t.Label2FoundPrefix = QStringLiteral("Winning Numbers for:  ");
-    t.Label6AtOpening = QStringLiteral("Click Date Above");
+    t.CalendarCaption = QStringLiteral("Click date to Search");
+    t.BoxesCaptionAtOpening = QStringLiteral("Winning Numbers below");
+    t.BoxesCaptionFoundPrefix = QStringLiteral("Winning Numbers for:  ");
+    t.DateAtOpening = QStringLiteral("Click Date Above");
     t.CalendarNote = QStringLiteral("Drawings Held Daily");
     t.CalendarNoteName = QStringLiteral("Label10");
     t.BoxCaptions = BallCaptions(4);
@@ -138,8 +138,8 @@ SearchDialogTexts Search() {
 
 SimulatorProfile Simulator() {
     SimulatorProfile s;
-    s.Label7 = QStringLiteral("Top Numbers in Simulations");
-    s.Label8 = QStringLiteral("Top Straight Winners in Simulations");
+    s.Headline = QStringLiteral("Top Numbers in Simulations");
+    s.Instruction = QStringLiteral("Top Straight Winners in Simulations");
     s.ResetGamesCaption = QStringLiteral("Total Games:");
     s.KeepsSimRunning = true;
     s.Lead = 1;
@@ -150,8 +150,8 @@ SimulatorProfile Simulator() {
 
 PickTexts Picks() {
     PickTexts p;
-    p.QuickLabel7 = QStringLiteral("Here is your QuickPick!");
-    p.QuickLabel8 = QStringLiteral("History details for your QuickPick");
+    p.QuickHeadline = QStringLiteral("Here is your QuickPick!");
+    p.QuickInstruction = QStringLiteral("History details for your QuickPick");
     p.QuickGames = QStringLiteral("Quick Pick");
     p.FocusPickButton = true;
     p.PausedDigits = 4;

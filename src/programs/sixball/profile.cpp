@@ -49,11 +49,11 @@ WindowTexts Window() {
     t.EnterResultsName = QStringLiteral("EnterResults");
     t.EnterResults = QStringLiteral(" Enter Results");
     t.EnterResultsTip = QStringLiteral("Add new drawing results to the database");
-    t.Frame1 = QStringLiteral("Simulate Games");
-    t.Frame2 = QStringLiteral(" Generate Picks");
-    t.Frame3 = QStringLiteral("Update database");
-    t.Label7 = QStringLiteral("Top 6 CT Lotto Numbers Picked");
-    t.Label8 = QStringLiteral("Click History button to get started");
+    t.SimulatorCaption = QStringLiteral("Simulate Games");
+    t.PicksCaption = QStringLiteral(" Generate Picks");
+    t.EntryCaption = QStringLiteral("Update database");
+    t.Headline = QStringLiteral("Top 6 CT Lotto Numbers Picked");
+    t.Instruction = QStringLiteral("Click History button to get started");
     t.Games = QStringLiteral("History Drawings:");
     t.ListTip = QStringLiteral("DoubleClick a number for more details");
     t.ImageTip = QStringLiteral("Click here to go to Official CT Lottery Home Page");
@@ -74,12 +74,12 @@ WindowTexts Window() {
     return t;
 }
 
-ballgame::BallGameTexts Ball() {
-    ballgame::BallGameTexts t;
-    t.HistoryLabel7 = QStringLiteral("Top Previous CT Lotto Winners");
-    t.HistoryLabel8 = QStringLiteral("Numbers Sorted by Most Picked");
-    t.OverdueLabel7 = QStringLiteral("6 Numbers Most Overdue");
-    t.OverdueLabel8 = QStringLiteral("Overdue Numbers History");
+BallGameTexts Ball() {
+    BallGameTexts t;
+    t.HistoryHeadline = QStringLiteral("Top Previous CT Lotto Winners");
+    t.HistoryInstruction = QStringLiteral("Numbers Sorted by Most Picked");
+    t.OverdueHeadline = QStringLiteral("6 Numbers Most Overdue");
+    t.OverdueInstruction = QStringLiteral("Overdue Numbers History");
     t.GamesPrefix = QStringLiteral("History Drawings: ");
     t.WonGrouped = true;
     t.SummaryTitle = QStringLiteral("Numbers Picked Summary from History Data");
@@ -91,8 +91,8 @@ ballgame::BallGameTexts Ball() {
 EntryDialogTexts Entry() {
     EntryDialogTexts t;
     t.Caption = QStringLiteral("Enter Drawing Results");
-    t.Label1 = QStringLiteral("Click on date of drawing below");
-    t.Label2 = QStringLiteral("Enter Winning CT Lotto Numbers below");
+    t.CalendarCaption = QStringLiteral("Click on date of drawing below");
+    t.BoxesCaption = QStringLiteral("Enter Winning CT Lotto Numbers below");
     t.BoxCaptions = BallCaptions(6);
     t.BoxMessages = Repeated(QStringLiteral("Only Numbers from 1 - 44 are allowed!"), 6);
     t.ConfirmSentence = QStringLiteral("The drawing of {numbers} for {date} has been added");
@@ -104,9 +104,9 @@ EntryDialogTexts Entry() {
 SearchDialogTexts Search() {
     SearchDialogTexts t;
     t.Caption = QStringLiteral("Search History for Winners by Date");
-    t.Label1 = QStringLiteral("Click on date to search");
-    t.Label2AtOpening = QStringLiteral("Here are the Winning Lotto Numbers below");
-    t.Label2FoundPrefix = QStringLiteral("Here are the Winning Numbers for:  ");
+    t.CalendarCaption = QStringLiteral("Click on date to search");
+    t.BoxesCaptionAtOpening = QStringLiteral("Here are the Winning Lotto Numbers below");
+    t.BoxesCaptionFoundPrefix = QStringLiteral("Here are the Winning Numbers for:  ");
     t.CalendarNote = QStringLiteral("Drawings held on Tues and Fri");
     t.CalendarNoteName = QStringLiteral("Label9");
     t.BoxCaptions = Repeated(QString(), 6);
@@ -117,19 +117,19 @@ SearchDialogTexts Search() {
 
 SimulatorProfile Simulator() {
     SimulatorProfile s;
-    s.Label7 = QStringLiteral("Top Winners from Simulations");
-    s.Label8 = QStringLiteral("Lotto Simulations Results");
+    s.Headline = QStringLiteral("Top Winners from Simulations");
+    s.Instruction = QStringLiteral("Lotto Simulations Results");
     s.WonGrouped = true;
     return s;
 }
 
 PickTexts Picks() {
     PickTexts p;
-    p.QuickLabel7 = QStringLiteral("Here are your Quick Picks!");
-    p.QuickLabel8 = QStringLiteral("History details for your QuickPick");
+    p.QuickHeadline = QStringLiteral("Here are your Quick Picks!");
+    p.QuickInstruction = QStringLiteral("History details for your QuickPick");
     p.QuickGames = QStringLiteral("        Quick Pick");
-    p.SuperLabel7 = QStringLiteral("Here are your SuperPicks!");
-    p.SuperLabel8 = QStringLiteral("SuperPick Numbers History");
+    p.SuperHeadline = QStringLiteral("Here are your SuperPicks!");
+    p.SuperInstruction = QStringLiteral("SuperPick Numbers History");
     p.SuperGames = QStringLiteral("      Super Pick");
     p.FocusPickButton = true;
     p.SuperBandLow = 14;

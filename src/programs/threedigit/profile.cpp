@@ -41,12 +41,12 @@ WindowTexts Window() {
     t.StartTip = QStringLiteral("Start New Drawings");
     t.ContinueTip = QStringLiteral("Pick up where you left off");
     t.Overdue = QStringLiteral("Overdue");
-    // Its entry button has always been called Command3.
+    // Its entry button keeps the objectName Command3 that scripts and screen readers know.
     t.EnterResultsName = QStringLiteral("Command3");
     t.EnterResults = QStringLiteral("Enter Results");
-    t.Frame1 = QStringLiteral("Simulate Games");
-    t.Label7 = QStringLiteral("Top Winning Numbers");
-    t.Label8 = QStringLiteral("Click History button to get started");
+    t.SimulatorCaption = QStringLiteral("Simulate Games");
+    t.Headline = QStringLiteral("Top Winning Numbers");
+    t.Instruction = QStringLiteral("Click History button to get started");
     t.Games = QStringLiteral("Game #:");
     t.ListTip = QStringLiteral("DoubleClick on a number for more details");
     t.ImageTip = QStringLiteral("Click here to go to Official CT Lottery Home Page");
@@ -79,7 +79,7 @@ DigitLayout Digit() {
     l.DigitHeading = QStringLiteral("Numbers Sorted by most times drawn...");
     l.DigitGap1 = 27;
     l.DigitLineHasDate = false;
-    l.HistoryLabel8 = QStringLiteral("Top Previous Straight Wins");
+    l.HistoryInstruction = QStringLiteral("Top Previous Straight Wins");
     l.CaptionOnEveryShow = true;
     l.HasOverdue = true;
     l.NeverWonMessage = QStringLiteral("No history info - that number has never won ");
@@ -102,9 +102,9 @@ DigitLayout Digit() {
 EntryDialogTexts Entry() {
     EntryDialogTexts t;
     t.Caption = QStringLiteral("Enter Drawing Results");
-    t.Label1 = QStringLiteral("Click date of drawing below");
-    t.Label2 = QStringLiteral("Enter Winning Numbers below");
-    t.Label6AtOpening = QStringLiteral("Click Date Above");
+    t.CalendarCaption = QStringLiteral("Click date of drawing below");
+    t.BoxesCaption = QStringLiteral("Enter Winning Numbers below");
+    t.DateAtOpening = QStringLiteral("Click Date Above");
     t.BoxCaptions = BallCaptions(3);
     t.MiddayCaption = QStringLiteral("Mid - Day");
     t.EveningCaption = QStringLiteral("Evening");
@@ -119,10 +119,10 @@ EntryDialogTexts Entry() {
 SearchDialogTexts Search() {
     SearchDialogTexts t;
     t.Caption = QStringLiteral("Search for winning results by date");
-    t.Label1 = QStringLiteral("Click date to Search");
-    t.Label2AtOpening = QStringLiteral("Winning Numbers below");
-    t.Label2FoundPrefix = QStringLiteral("Winning Numbers for:  ");
-    t.Label6AtOpening = QStringLiteral("Click Date Above");
+    t.CalendarCaption = QStringLiteral("Click date to Search");
+    t.BoxesCaptionAtOpening = QStringLiteral("Winning Numbers below");
+    t.BoxesCaptionFoundPrefix = QStringLiteral("Winning Numbers for:  ");
+    t.DateAtOpening = QStringLiteral("Click Date Above");
     t.CalendarNote = QStringLiteral("Drawings Held Daily");
     t.CalendarNoteName = QStringLiteral("Label10");
     t.BoxCaptions = BallCaptions(3);
@@ -133,8 +133,8 @@ SearchDialogTexts Search() {
 
 SimulatorProfile Simulator() {
     SimulatorProfile s;
-    s.Label7 = QStringLiteral("Top Numbers in Simulations");
-    s.Label8 = QStringLiteral("Top Straight Winners in Simulations");
+    s.Headline = QStringLiteral("Top Numbers in Simulations");
+    s.Instruction = QStringLiteral("Top Straight Winners in Simulations");
     s.ResetGamesCaption = QStringLiteral("Game #:");
     s.StartEnabledWhileRunning = true;
     s.Lead = 2;
@@ -145,8 +145,8 @@ SimulatorProfile Simulator() {
 
 PickTexts Picks() {
     PickTexts p;
-    p.QuickLabel7 = QStringLiteral("Here is your QuickPick!");
-    p.QuickLabel8 = QStringLiteral("History details for your QuickPick");
+    p.QuickHeadline = QStringLiteral("Here is your QuickPick!");
+    p.QuickInstruction = QStringLiteral("History details for your QuickPick");
     p.QuickGames = QStringLiteral("Quick Pick");
     // No pause after the last digit: the list follows the third sound at once.
     p.PausedDigits = 2;

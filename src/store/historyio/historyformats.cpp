@@ -118,17 +118,4 @@ QDate ParseFileDate(const QString& text) {
     return thirdDigits == 4 ? QDate(third, first, second) : QDate();
 }
 
-std::optional<int> ParseFileNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 3)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : trimmed) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
-}
-
 } // namespace numora

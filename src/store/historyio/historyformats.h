@@ -45,7 +45,4 @@ QDate ParseFileDate(const QString& text);
 // Ball1..BallN and the PowerBall where the game has one.
 QStringList ExportColumns(const GameDefinition& game);
 
-// A whole number of one to three ASCII digits, blanks around it allowed; none otherwise.
-std::optional<int> ParseFileNumber(const QString& text);
-
 } // namespace numora

@@ -103,12 +103,12 @@ public:
             out.Reasons << DateReason(fields.value(date_));
         for (int i = 0; i < game_.BallCount; ++i) {
             const QString text = fields.value(balls_[i]);
-            drawing.Ball[i] = ParseFileNumber(text);
+            drawing.Ball[i] = PlainNumber(text.trimmed(), 3);
             if (!drawing.Ball[i])
                 out.Reasons << NumberReason(QStringLiteral("Ball%1").arg(i + 1), text);
         }
         if (game_.HasBonusBall()) {
-            drawing.PowerBall = ParseFileNumber(fields.value(bonus_));
+            drawing.PowerBall = PlainNumber(fields.value(bonus_).trimmed(), 3);
             if (!drawing.PowerBall)
                 out.Reasons << NumberReason(QStringLiteral("PowerBall"), fields.value(bonus_));
         }
@@ -157,7 +157,7 @@ public:
         if (!drawing.GameDate.isValid())
             out.Reasons << DateReason(fields.value(0));
         for (int i = 0; i < wanted; ++i) {
-            const std::optional<int> value = ParseFileNumber(numbers.at(i));
+            const std::optional<int> value = PlainNumber(numbers.at(i).trimmed(), 3);
             if (!value)
                 out.Reasons << NumberReason(QStringLiteral("Winning Numbers"), numbers.at(i));
             if (i < game_.BallCount)
@@ -188,12 +188,12 @@ public:
             out.Reasons << DateReason(fields.value(0));
         for (int i = 0; i < balls_.size(); ++i) {
             const QString text = fields.value(balls_.at(i));
-            drawing.Ball[i] = ParseFileNumber(text);
+            drawing.Ball[i] = PlainNumber(text.trimmed(), 3);
             if (!drawing.Ball[i])
                 out.Reasons << NumberReason(QStringLiteral("Ball %1").arg(i + 1), text);
         }
         if (bonus_ >= 0) {
-            drawing.PowerBall = ParseFileNumber(fields.value(bonus_));
+            drawing.PowerBall = PlainNumber(fields.value(bonus_).trimmed(), 3);
             if (!drawing.PowerBall)
                 out.Reasons << NumberReason(QStringLiteral("PowerBall"), fields.value(bonus_));
         }

@@ -1,4 +1,4 @@
-#include "mainwindow/historycommandline.h"
+#include "programs/app/historycommandline.h"
 
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"

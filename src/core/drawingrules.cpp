@@ -1,7 +1,7 @@
-#include "dialogs/drawingrules.h"
+#include "core/drawingrules.h"
 
 #include "core/dates.h"
-#include "dialogs/dialogtexts.h"
+#include "core/dialogtexts.h"
 
 #include <QHash>
 
@@ -12,19 +12,6 @@ std::optional<QString> CheckDrawingDate(const GameDefinition& game, const QDate&
     if (!problem)
         return std::nullopt;
     return problem->Fault == DrawingFault::FutureDate ? dialogtext::FutureDate : game.WrongWeekdayMessage;
-}
-
-std::optional<int> BoxNumber(const QString& text, int maxLength) {
-    if (text.isEmpty() || text.size() > maxLength)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        // Only ASCII digits: other scripts' digits are no number the store could take.
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
 }
 
 int BoxCount(const GameDefinition& game) {
@@ -65,9 +52,9 @@ Drawing MakeDrawing(const GameDefinition& game, const QDate& date, const QString
     Drawing drawing;
     drawing.GameDate = date;
     for (int i = 0; i < game.BallCount; ++i)
-        drawing.Ball[i] = BoxNumber(boxes.value(i), length);
+        drawing.Ball[i] = PlainNumber(boxes.value(i), length);
     if (game.HasBonusBall())
-        drawing.PowerBall = BoxNumber(boxes.value(game.BallCount), length);
+        drawing.PowerBall = PlainNumber(boxes.value(game.BallCount), length);
     if (game.IsDigitGame()) {
         drawing.StrNum = boxes.mid(0, game.BallCount).join(QString());
         drawing.Instance = instance;
@@ -108,7 +95,7 @@ QString ConfirmationText(const GameDefinition& game, const EntryDialogTexts& tex
 }
 
 QString FoundHeading(const SearchDialogTexts& texts, const QDate& date) {
-    return texts.Label2FoundPrefix + DateText(date);
+    return texts.BoxesCaptionFoundPrefix + DateText(date);
 }
 
 QString NotFoundText(const GameDefinition& game, const QDate& date, const QString& instance) {

@@ -10,9 +10,9 @@ namespace numora {
 // The texts and looks of one program's Enter Results dialog.
 struct EntryDialogTexts {
     QString Caption;
-    QString Label1;          // over the calendar
-    QString Label2;          // over the number boxes
-    QString Label6AtOpening; // the date display before a date is accepted
+    QString CalendarCaption; // over the calendar
+    QString BoxesCaption;    // over the number boxes
+    QString DateAtOpening;   // the date display before a date is accepted
     QStringList BoxCaptions; // one per box, the PowerBall's last
     QString MiddayCaption, EveningCaption;
     QStringList BoxMessages; // one per main box
@@ -33,10 +33,10 @@ struct EntryDialogTexts {
 // The texts of one program's search by date dialog.
 struct SearchDialogTexts {
     QString Caption;
-    QString Label1;            // over the calendar
-    QString Label2AtOpening;   // over the result boxes
-    QString Label2FoundPrefix; // followed by the date once a drawing is found
-    QString Label6AtOpening;
+    QString CalendarCaption;         // over the calendar
+    QString BoxesCaptionAtOpening;   // over the result boxes
+    QString BoxesCaptionFoundPrefix; // followed by the date once a drawing is found
+    QString DateAtOpening;
     QString CalendarNote;     // the drawing days, under the calendar
     QString CalendarNoteName; // its control's name
     QStringList BoxCaptions;  // one per box; empty texts show no caption

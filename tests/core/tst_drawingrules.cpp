@@ -1,6 +1,6 @@
 #include "core/dates.h"
-#include "dialogs/dialogtexts.h"
-#include "dialogs/drawingrules.h"
+#include "core/dialogtexts.h"
+#include "core/drawingrules.h"
 #include "programs/definitions.h"
 #include "tests/support/games.h"
 
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, maxLength);
         QFETCH(int, value);
-        QCOMPARE(BoxNumber(text, maxLength).value_or(-1), value);
+        QCOMPARE(PlainNumber(text, maxLength).value_or(-1), value);
     }
 
     void checkEntry_data() {

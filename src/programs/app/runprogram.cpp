@@ -1,10 +1,12 @@
-#include "mainwindow/programmain.h"
+#include "programs/app/runprogram.h"
 
-#include "mainwindow/historycommandline.h"
+#include "core/artwork.h"
+
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splashwindow.h"
 #include "platform/clock.h"
 #include "platform/realservices.h"
+#include "programs/app/historycommandline.h"
 
 #include <QApplication>
 #include <QCoreApplication>

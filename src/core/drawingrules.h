@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/dialogtexts.h"
 #include "core/drawing.h"
 #include "core/drawingcheck.h"
 #include "core/drawingschedule.h"
 #include "core/gamedefinition.h"
-#include "dialogs/dialogtexts.h"
 
 #include <QDate>
 #include <QString>
@@ -17,9 +17,6 @@ namespace numora {
 // The drawing date rule: the message that refuses `date`, or nothing when it may be a drawing date.
 // A future date is refused before its weekday is looked at.
 std::optional<QString> CheckDrawingDate(const GameDefinition& game, const QDate& date, const QDate& today);
-
-// The number in a box: one up to `maxLength` plain digits 0-9, nothing else (no sign, point or blank).
-std::optional<int> BoxNumber(const QString& text, int maxLength);
 
 // How many boxes the game's dialogs show: its numbers, and the PowerBall last where there is one.
 int BoxCount(const GameDefinition& game);

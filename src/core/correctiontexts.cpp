@@ -1,7 +1,7 @@
-#include "dialogs/correctiontexts.h"
+#include "core/correctiontexts.h"
 
 #include "core/dates.h"
-#include "dialogs/drawingrules.h"
+#include "core/drawingrules.h"
 
 #include <QStringList>
 
