@@ -288,8 +288,13 @@ private slots:
         charts->From->setDate(kFirst.addDays(kDrawings));
         charts->To->setDate(kFirst.addDays(kDrawings + 5));
         QCOMPARE(charts->RangeLabel->text(), QStringLiteral("No drawings in this range."));
-        QCOMPARE(ViewRows(charts->TableView(0)),
-                 ModelRows(w.Expected({kFirst.addDays(kDrawings), {}})[0].Table));
+        const QList<ChartPage> none = w.Expected({kFirst.addDays(kDrawings), {}});
+        for (int i = 0; i < none.size(); ++i) {
+            charts->Tabs->setCurrentIndex(i);
+            QCOMPARE(ViewRows(charts->TableView(i)), ModelRows(none[i].Table));
+            QVERIFY(charts->ChartView(i)->chart());
+        }
+        charts->Tabs->setCurrentIndex(0);
 
         // Back to every drawing.
         charts->AllDrawings->setChecked(true);
