@@ -54,6 +54,7 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name, const QString& acc
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -135,7 +136,7 @@ TicketsWindow::TicketsWindow(const GameDefinition& game, Services services, QDir
     range->addWidget(AllDrawings);
     auto* fromLabel = new QLabel(QStringLiteral("&From"), this);
     fromLabel->setBuddy(FromDate);
-    auto* toLabel = new QLabel(QStringLiteral("T&o"), this);
+    auto* toLabel = new QLabel(QStringLiteral("&Up to"), this);
     toLabel->setBuddy(ToDate);
     range->addWidget(fromLabel);
     range->addWidget(FromDate);
@@ -385,7 +386,11 @@ void TicketsWindow::Finished(StoreResult<TicketCheckReport> checked) {
     FillTable(MatchTable, numora::MatchTable(game_, report));
     QList<QStringList> best{
         {QStringLiteral("Ticket"), QStringLiteral("Best match"), QStringLiteral("Last on")}};
-    best += BestMatchRows(game_, report);
+    QList<QStringList> rows = BestMatchRows(game_, report);
+    // On the screen the bonus number stands apart, as in the list above.
+    for (qsizetype i = 0; i < rows.size() && i < report.Tickets.size(); ++i)
+        rows[i][0] = TicketDisplayText(game_, report.Tickets[i].Played);
+    best += rows;
     FillTable(BestTable, best);
     MatchTable->setAccessibleDescription(SummaryLabel->text());
 }
