@@ -26,6 +26,9 @@ struct GamePeriod {
     // The drawing days in force, each from its date on, oldest first; the first entry holds from
     // the start of the period whatever its date. Empty: every day.
     QList<DrawingDays> Days;
+    // The program of this suite that keeps this period's drawings, named in reports that leave
+    // them out; empty when none does.
+    QString KeptBy;
 
     bool Contains(const QDate& date) const;
     bool IsDrawingDay(const QDate& date) const;

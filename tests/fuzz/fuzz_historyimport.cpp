@@ -50,7 +50,8 @@ GameDefinition Game(int which) {
                                            1,
                                            45,
                                            45,
-                                           {{QDate(), {4, 7}}}},
+                                           {{QDate(), {4, 7}}},
+                                           {}},
                                 GamePeriod{QStringLiteral("kept"),
                                            QDate(1997, 11, 1),
                                            QDate(2005, 8, 31),
@@ -58,7 +59,8 @@ GameDefinition Game(int which) {
                                            1,
                                            49,
                                            42,
-                                           {{QDate(), {4, 7}}, {QDate(2002, 1, 1), {4}}}}},
+                                           {{QDate(), {4, 7}}, {QDate(2002, 1, 1), {4}}},
+                                           {}}},
                                {QStringLiteral("kept")});
         break;
     default:

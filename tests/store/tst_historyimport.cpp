@@ -747,12 +747,8 @@ void HistoryImportTests::powerballOpenDataKeepsItsPeriodAndDays() {
     QStringList kept;
     for (const SourceDrawing& drawing : read.Drawings)
         kept << Spelled(game, drawing.Value);
-    // Today the rows of 2014 are read as this period's (one refused for its PowerBall of 35).
-    QEXPECT_FAIL("", "pending: the import leaves other periods' rows out once games carry their periods",
-                 Continue);
+    // Only the Monday before Mondays is refused; the older periods' rows are left out, not refused.
     QCOMPARE(read.RejectedCount, qint64(1));
-    QEXPECT_FAIL("", "pending: the import leaves other periods' rows out once games carry their periods",
-                 Continue);
     QCOMPARE(kept, (QStringList{"2015-10-07 18-30-40-48-52 PB9", "2015-10-10 12-28-31-44-66 PB20",
                                 "2021-08-21 7-15-22-35-61 PB8", "2021-08-23 4-19-42-62-69 PB26",
                                 "2022-12-31 13-33-37-53-62 PB18"}));

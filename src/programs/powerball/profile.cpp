@@ -1,4 +1,5 @@
 #include "programs/definitions.h"
+#include "programs/powerballperiods.h"
 #include "programs/profileparts.h"
 #include "programs/profiles.h"
 
@@ -40,6 +41,8 @@ GameDefinition Game() {
     d.Sort = SortVariant::RandomPivot;
     // Only a number that was never drawn shows "Never".
     d.NeverCutoffs = {};
+    // An import keeps the drawings since the 5 of 69 matrix; older Powerball rows are left out.
+    d.Periods = Keeping(d.GameName, PowerballPeriods(), {QStringLiteral("5 of 69 + 26")});
     return d;
 }
 

@@ -154,7 +154,7 @@ public:
     void Finish() {
         for (const GamePeriod& period : game_.Periods.Known)
             if (const qint64 count = otherPeriods_.value(period.Name); count > 0)
-                file.OtherPeriods.append({period.Name, period.SpanText(), count});
+                file.OtherPeriods.append({period.Name, period.SpanText(), count, period.KeptBy});
     }
 
     const FileShape& Shape() const { return shape_; }

@@ -37,6 +37,7 @@ struct PeriodCount {
     QString Name; // "5 of 55 + 42"
     QString Span; // "9/1/2005 to 1/6/2009"
     qint64 Count = 0;
+    QString KeptBy; // the program that keeps them, if any
 
     bool operator==(const PeriodCount&) const = default;
 };

@@ -150,8 +150,12 @@ QStringList OtherPeriodsText(const ImportPlan& plan, const GameDefinition& game)
                  .arg(CountText(plan.File.OtherPeriodCount(), QStringLiteral("drawing"),
                                 QStringLiteral("drawings")),
                       game.Periods.GameName, names.join(QStringLiteral(", ")));
-    for (const PeriodCount& period : periods)
-        lines << QStringLiteral("  %1 (%2): %3").arg(period.Name, period.Span).arg(period.Count);
+    for (const PeriodCount& period : periods) {
+        QString line = QStringLiteral("  %1 (%2): %3").arg(period.Name, period.Span).arg(period.Count);
+        if (!period.KeptBy.isEmpty())
+            line += QStringLiteral(" (the %1 program keeps these)").arg(period.KeptBy);
+        lines << line;
+    }
     return lines;
 }
 
