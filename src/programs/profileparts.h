@@ -31,7 +31,8 @@ inline GamePeriods OnlyPeriod(const GameDefinition& game, const QString& name) {
                             game.NumberMin,
                             game.NumberMax,
                             game.BonusMax,
-                            {{QDate(), game.DrawingWeekdays}}};
+                            {{QDate(), game.DrawingWeekdays}},
+                            {}};
     return Keeping(game.GameName, {period}, {name});
 }
 

@@ -1,7 +1,7 @@
 #include "tickets/ticketfile.h"
 
 #include "core/filenames.h"
-#include "store/historyio/csvreader.h"
+#include "store/historyio/textlines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +19,7 @@ bool HasLetter(const QString& line) {
 
 TicketFile ReadTickets(const GameDefinition& game, QIODevice& device) {
     TicketFile file;
-    CsvLineReader reader(device);
+    TextLineReader reader(device);
     QString line;
     bool tooLong = false;
     bool firstText = true;
