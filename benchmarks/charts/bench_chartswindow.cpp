@@ -99,7 +99,7 @@ static void BM_OpenChartsWindow(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        f.commands->mnuVCharts->trigger();
+        f.commands->ChartsAction->trigger();
         QApplication::processEvents();
         state.PauseTiming();
         delete f.commands->Charts();
@@ -116,10 +116,10 @@ static void BM_ReopenChartsWindow(benchmark::State& state) {
         state.SkipWithError("could not write the store");
         return;
     }
-    f.commands->mnuVCharts->trigger();
+    f.commands->ChartsAction->trigger();
     QApplication::processEvents();
     for (auto _ : state) {
-        f.commands->mnuVCharts->trigger();
+        f.commands->ChartsAction->trigger();
         QApplication::processEvents();
     }
 }

@@ -31,14 +31,14 @@ ChartCommands::ChartCommands(MainWindow* window, BallCommands* ball, DigitComman
                              SimulatorCommands* simulator)
     : QObject(window), window_(window), ball_(ball), digit_(digit), simulator_(simulator) {
     setObjectName(QStringLiteral("ChartCommands"));
-    mnuVCharts = ViewMenu(window)->addAction(QStringLiteral("Charts..."));
-    mnuVCharts->setObjectName(QStringLiteral("mnuVCharts"));
-    mnuVCharts->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    mnuVCharts->setEnabled(false);
-    connect(mnuVCharts, &QAction::triggered, this, &ChartCommands::ShowCharts);
+    ChartsAction = ViewMenu(window)->addAction(QStringLiteral("Charts..."));
+    ChartsAction->setObjectName(QStringLiteral("mnuVCharts"));
+    ChartsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    ChartsAction->setEnabled(false);
+    connect(ChartsAction, &QAction::triggered, this, &ChartCommands::ShowCharts);
     // Connected after the history command, so the load has run when this looks.
     if (auto* history = window->findChild<QPushButton*>(QStringLiteral("History"))) {
-        connect(history, &QPushButton::clicked, this, [this] { mnuVCharts->setEnabled(HistoryLoaded()); });
+        connect(history, &QPushButton::clicked, this, [this] { ChartsAction->setEnabled(HistoryLoaded()); });
     }
     if (simulator_)
         connect(simulator_, &SimulatorCommands::RunChanged, this, &ChartCommands::PassSimulation);
@@ -67,7 +67,7 @@ void ChartCommands::ShowCharts() {
         const auto& bonusColumns = window_->Texts().BonusListColumns;
         setup.BonusName = bonusColumns.isEmpty() ? QStringLiteral("Bonus ball") : bonusColumns.first().Header;
         setup.SaveDir = window_->DataDir();
-        charts_ = new ChartsWindow(setup, window_->Svc(), window_);
+        charts_ = new ChartsWindow(setup, window_->Platform(), window_);
         connect(charts_, &ChartsWindow::PrintRequested, this, &ChartCommands::Print);
         window_->AdoptWindow(charts_);
         PassSimulation();
@@ -97,7 +97,7 @@ void ChartCommands::Print(const PrintDocument& document) {
     CommandGate::Pass pass = window_->Gate().Enter();
     if (!pass)
         return;
-    PrintOrSavePdf(charts_, window_->Svc(), document, window_->DataDir());
+    PrintOrSavePdf(charts_, window_->Platform(), document, window_->DataDir());
 }
 
 } // namespace numora

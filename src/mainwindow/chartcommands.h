@@ -23,7 +23,7 @@ public:
     // One of `ball` and `digit` is given, as the window's family has.
     ChartCommands(MainWindow* window, BallCommands* ball, DigitCommands* digit, SimulatorCommands* simulator);
 
-    QAction* mnuVCharts = nullptr;
+    QAction* ChartsAction = nullptr;
     // The Charts window once it has been opened; null before.
     ChartsWindow* Charts() const;
 
