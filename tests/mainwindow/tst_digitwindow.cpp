@@ -508,7 +508,7 @@ void DigitWindowTests::fourdigitColumnsUnderTheirHeadings() {
     };
     w.Click(w.panel->History);
     checkView("History");
-    w.fakes.prompts.inputAnswers.push_back(QStringLiteral("42"));
+    w.services.prompts.inputAnswers.push_back(QStringLiteral("42"));
     w.Click(w.panel->CheckEntry);
     checkView("Check #");
     w.Click(w.panel->PastYearButton);
