@@ -439,7 +439,7 @@ private slots:
             QCOMPARE(view->NumberBoxes[i]->objectName(), QStringLiteral("Text%1").arg(i + 1));
             QVERIFY(view->NumberBoxes[i]->isReadOnly());
         }
-        QCOMPARE(view->BonusCaption != nullptr, program == "bonusball");
+        QCOMPARE(view->BonusCaption != nullptr, GameNamed(program).HasBonusBall());
         if (view->BonusCaption)
             QCOMPARE(view->BonusCaption->text(), "PB");
         QCOMPARE(view->CloseButton->text(), "Close");
@@ -520,7 +520,8 @@ private slots:
         QCOMPARE(p->Overdue->isEnabled(), overdueStaysOn);
         if (p->BonusList) {
             QCOMPARE(Row(p->BonusList, 0), (QStringList{"1", "0", "Never"}));
-            QCOMPARE(Row(p->BonusList, 41), (QStringList{"7", "1", "3/15/2003"}));
+            QCOMPARE(Row(p->BonusList, p->BonusList->topLevelItemCount() - 1),
+                     (QStringList{"7", "1", "3/15/2003"}));
             QCOMPARE(p->Balls[5]->text(), "1");
         }
         // Show History brings the history view back and Overdue with it.

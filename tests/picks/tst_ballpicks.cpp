@@ -280,8 +280,8 @@ void BallPickTests::listedRows() {
     stats[2 - 1] = {7, QDate(2005, 8, 27)};
     const QList<ListRow> rows = PickRows({30, 2}, stats, game.NeverCutoffs.Picks);
     const QString expectedDate = lastDate.isEmpty() ? DateText(lastDrawn) : lastDate;
-    // In the order given, not sorted; the count as a plain decimal, never grouped.
-    const QList<ListRow> expected{{QStringLiteral("30"), QStringLiteral("1234"), expectedDate},
+    // In the order given, not sorted; the count grouped as the counter groups it.
+    const QList<ListRow> expected{{QStringLiteral("30"), QStringLiteral("1,234"), expectedDate},
                                   {QStringLiteral("2"), QStringLiteral("7"), DateText(QDate(2005, 8, 27))}};
     QCOMPARE(rows, expected);
 }

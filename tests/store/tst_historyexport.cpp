@@ -26,10 +26,20 @@ const QDate Today(2025, 6, 30);
 
 // `days` days of a game's drawings from 2 August 2003 (a Saturday) on, each one the rules accept:
 // only on its drawing days, no Mid-Day drawing at weekends.
+// A start inside the periods the game keeps: an import leaves the rows of other periods out.
+QDate HistoryStart(const GameDefinition& game) {
+    for (const QDate date : {QDate(2003, 8, 2), QDate(2021, 8, 2)}) {
+        const GamePeriod* period = game.Periods.PeriodOf(date);
+        if (!period || game.Periods.Keeps(*period))
+            return date;
+    }
+    return {};
+}
+
 QList<Drawing> ValidHistory(const GameDefinition& game, int days) {
     QList<Drawing> drawings;
     for (int k = 0; k < days; ++k) {
-        const QDate date = QDate(2003, 8, 2).addDays(k);
+        const QDate date = HistoryStart(game).addDays(k);
         if (!game.IsDrawingDay(date))
             continue;
         if (game.IsBallGame()) {
