@@ -50,10 +50,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numora)
 set(CPACK_PACKAGE_VENDOR "Numora Software")
 set(CPACK_PACKAGE_CONTACT "Numora Software <packages@numora.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Study the drawing histories of five Connecticut lottery games")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Study the drawing histories of six lottery games of Connecticut")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Five desktop programs (Powerball, Play 4, Play 3, Lotto Classic, Cash 5) that keep a game's\n"
-    "drawing history and show number counts, overdue numbers, simulations and suggested picks.")
+    "Six desktop programs (Powerball of 1997-2005, Play 4, Play 3, Lotto Classic, Cash 5 and today's\n"
+    "Powerball) that keep a game's drawing history and show number counts, overdue numbers,\n"
+    "simulations and suggested picks.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -3,6 +3,9 @@
 # (hicolor PNGs of every usual size and a scalable SVG) into icons/hicolor/, and the suite's logo.
 # The PNGs are committed, so the build never needs ImageMagick; run this again only to change them.
 # Everything here is our own drawing: glossy balls and the game's name in DejaVu Sans.
+#   make-artwork.sh                  everything
+#   make-artwork.sh powerball suite  only the named programs' pictures and/or the suite's logo, so
+#                                    adding a program leaves the others' files as they are
 set -euo pipefail
 cd "$(dirname "$0")"
 command -v convert >/dev/null || { echo "ImageMagick's convert is needed to redraw the artwork" >&2; exit 1; }
@@ -73,16 +76,29 @@ SVG
 themeSizes=(16 32 48 64 128 256)
 
 # exe  light  dark  icon-label  logo-name  logo-balls (a list of colour pairs, "bonus" for the extra ball)
+# and the ink of the logo's name, dark enough to reach 4.5:1 on the light plate the windows put the
+# logo on (Cash 5's orange does not, so its name is written in a deeper shade of it).
 games=(
-    "bonusball #ff8a80 #b71c1c PB Powerball 5+1"
-    "fourdigit #82b1ff #0d47a1 4 Play%4 4"
-    "threedigit #d1a3e0 #6a1b9a 3 Play%3 3"
-    "sixball #a5d6a7 #1b5e20 6 Lotto%Classic 6"
-    "fiveball #ffcc80 #e65100 5 Cash%5 5"
+    "bonusball #ff8a80 #b71c1c PB Powerball 5+1 #b71c1c"
+    "fourdigit #82b1ff #0d47a1 4 Play%4 4 #0d47a1"
+    "threedigit #d1a3e0 #6a1b9a 3 Play%3 3 #6a1b9a"
+    "sixball #a5d6a7 #1b5e20 6 Lotto%Classic 6 #1b5e20"
+    "fiveball #ffcc80 #e65100 5 Cash%5 5 #bf360c"
+    "powerball #f48fb1 #880e4f 69 Powerball 5+1 #880e4f"
 )
 
+wanted=("$@")
+# wants <name>: whether this run draws the pictures of <name> (a program or "suite").
+wants() {
+    ((${#wanted[@]} == 0)) && return 0
+    local w
+    for w in "${wanted[@]}"; do [[ "$w" == "$1" ]] && return 0; done
+    return 1
+}
+
 for row in "${games[@]}"; do
-    read -r exe light dark iconLabel name balls <<<"$row"
+    read -r exe light dark iconLabel name balls ink <<<"$row"
+    wants "$exe" || continue
     name=${name//%/ }
 
     # Icon: one 64-pixel ball carrying the game's number count (Powerball: its initials).
@@ -121,20 +137,24 @@ for row in "${games[@]}"; do
         \( "$work/row.png" \( +clone -background "#00000050" -shadow 60x2+1+2 \) \
         +swap -background none -layers merge +repage \) \
         -gravity north -geometry +0+$((size > 22 ? 13 : 18)) -compose Over -composite \
-        \( -background none -font "$font" -pointsize 19 -fill "$dark" label:"$name" -trim +repage \) \
+        \( -background none -font "$font" -pointsize 19 -fill "$ink" label:"$name" -trim +repage \) \
         -gravity south -geometry +0+16 -compose Over -composite \
         -depth 8 -strip "logos/$exe.png"
 done
 
 # The suite's logo for the about window: one ball of each game's colours on a light plate, with
-# room under the balls for the suite's name, which the window writes over it.
+# room under the balls for the suite's name, which the window writes over it. The balls shrink so
+# that one of every game fits the plate.
+wants suite || { echo "icons and logos written"; exit 0; }
 args=()
 i=0
+suiteBall=$(((186 - 2 * (${#games[@]} - 1)) / ${#games[@]}))
+((suiteBall > 34)) && suiteBall=34
 for row in "${games[@]}"; do
     read -r exe light dark _ <<<"$row"
-    ball 34 "$light" "$dark" "" "" "$work/s$i.png"
+    ball "$suiteBall" "$light" "$dark" "" "" "$work/s$i.png"
     args+=("$work/s$i.png")
-    ((i < ${#games[@]} - 1)) && args+=(-size 2x34 xc:none)
+    ((i < ${#games[@]} - 1)) && args+=(-size "2x$suiteBall" xc:none)
     i=$((i + 1))
 done
 convert -background none "${args[@]}" +append "$work/suite-row.png"

@@ -11,13 +11,14 @@ struct BallGameTexts {
     QString OverdueHeadline, OverdueInstruction; // ... and of the overdue view
     QString GamesPrefix;                         // drawing counter after a load
     bool GamesGrouped = false;                   // the counter in "###,###" rather than plain decimal
-    bool WonGrouped = false;                     // the history list's "Won" cells in "#,###,###"
-    bool OverdueDisablesItself = false;          // Overdue turns itself off until another view is shown
-    bool EnterShowsDrawing = false;              // Enter in the number list does what a double-click does
-    QString SummaryTitle;                        // first printed page
-    bool SummaryMostDrawnFirst = false;          // printed rows from the most drawn number down
-    QString BonusSummaryTitle;                   // the PowerBall page; empty when there is none
-    int ViewGameWidth = 0, ViewGameHeight = 0;   // in 1/1440 inch
+    bool WonGrouped =
+        false; // the history list's "Won" cells in "#,###,###" (0 empty), else grouped with 0 shown
+    bool OverdueDisablesItself = false;        // Overdue turns itself off until another view is shown
+    bool EnterShowsDrawing = false;            // Enter in the number list does what a double-click does
+    QString SummaryTitle;                      // first printed page
+    bool SummaryMostDrawnFirst = false;        // printed rows from the most drawn number down
+    QString BonusSummaryTitle;                 // the PowerBall page; empty when there is none
+    int ViewGameWidth = 0, ViewGameHeight = 0; // in 1/1440 inch
 };
 
 // Caption of the History button once the history has been loaded.

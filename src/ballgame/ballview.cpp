@@ -1,6 +1,7 @@
 #include "ballgame/ballview.h"
 
 #include "core/dates.h"
+#include "core/historytexts.h"
 
 namespace numora {
 
@@ -14,7 +15,7 @@ QList<ListRow> OverdueRows(const QList<OverdueEntry>& order, const QList<NumberS
     QList<ListRow> rows;
     rows.reserve(order.size());
     for (const OverdueEntry& e : order)
-        rows.append({QString::number(e.Number), QString::number(e.Count),
+        rows.append({QString::number(e.Number), GroupedCountText(e.Count),
                      LastDateText(cutoff, stats[e.Number - 1].LastDrawn)});
     return rows;
 }
@@ -39,7 +40,8 @@ QList<ListRow> FrequencyRows(std::span<const NumberCount> order, const QList<Num
     QList<ListRow> rows;
     rows.reserve(qsizetype(order.size()));
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const QString won = wonGrouped ? GroupedNumberText(it->Count) : QString::number(it->Count);
+        // Grouped as the drawing counter groups it, so a long run's counts read the same way.
+        const QString won = wonGrouped ? GroupedNumberText(it->Count) : GroupedCountText(it->Count);
         rows.append(
             {QString::number(it->Number), won, LastDateText(cutoff, stats[it->Number - 1].LastDrawn)});
     }
@@ -101,6 +103,11 @@ QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped) {
     return QStringLiteral("%1 left out of the history because of a missing date or number, "
                           "or a number outside %2.")
         .arg(drawings, pools);
+}
+
+QString EmptyHistoryText(const GameDefinition& game, qint32 skipped) {
+    const QString left = SkippedDrawingsText(game, skipped);
+    return left.isEmpty() ? EmptyHistoryMessage() : left + QStringLiteral("\n\n") + EmptyHistoryMessage();
 }
 
 } // namespace numora

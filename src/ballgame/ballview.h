@@ -51,5 +51,8 @@ QString GamesText(const BallGameTexts& texts, qint32 historyDrawings);
 
 // Tells the user that some stored drawings could not be counted; empty when none were skipped.
 QString SkippedDrawingsText(const GameDefinition& game, qint32 skipped);
+// Shown instead of the history view when the store holds no drawing that can be counted; says why
+// stored drawings were left out, if any were.
+QString EmptyHistoryText(const GameDefinition& game, qint32 skipped);
 
 } // namespace numora

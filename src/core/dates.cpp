@@ -45,6 +45,10 @@ QString GroupedNumberText(qint64 value) {
     return locale.toString(value);
 }
 
+QString GroupedCountText(qint64 value) {
+    return value == 0 ? QStringLiteral("0") : GroupedNumberText(value);
+}
+
 QString ZeroPaddedText(int value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }

@@ -24,6 +24,8 @@ QString MonthDayYearText(const QDate& date);
 
 // The grouped pictures ("#,###,###,###", "#,###,###", "###,###"): locale grouping, 0 gives "".
 QString GroupedNumberText(qint64 value);
+// A count grouped as those pictures group it, but 0 shows as "0": for lists that show every count.
+QString GroupedCountText(qint64 value);
 
 // "0000" / "000": exactly `width` digits with leading zeros.
 QString ZeroPaddedText(int value, int width);

@@ -57,11 +57,7 @@ std::optional<DrawingProblem> CheckDrawing(const GameDefinition& game, const Dra
                                            const QDate& today) {
     if (const auto problem = CheckDrawingDay(game, drawing.GameDate, today))
         return problem;
-    if (const auto problem = CheckDrawingNumbers(game, drawing))
-        return problem;
-    if (game.IsDigitGame() && drawing.Instance == MiddayInstance(game) && !HasMiddayDrawing(drawing.GameDate))
-        return DrawingProblem{DrawingFault::NoMiddayDrawing};
-    return std::nullopt;
+    return CheckDrawingNumbers(game, drawing);
 }
 
 namespace {
@@ -95,8 +91,6 @@ QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing,
     case DrawingFault::NotDrawingDay:
         return QStringLiteral("%1 holds no drawing on a %2")
             .arg(game.GameName, EnglishDayName(drawing.GameDate));
-    case DrawingFault::NoMiddayDrawing:
-        return QStringLiteral("there is no Mid-Day drawing on a %1").arg(EnglishDayName(drawing.GameDate));
     }
     return {};
 }

@@ -24,7 +24,6 @@ enum class DrawingFault {
     NoInstance,      // a digit-game drawing that is neither of the game's two daily drawings
     FutureDate,      // later than today
     NotDrawingDay,   // a weekday on which the game holds no drawing
-    NoMiddayDrawing, // a Mid-Day drawing on a Saturday or Sunday
 };
 
 struct DrawingProblem {
@@ -43,7 +42,8 @@ std::optional<DrawingProblem> CheckDrawingDay(const GameDefinition& game, const 
                                               const QDate& today);
 
 // Every rule at once, for a drawing that comes from elsewhere than the dialog: its date, then its
-// numbers and drawing choice, then the Mid-Day rule.
+// numbers and drawing choice. A Mid-Day drawing of a weekend passes, as it does in the dialog: the
+// lottery has held one every day for years.
 std::optional<DrawingProblem> CheckDrawing(const GameDefinition& game, const Drawing& drawing,
                                            const QDate& today);
 

@@ -11,7 +11,8 @@ std::optional<QString> CheckDrawingDate(const GameDefinition& game, const QDate&
     const std::optional<DrawingProblem> problem = CheckDrawingDay(game, date, today);
     if (!problem)
         return std::nullopt;
-    return problem->Fault == DrawingFault::FutureDate ? dialogtext::FutureDate : game.WrongWeekdayMessage;
+    return problem->Fault == DrawingFault::FutureDate ? dialogtext::FutureDate
+                                                      : game.WrongWeekdayMessageOn(date);
 }
 
 int BoxCount(const GameDefinition& game) {

@@ -15,8 +15,30 @@ int WeekdayNumber(const QDate& date) {
     return date.dayOfWeek() % 7 + 1;
 }
 
+namespace {
+// The change in force on `date`, or none before the first one.
+const DrawingDaysFrom* ChangeOn(const QList<DrawingDaysFrom>& changes, const QDate& date) {
+    const DrawingDaysFrom* inForce = nullptr;
+    for (const DrawingDaysFrom& change : changes)
+        if (date >= change.From)
+            inForce = &change;
+    return inForce;
+}
+} // namespace
+
+const QList<int>& GameDefinition::DrawingWeekdaysOn(const QDate& date) const {
+    const DrawingDaysFrom* change = ChangeOn(DrawingDaysChanges, date);
+    return change ? change->Weekdays : DrawingWeekdays;
+}
+
 bool GameDefinition::IsDrawingDay(const QDate& date) const {
-    return DrawingWeekdays.isEmpty() || DrawingWeekdays.contains(WeekdayNumber(date));
+    const QList<int>& weekdays = DrawingWeekdaysOn(date);
+    return weekdays.isEmpty() || weekdays.contains(WeekdayNumber(date));
+}
+
+const QString& GameDefinition::WrongWeekdayMessageOn(const QDate& date) const {
+    const DrawingDaysFrom* change = ChangeOn(DrawingDaysChanges, date);
+    return change ? change->WrongWeekdayMessage : WrongWeekdayMessage;
 }
 
 QString GameDefinition::StoreFileName() const {

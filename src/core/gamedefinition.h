@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gameperiod.h"
 #include "core/version.h"
 
 #include <QDate>
@@ -14,9 +15,8 @@ enum class GameFamily { BallGame, DigitGame };
 // Which of the two count-sort variants a program uses; see countsort.h.
 enum class SortVariant { RandomPivot, MiddlePivot };
 
-// The five deliverables. Used only as a key into per-program tables of texts,
-// never to branch behaviour.
-enum class ProgramId { Bonusball, Fourdigit, Threedigit, Sixball, Fiveball };
+// The deliverables. Used only as a key into per-program tables of texts, never to branch behaviour.
+enum class ProgramId { Bonusball, Fourdigit, Threedigit, Sixball, Fiveball, Powerball };
 
 // "Never" shown instead of a last-drawn date when that date is on (or strictly before) the cut-off.
 // The default cut-off is ZeroDate with on-or-before, so only a number that was never drawn shows "Never".
@@ -37,6 +37,15 @@ struct NeverCutoffTable {
     NeverCutoff CheckNumber;      // digit games' Check #
 };
 
+// The drawing days of a game from a date on, for a game that changed them: from `From` on it draws
+// on `Weekdays` (Sunday = 1 ... Saturday = 7), and a date dialog answers a day without a drawing
+// with `WrongWeekdayMessage`.
+struct DrawingDaysFrom {
+    QDate From;
+    QList<int> Weekdays;
+    QString WrongWeekdayMessage;
+};
+
 struct GameDefinition {
     ProgramId Program;
     QString ExecutableName; // "bonusball", ...
@@ -47,9 +56,12 @@ struct GameDefinition {
     qint16 NumberMax;
     qint16 BonusMax;            // 0 when the game has no bonus ball
     QList<int> DrawingWeekdays; // Sunday = 1 ... Saturday = 7; empty means every day
-    QStringList Instances;      // digit games: the stored values of the two daily drawings
-    QString DatabaseFile;       // name as the game has always used it, e.g. "Powerball.mdb"
-    QString BackupFile;         // empty when the program keeps no backup
+    // Later changes of the drawing days, oldest first; DrawingWeekdays and WrongWeekdayMessage hold
+    // before the first of them. Empty for a game that always drew on the same days.
+    QList<DrawingDaysFrom> DrawingDaysChanges;
+    QStringList Instances; // digit games: the stored values of the two daily drawings
+    QString DatabaseFile;  // name as the game has always used it, e.g. "Powerball.mdb"
+    QString BackupFile;    // empty when the program keeps no backup
     QString AppTitle;
     QString MainCaption;
     QString ResultsCaptionPrefix;
@@ -57,6 +69,9 @@ struct GameDefinition {
     QString WrongWeekdayMessage;
     SortVariant Sort;
     NeverCutoffTable NeverCutoffs;
+    // The game's periods and the ones this program keeps: a history file's rows of another period
+    // are left out of an import (the entry dialog keeps its own checks).
+    GamePeriods Periods;
     int VersionMajor = SuiteVersionMajor;
     int VersionMinor = SuiteVersionMinor;
 
@@ -64,8 +79,11 @@ struct GameDefinition {
     bool IsDigitGame() const { return Family == GameFamily::DigitGame; }
     bool HasBonusBall() const { return BonusMax > 0; }
     bool HasBackup() const { return !BackupFile.isEmpty(); }
-    // A day on which this game holds drawings (every day when DrawingWeekdays is empty).
+    // The weekdays in force on `date` (empty: every day), and whether the game draws that day.
+    const QList<int>& DrawingWeekdaysOn(const QDate& date) const;
     bool IsDrawingDay(const QDate& date) const;
+    // What a date dialog says to `date` when the game holds no drawing then.
+    const QString& WrongWeekdayMessageOn(const QDate& date) const;
     // The SQLite file that holds this game's drawings: the stem of DatabaseFile with ".sqlite".
     QString StoreFileName() const;
     // The backup file name with the same treatment of the extension kept as is ("Powerball.bak").

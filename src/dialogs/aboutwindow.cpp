@@ -2,6 +2,7 @@
 
 #include "core/artwork.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,7 +55,9 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
     SuiteNameLabel =
         Text(Frame, "lblWarning", abouttext::SuiteName, Font(QStringLiteral("Verdana"), 18, true));
     SuiteNameLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    SuiteNameLabel->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The name is written on the logo's own light plate, so its ink is fixed too: the palette's
+    // text colour would vanish there in a dark palette.
+    SuiteNameLabel->setStyleSheet(QStringLiteral("background: transparent; color: #1f2d3d;"));
 
     ProgramIcon = new QLabel(Frame);
     ProgramIcon->setObjectName(QStringLiteral("Image1"));
@@ -68,6 +71,10 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
     CopyrightLabel = Text(Frame, "lblCopyright", abouttext::Copyright, font());
     CompanyLabel = Text(Frame, "lblCompany", abouttext::Company, font());
     CompanyLabel->setWordWrap(true);
+    HistoryFileLabel = Text(Frame, "lblHistoryFile", QString(), font());
+    HistoryFileLabel->setWordWrap(true);
+    HistoryFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    HistoryFileLabel->hide();
 
     Cancel = new QPushButton(abouttext::CloseButton, this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
@@ -89,11 +96,16 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
     right->addSpacing(12);
     right->addWidget(CopyrightLabel);
     right->addWidget(CompanyLabel);
+    right->addWidget(HistoryFileLabel);
     right->addStretch();
 
     auto* inner = new QHBoxLayout(Frame);
     inner->setSpacing(16);
-    inner->addLayout(logo);
+    // The name must stay on the plate whatever the height of the text beside it.
+    auto* logoColumn = new QVBoxLayout;
+    logoColumn->addLayout(logo);
+    logoColumn->addStretch();
+    inner->addLayout(logoColumn);
     inner->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -104,11 +116,24 @@ AboutWindow::AboutWindow(const QString& appTitle, const QString& versionText, QW
     layout->addWidget(Frame);
     layout->addLayout(buttons);
     CompanyLabel->setFixedWidth(230);
+    HistoryFileLabel->setFixedWidth(230);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void AboutWindow::SetProgramIcon(const QIcon& icon) {
     ProgramIcon->setPixmap(icon.pixmap(IconSize, IconSize));
+}
+
+void AboutWindow::SetHistoryFile(const QString& path) {
+    const QString text = abouttext::HistoryFile.arg(QDir::toNativeSeparators(path));
+    // A long path has no spaces to break at: a zero-width space after each separator lets it wrap
+    // there, while the accessible name keeps the plain path.
+    QString wrappable = text;
+    wrappable.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+    HistoryFileLabel->setText(wrappable);
+    HistoryFileLabel->setAccessibleName(text);
+    HistoryFileLabel->setToolTip(text);
+    HistoryFileLabel->setVisible(!path.isEmpty());
 }
 
 void AboutWindow::Present() {

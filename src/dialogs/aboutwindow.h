@@ -17,6 +17,8 @@ public:
 
     // ProgramIcon shows the icon of the window that opened this one.
     void SetProgramIcon(const QIcon& icon);
+    // Where the program keeps its drawing history, as a full path the player can select and copy.
+    void SetHistoryFile(const QString& path);
     // Shows the window in the middle of the screen, or brings the open one to the front.
     void Present();
 
@@ -28,6 +30,7 @@ public:
     QLabel* VersionLabel = nullptr;
     QLabel* CopyrightLabel = nullptr;
     QLabel* CompanyLabel = nullptr;
+    QLabel* HistoryFileLabel = nullptr; // empty until SetHistoryFile
     QPushButton* Cancel = nullptr;
 
 private:
@@ -38,6 +41,7 @@ namespace abouttext {
 inline const QString Caption = QStringLiteral("About The CT Lottery Numora");
 inline const QString SuiteName = QStringLiteral("Numora");
 inline const QString CloseButton = QStringLiteral("Close");
+inline const QString HistoryFile = QStringLiteral("Drawing history: %1");
 inline const QString Copyright = QStringLiteral("Copyright \u00a9 2026 Numora Software.");
 inline const QString Company =
     QStringLiteral("An independent program for players; not made by or tied to the lottery operator.");

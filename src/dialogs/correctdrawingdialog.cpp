@@ -101,8 +101,8 @@ void CorrectDrawingDialog::Save() {
     }
     emit Corrected(corrected);
     services_.prompts->Message(this, CorrectedText(game_, corrected), MessageIcon::Information);
-    if (!replaced.Value->Note.isEmpty())
-        services_.prompts->Message(this, replaced.Value->Note, MessageIcon::Warning);
+    if (!replaced.Value->BackupNote.isEmpty())
+        services_.prompts->Message(this, replaced.Value->BackupNote, MessageIcon::Warning);
     close();
 }
 

@@ -8,12 +8,15 @@
 #include "core/suite.h"
 #include "dialogs/ballbox.h"
 #include "widgets/clickableimage.h"
+#include "widgets/readablecolours.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 namespace numora {
@@ -41,6 +44,31 @@ private:
     QCalendarWidget* calendar_;
 };
 
+// Enter in the calendar's year field only takes the typed year: the field closes and the day grid
+// gets the focus, and the key goes no further, so it presses no button of the dialog.
+class EnterCommitsYear : public QObject {
+public:
+    EnterCommitsYear(QSpinBox* year, QWidget* days) : QObject(year), year_(year), days_(days) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                year_->interpretText();
+                emit year_->editingFinished();
+                days_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QSpinBox* year_;
+    QWidget* days_;
+};
+
 QCalendarWidget* NewCalendar(const QDate& today, QWidget* parent) {
     auto* calendar = new QCalendarWidget(parent);
     calendar->setObjectName(QStringLiteral("MonthView1"));
@@ -48,8 +76,19 @@ QCalendarWidget* NewCalendar(const QDate& today, QWidget* parent) {
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setGridVisible(true);
     calendar->setSelectedDate(today);
-    if (auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+    // Weekend dates keep their red, in a shade that reads on the calendar's own ground in a light
+    // and in a dark palette alike.
+    const QColor weekend = ReadableOn(Qt::red, calendar->palette().color(QPalette::Base));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = calendar->weekdayTextFormat(day);
+        format.setForeground(weekend);
+        calendar->setWeekdayTextFormat(day, format);
+    }
+    if (auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
         days->installEventFilter(new EnterPicksDay(calendar));
+        if (auto* year = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
+            year->installEventFilter(new EnterCommitsYear(year, days));
+    }
     return calendar;
 }
 
@@ -82,6 +121,7 @@ QLabel* Logo(const GameDefinition& game, const QString& linkTip, const Services&
     }
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setPixmap(picture);
+    PutOnLogoPlate(logo);
     logo->setAccessibleName(game.GameName);
     return logo;
 }

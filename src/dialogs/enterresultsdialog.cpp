@@ -70,8 +70,8 @@ void EnterResultsDialog::OnAction() {
     }
     emit DrawingAppended();
     // Stored, but the backup did not follow: the player hears it before anything else.
-    if (!appended.Value->Note.isEmpty())
-        services_.prompts->Message(this, appended.Value->Note, MessageIcon::Warning);
+    if (!appended.Value->BackupNote.isEmpty())
+        services_.prompts->Message(this, appended.Value->BackupNote, MessageIcon::Warning);
 
     const QString question = ConfirmationText(game_, texts_, boxes, instance, date);
     if (services_.prompts->YesNo(this, question, MessageIcon::None) != Answer::Yes) {

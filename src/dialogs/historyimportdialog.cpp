@@ -14,7 +14,7 @@ HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const Impor
     setWindowTitle(QStringLiteral("Import History - %1").arg(game.AppTitle));
     auto* layout = new QVBoxLayout(this);
 
-    Summary = new QLabel(ImportSummary(plan).join(QLatin1Char('\n')), this);
+    Summary = new QLabel(ImportSummary(plan, game).join(QLatin1Char('\n')), this);
     Summary->setObjectName(QStringLiteral("ImportSummary"));
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(Summary);
@@ -24,10 +24,12 @@ HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const Impor
     RejectedList->setAccessibleName(QStringLiteral("Rejected lines"));
     RejectedList->setRootIsDecorated(false);
     RejectedList->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Text"), QStringLiteral("Reason")});
-    for (const RejectedRow& row : plan.File.Rejected)
-        RejectedList->addTopLevelItem(new QTreeWidgetItem({QString::number(row.Line), row.Text, row.Reason}));
+    const QList<RejectedRow> rows = ListedRows(plan);
+    for (const RejectedRow& row : rows)
+        RejectedList->addTopLevelItem(
+            new QTreeWidgetItem({QString::number(row.Line), Printable(row.Text), Printable(row.Reason)}));
     RejectedList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    RejectedList->setVisible(!plan.File.Rejected.isEmpty());
+    RejectedList->setVisible(!rows.isEmpty());
     layout->addWidget(RejectedList, 1);
     if (const QString moreRejected = MoreRejectedText(plan); !moreRejected.isEmpty()) {
         auto* more = new QLabel(moreRejected, this);
@@ -58,10 +60,12 @@ HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const Impor
 
     connect(ImportButton, &QPushButton::clicked, this, &HistoryImportDialog::ImportWanted);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    resize(640, plan.File.Rejected.isEmpty() ? 200 : 420);
+    resize(640, rows.isEmpty() ? 260 : 460);
 }
 
-void HistoryImportDialog::ShowReport(const QString& outcome) {
+void HistoryImportDialog::ShowReport(const QString& outcome, const QStringList& summary) {
+    if (!summary.isEmpty())
+        Summary->setText(summary.join(QLatin1Char('\n')));
     Outcome->setText(outcome);
     ImportButton->hide();
     CloseButton->setText(QStringLiteral("Close"));

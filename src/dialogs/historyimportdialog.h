@@ -25,8 +25,9 @@ public:
     QPushButton* ImportButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
-    // After the import: the outcome in place of the question; only Close is left.
-    void ShowReport(const QString& outcome);
+    // After the import: the outcome in place of the question, and the figures as the import found
+    // them when given; only Close is left.
+    void ShowReport(const QString& outcome, const QStringList& summary = {});
 
 signals:
     void ImportWanted();

@@ -1,6 +1,7 @@
 #include "dialogs/searchresultsdialog.h"
 
 #include "core/correctiontexts.h"
+#include "core/drawingcheck.h"
 #include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
 #include "store/historystore.h"
@@ -82,20 +83,39 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
 
 void SearchResultsDialog::OnDateAccepted(const QDate& date) {
     if (game_.IsDigitGame())
-        MiddayChoice->setEnabled(HasMiddayDrawing(date));
+        MiddayChoice->setEnabled(HasMiddayDrawing(date) || HoldsMiddayDrawing(date));
     if (texts_.EmptiesBoxesOnDateClick) {
-        for (QLineEdit* box : NumberBoxes)
-            box->clear();
-        SetShown(std::nullopt); // nothing on show to correct any more
+        ClearShown(QString());
+    } else if (shown_ && shown_->GameDate != date) {
+        // The drawing of another date must not stay on show beside Correct... and Delete...
+        ClearShown(dialogtext::Placeholder);
     }
     SearchButton->setFocus();
 }
 
+bool SearchResultsDialog::HoldsMiddayDrawing(const QDate& date) const {
+    // A weekend Mid-Day drawing the history holds (the lottery has held them for years, and the
+    // entry dialog and the import take them) must be found like any other.
+    const BusyCursor busy;
+    HistoryStore store(game_, dataDir_);
+    const StoreResult<std::optional<Drawing>> found = store.FindByDate(date, MiddayInstance(game_));
+    return found.Ok() && found.Value->has_value();
+}
+
 void SearchResultsDialog::OnDrawingChoice() {
+    if (shown_ && shown_->Instance != ChosenInstance())
+        ClearShown(dialogtext::Placeholder);
     if (!DrawingShown)
         return;
     SearchButton->setEnabled(true);
     SearchButton->setFocus();
+}
+
+void SearchResultsDialog::ClearShown(const QString& boxText) {
+    BoxesLabel->setText(texts_.BoxesCaptionAtOpening);
+    for (QLineEdit* box : NumberBoxes)
+        box->setText(boxText);
+    SetShown(std::nullopt); // nothing on show to correct or delete any more
 }
 
 void SearchResultsDialog::OnAction() {
@@ -172,14 +192,11 @@ void SearchResultsDialog::AskThenDelete() {
         return;
     }
     // The boxes go back to how the dialog opened: the drawing they showed is no more.
-    BoxesLabel->setText(texts_.BoxesCaptionAtOpening);
-    for (QLineEdit* box : NumberBoxes)
-        box->setText(dialogtext::Placeholder);
-    SetShown(std::nullopt);
+    ClearShown(dialogtext::Placeholder);
     emit HistoryChanged();
     services_.prompts->Message(this, DeletedText(game_, drawing), MessageIcon::Information);
-    if (!removed.Value->Note.isEmpty())
-        services_.prompts->Message(this, removed.Value->Note, MessageIcon::Warning);
+    if (!removed.Value->BackupNote.isEmpty())
+        services_.prompts->Message(this, removed.Value->BackupNote, MessageIcon::Warning);
     Cancel->setFocus();
 }
 

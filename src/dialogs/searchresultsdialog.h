@@ -55,12 +55,17 @@ protected:
     void OnAction() override;
 
 private:
+    // Whether the history holds a Mid-Day drawing of that date.
+    bool HoldsMiddayDrawing(const QDate& date) const;
+
     SearchResultsDialog(const GameDefinition& game, const SearchDialogTexts& texts,
                         const EntryDialogTexts* entryTexts, const Services& services, QDir dataDir,
                         QWidget* parent);
     void OnDrawingChoice();
     void ShowDrawing(const Drawing& drawing);
     void SetShown(std::optional<Drawing> drawing);
+    // The boxes show `boxText` and their heading is the one at opening; no drawing is on show.
+    void ClearShown(const QString& boxText);
     void OpenCorrection();
     void AskThenDelete();
 

@@ -176,8 +176,4 @@ QString SkippedDrawingsMessage(qint32 skipped) {
         .arg(skipped);
 }
 
-QString EmptyHistoryMessage() {
-    return QStringLiteral("The drawing history is empty. Use Enter Results to add the drawings first.");
-}
-
 } // namespace numora

@@ -55,7 +55,5 @@ QString HistoryGamesText(qint32 drawings);
 
 // Why some stored drawings are missing from the figures; empty when none were skipped.
 QString SkippedDrawingsMessage(qint32 skipped);
-// Shown instead of the history view when the store holds no usable drawing.
-QString EmptyHistoryMessage();
 
 } // namespace numora

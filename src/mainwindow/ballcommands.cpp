@@ -45,7 +45,13 @@ void BallCommands::LoadHistory() {
         const std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
         if (!drawings)
             return;
-        state_.Stats = BuildBallStatistics(game, *drawings, window_->Platform().clock->Today());
+        BallStatistics fresh = BuildBallStatistics(game, *drawings, window_->Platform().clock->Today());
+        // Nothing to count: no made-up top numbers and no "never" dates; the window stays as it was.
+        if (fresh.HistoryDrawings == 0) {
+            window_->Tell(EmptyHistoryText(game, fresh.SkippedDrawings), MessageIcon::Information);
+            return;
+        }
+        state_.Stats = std::move(fresh);
         skipped = state_.Stats.SkippedDrawings;
         window_->Status->SetPanelText(1, FirstGameText(state_.Stats.FirstGameDate));
         window_->Status->SetPanelText(3, LastGameText(state_.Stats.LastGameDate));

@@ -5,11 +5,13 @@
 #include "core/dates.h"
 #include "mainwindow/panelparts.h"
 #include "widgets/clickableimage.h"
+#include "widgets/readablecolours.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace numora {
@@ -31,22 +33,47 @@ QTreeWidget* MakeNumberList(QWidget* parent, const QString& name, const QString&
     return list;
 }
 
-void ApplyColumns(QTreeWidget* list, int width, const QList<WindowTexts::ListColumn>& rules) {
+// The room a column needs to show its heading and each of its widest cells in full, in this
+// list's fonts.
+int NeededWidth(const QTreeWidget* list, const QString& header, const QStringList& widestCells) {
+    const QStyle* style = list->style();
+    // Item views inset a cell's text by the focus frame margin plus one on each side.
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int headerMargin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+    int cell = 0;
+    for (const QString& text : widestCells)
+        cell = qMax(cell, list->fontMetrics().horizontalAdvance(text) + 2 * textMargin);
+    const int heading = list->header()->fontMetrics().horizontalAdvance(header) + 2 * headerMargin;
+    return qMax(cell, heading) + 4; // a little air, so no text touches the column's edge
+}
+
+void ApplyColumns(QTreeWidget* list, int designWidth, const QList<WindowTexts::ListColumn>& rules,
+                  const QList<QStringList>& widestCells) {
     list->setColumnCount(int(rules.size()));
     QStringList headers;
     for (const WindowTexts::ListColumn& rule : rules)
         headers << rule.Header;
     list->setHeaderLabels(headers);
+    int total = 0;
     for (int c = 0; c < rules.size(); ++c) {
-        list->setColumnWidth(c, int(width / rules[c].Divisor));
+        // The design's share of the width, or more where this font needs it: a count or a date
+        // that is cut off cannot be read.
+        const int width = qMax(int(designWidth / rules[c].Divisor),
+                               NeededWidth(list, rules[c].Header, widestCells.value(c)));
+        list->setColumnWidth(c, width);
+        total += width;
         list->headerItem()->setTextAlignment(c, rules[c].Centred ? Qt::AlignCenter
                                                                  : Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // Every column in view beside the scroll bar the rows need, so nothing scrolls sideways.
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setFixedWidth(total + 2 * list->frameWidth() + scrollBar + 2);
 }
 
 } // namespace
 
-BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent)
+BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, qint64 widestCount,
+                     QWidget* parent)
     : QWidget(parent), texts_(texts) {
     setObjectName(QStringLiteral("BallPanel"));
     const bool bonus = game.HasBonusBall();
@@ -98,6 +125,7 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     Logo->setObjectName(QStringLiteral("Image1"));
     Logo->setPixmap(QPixmap(GameLogoPath(game)));
     Logo->setAccessibleName(game.GameName);
+    PutOnLogoPlate(Logo);
     SetTip(Logo, texts.ImageTip);
 
     // Left: logo and the framed command groups; right: headline, balls, lists and analysis buttons.
@@ -154,29 +182,21 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidg
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    // The design width, widened where this system's font needs more room for a date in the
-    // narrowest date column, so no date is cut off.
-    // The last column of each list holds the dates; the narrowest of them decides.
-    double dateDivisor = texts.ListColumns.last().Divisor;
-    if (!texts.BonusListColumns.isEmpty())
-        dateDivisor = qMax(dateDivisor, texts.BonusListColumns.last().Divisor);
-    const int dateWidth =
-        QFontMetrics(NumberList->font()).horizontalAdvance(DateText(QDate(2005, 12, 28))) + 16;
-    const int listWidth = qMax(UnitsToPixels(texts.ListWidth), int(dateWidth * dateDivisor) + 1);
-    NumberList->setFixedWidth(listWidth);
-    if (BonusList)
-        BonusList->setFixedWidth(listWidth);
+    // The widest cells: a two-digit number, the largest count a simulation run can reach, a date
+    // or "Never".
+    widestCells_ = {{QStringLiteral("88")},
+                    {GroupedNumberText(widestCount)},
+                    {DateText(QDate(2005, 12, 28)), QStringLiteral("Never")}};
     ApplyListColumns();
 }
 
 void BallPanel::ApplyListColumns() {
-    // The list has a fixed width; before it is shown its width() is not settled yet.
-    const int w =
-        NumberList->maximumWidth() < QWIDGETSIZE_MAX ? NumberList->maximumWidth() : NumberList->width();
-    ApplyColumns(NumberList, w, texts_.ListColumns);
-    // The PowerBall list takes its widths from the main list, not from itself.
+    // Both lists share the main list's design width: the PowerBall list's columns follow it, not
+    // its own width.
+    const int designWidth = UnitsToPixels(texts_.ListWidth);
+    ApplyColumns(NumberList, designWidth, texts_.ListColumns, widestCells_);
     if (BonusList)
-        ApplyColumns(BonusList, w, texts_.BonusListColumns);
+        ApplyColumns(BonusList, designWidth, texts_.BonusListColumns, widestCells_);
 }
 
 } // namespace numora

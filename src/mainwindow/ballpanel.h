@@ -19,7 +19,9 @@ class ClickableImage;
 class BallPanel : public QWidget {
     Q_OBJECT
 public:
-    BallPanel(const GameDefinition& game, const WindowTexts& texts, QWidget* parent = nullptr);
+    // widestCount: the largest count the lists may show (a long simulation's); its column fits it.
+    BallPanel(const GameDefinition& game, const WindowTexts& texts, qint64 widestCount,
+              QWidget* parent = nullptr);
 
     QLabel* Headline = nullptr;     // headline
     QList<BallLabel*> Balls;        // Label1(0).. : the top numbers; bonusball's Label1(5) is the PowerBall
@@ -42,11 +44,13 @@ public:
     QGroupBox* EntryFrame = nullptr;     // entry
     ClickableImage* Logo = nullptr;      // lottery logo
 
-    // Column widths from NumberList's width, as both lists use.
+    // Column widths from the main list's design width, as both lists use, widened where a heading,
+    // the widest count or a date needs more; each list is as wide as its columns.
     void ApplyListColumns();
 
 private:
     const WindowTexts& texts_;
+    QList<QStringList> widestCells_; // per column: the widest texts it must show
 };
 
 } // namespace numora

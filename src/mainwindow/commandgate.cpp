@@ -11,7 +11,8 @@ CommandGate::Pass CommandGate::Enter() {
     return Pass(busy_);
 }
 
-CommandGate::Pass::Pass(Pass&& other) noexcept : held_(std::move(other.held_)), locked_(std::move(other.locked_)) {
+CommandGate::Pass::Pass(Pass&& other) noexcept
+    : held_(std::move(other.held_)), locked_(std::move(other.locked_)) {
     other.held_.reset();
     other.locked_.clear();
 }

@@ -4,13 +4,105 @@
 
 #include "mainwindow/panelparts.h"
 #include "widgets/clickableimage.h"
+#include "widgets/readablecolours.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace numora {
+
+QFont ListFixedPitchFont() {
+    // The lines' gaps were counted in characters of Courier New at 9.75 points, 0.6 em wide each;
+    // where it is missing, the system's fixed-pitch face of the same size keeps every character,
+    // the space included, one advance wide.
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9.75);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(9.75);
+    }
+    return font;
+}
+
+namespace {
+// The labels over a list of fixed-pitch lines, each placed at the character column where its
+// values start, so that every value stands under its own heading. A heading wider than the columns
+// it spans wraps; without columns the labels simply follow one another.
+class ColumnHeadings : public QWidget {
+public:
+    ColumnHeadings(QListWidget* list, QWidget* parent) : QWidget(parent), list_(list) {
+        setObjectName(QStringLiteral("ListHeadings"));
+        row_ = new QHBoxLayout(this);
+        row_->setContentsMargins(0, 0, 0, 0);
+        row_->addStretch();
+    }
+
+    void Add(QLabel* label, int column) {
+        if (column < 0) {
+            row_->insertWidget(row_->count() - 1, label);
+            return;
+        }
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        placed_.append({label, column});
+        UpdateHeight();
+    }
+
+    // Where the text of a list line starts, and the width of one character of the list's font.
+    int ColumnX(int column) const {
+        // Item views inset a line's text by the focus frame margin plus one.
+        const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        const qreal advance = QFontMetricsF(list_->font()).horizontalAdvance(QLatin1Char('0'));
+        return list_->frameWidth() + margin + qRound(column * advance);
+    }
+
+    QSize sizeHint() const override {
+        return placed_.isEmpty() ? QWidget::sizeHint() : QSize(ColumnX(40), minimumHeight());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        for (int i = 0; i < placed_.size(); ++i) {
+            const auto [x, width] = Span(i, this->width());
+            placed_[i].Label->setGeometry(x, 0, width, height());
+        }
+    }
+
+private:
+    // The columns a heading spans: up to the next heading, the last one to the given right edge.
+    std::pair<int, int> Span(int i, int right) const {
+        const int x = ColumnX(placed_[i].Column);
+        const int end = i + 1 < placed_.size() ? ColumnX(placed_[i + 1].Column) : right;
+        return {x, qMax(1, end - x)};
+    }
+
+    // As tall as the heading that wraps most; the last one has the rest of the line to itself.
+    void UpdateHeight() {
+        int height = 0;
+        for (int i = 0; i < placed_.size(); ++i)
+            height = qMax(height, placed_[i].Label->heightForWidth(Span(i, ColumnX(200)).second));
+        setFixedHeight(height);
+    }
+
+    struct Placed {
+        QLabel* Label;
+        int Column;
+    };
+    QListWidget* list_;
+    QHBoxLayout* row_;
+    QList<Placed> placed_;
+};
+} // namespace
 
 DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DigitPanel"));
@@ -36,17 +128,19 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     // header use the proportional font its gaps were sized for.
     const bool fixedPitch = profile.Digit.ListFixedPitch;
     const QFont listFont =
-        QFontDatabase::systemFont(fixedPitch ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
-    for (const WindowTexts::Header& header : texts.ListHeaders) {
-        QLabel* label = MakeLabel(this, header.Name, header.Text);
-        if (!fixedPitch)
-            label->setFont(listFont);
-        ListHeaders << label;
-    }
-
+        fixedPitch ? ListFixedPitchFont() : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     NumberList = new QListWidget(this);
     NumberList->setObjectName(QStringLiteral("List1"));
     NumberList->setFont(listFont);
+    auto* headings = new ColumnHeadings(NumberList, this);
+    for (const WindowTexts::Header& header : texts.ListHeaders) {
+        QLabel* label = MakeLabel(headings, header.Name, header.Text);
+        if (!fixedPitch)
+            label->setFont(listFont);
+        headings->Add(label, header.Column);
+        ListHeaders << label;
+    }
+
     NumberList->setSelectionMode(QAbstractItemView::SingleSelection);
     SetTip(NumberList, texts.ListTip);
 
@@ -85,6 +179,7 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
         return image;
     };
     Logo = makeImage(QStringLiteral("Image1"), GameLogoPath(game));
+    PutOnLogoPlate(Logo);
     ProgramIcon = makeImage(QStringLiteral("Image2"), ProgramIconPath(game));
     ProgramIcon->setPixmap(
         ProgramIcon->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -115,11 +210,6 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
         boxes->addWidget(box);
     boxes->addStretch();
 
-    auto* headers = new QHBoxLayout;
-    for (QLabel* header : ListHeaders)
-        headers->addWidget(header);
-    headers->addStretch();
-
     // The counter has a line of its own so its growing text never pushes the buttons out.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -135,7 +225,7 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     right->addWidget(Headline);
     right->addLayout(boxes);
     right->addWidget(Instruction);
-    right->addLayout(headers);
+    right->addWidget(headings);
     right->addWidget(NumberList, 1);
     right->addWidget(SortProgress);
     right->addWidget(Games);

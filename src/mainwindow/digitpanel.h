@@ -14,6 +14,9 @@ namespace numora {
 
 class ClickableImage;
 
+// The font of the digit-game lists whose columns are counted in characters: one fixed-pitch face.
+QFont ListFixedPitchFont();
+
 // The controls of a digit-game main window, named as the commands know them.
 class DigitPanel : public QWidget {
     Q_OBJECT

@@ -46,6 +46,8 @@ void HelpCommands::ShowAbout() {
         window_->AdoptWindow(about_);
     }
     about_->SetProgramIcon(window_->windowIcon());
+    // The one place that always names the file, also after the first start's note is gone.
+    about_->SetHistoryFile(window_->Store().FilePath());
     about_->Present();
 }
 

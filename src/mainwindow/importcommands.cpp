@@ -9,12 +9,16 @@
 #include "store/historyio/importplan.h"
 #include "widgets/busycursor.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace numora {
 
 ImportCommands::ImportCommands(MainWindow* window) : QObject(window), window_(window) {
     connect(window_->ImportAction, &QAction::triggered, this, &ImportCommands::Import);
+    connect(window_->PasteAction, &QAction::triggered, this, &ImportCommands::Paste);
     connect(window_->ExportAction, &QAction::triggered, this, &ImportCommands::Export);
 }
 
@@ -25,15 +29,44 @@ void ImportCommands::Import() {
     const GameDefinition& game = window_->Game();
     const std::optional<QString> path = window_->Platform().prompts->OpenFileName(
         window_, QStringLiteral("Import History"),
-        QStringLiteral("History files (*.csv *.txt);;All files (*)"));
+        QStringLiteral("History files (*.csv *.txt *.htm *.html);;All files (*)"));
     if (!path)
         return;
     HistoryStore store(game, window_->DataDir());
-    const ImportPlan plan = [&] {
+    ImportPlan plan = [&] {
         const BusyCursor busy;
         return PrepareImport(game, window_->Profile().Files, *path, store,
                              window_->Platform().clock->Today());
     }();
+    Preview(store, plan);
+}
+
+void ImportCommands::Paste() {
+    CommandGate::Pass pass = window_->Gate().Enter();
+    if (!pass)
+        return;
+    const GameDefinition& game = window_->Game();
+    QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    if (text.trimmed().isEmpty()) {
+        window_->Tell(
+            QStringLiteral("Nothing was imported: the clipboard holds no text. Copy the rows of a results "
+                           "page or a spreadsheet first."),
+            MessageIcon::Information);
+        return;
+    }
+    QBuffer pasted(&text);
+    pasted.open(QIODevice::ReadOnly);
+    HistoryStore store(game, window_->DataDir());
+    ImportPlan plan = [&] {
+        const BusyCursor busy;
+        return PrepareImport(game, window_->Profile().Files, pasted, QStringLiteral("pasted drawings"), store,
+                             window_->Platform().clock->Today());
+    }();
+    Preview(store, plan);
+}
+
+void ImportCommands::Preview(HistoryStore& store, ImportPlan& plan) {
+    const GameDefinition& game = window_->Game();
     if (!plan.Fatal.isEmpty()) {
         window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);
         return;
@@ -44,17 +77,15 @@ void ImportCommands::Import() {
     connect(&dialog, &HistoryImportDialog::ImportWanted, this, [&]() {
         const StoreResult<StoreDone> stored = [&] {
             const BusyCursor busy;
-            return CarryOutImport(store, plan);
+            return CarryOutImport(game, store, plan);
         }();
         if (!stored.Ok()) {
             dialog.ShowReport(QStringLiteral("Nothing was imported: ") + stored.Error);
             return;
         }
-        // A backup that could not follow the import is said in the same report.
-        const QString& note = stored.Value->Note;
-        dialog.ShowReport(note.isEmpty() ? ImportedText(plan)
-                                         : ImportedText(plan) + QStringLiteral("\n\n") + note);
-        imported = true;
+        // The plan was made again inside the write lock; the figures shown are the ones that held.
+        dialog.ShowReport(ImportedText(plan), ImportSummary(plan, game));
+        imported = !plan.New.isEmpty();
     });
     emit PreviewShown(&dialog);
     // Modal while the pass is held: no other command runs until the player closes it.
@@ -83,7 +114,7 @@ void ImportCommands::Export() {
         return;
     const StoreResult<qsizetype> written = [&] {
         const BusyCursor busy;
-        return ExportHistory(game, window_->Store(), *path);
+        return ExportHistory(game, window_->Store(), *path, QFileInfo(*path).fileName());
     }();
     if (!written.Ok()) {
         window_->Tell(QStringLiteral("Nothing was exported: ") + written.Error, MessageIcon::Warning);

@@ -5,9 +5,12 @@
 namespace numora {
 
 class HistoryImportDialog;
+class HistoryStore;
 class MainWindow;
+struct ImportPlan;
 
-// File menu: Import History... and Export History..., after the entries every program has.
+// File menu: Import History..., Paste Drawings and Export History..., after the entries every
+// program has.
 class ImportCommands : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +19,9 @@ public:
     // Asks for a file, shows what it holds and, on the player's Import, appends the new drawings
     // in one transaction with one backup.
     void Import();
+    // The same for the text on the clipboard: rows copied from a results page in a browser or
+    // from a spreadsheet.
+    void Paste();
     // Asks for a file name and writes the whole history to it as CSV.
     void Export();
 
@@ -24,6 +30,9 @@ signals:
     void PreviewShown(HistoryImportDialog* dialog);
 
 private:
+    // Shows what the plan holds and stores it when the player says so.
+    void Preview(HistoryStore& store, ImportPlan& plan);
+
     MainWindow* window_;
 };
 

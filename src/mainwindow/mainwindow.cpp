@@ -2,9 +2,11 @@
 
 #include "core/artwork.h"
 
+#include "core/historytexts.h"
 #include "core/random.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/ballpanel.h"
+#include "mainwindow/chartcommands.h"
 #include "mainwindow/dialogcommands.h"
 #include "mainwindow/digitcommands.h"
 #include "mainwindow/digitpanel.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/importcommands.h"
 #include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
+#include "mainwindow/ticketcommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,7 +44,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     layout->setContentsMargins(6, 6, 6, 0);
     QPushButton* exitButton = nullptr;
     if (game_.IsBallGame()) {
-        ballPanel_ = new BallPanel(game_, texts_, central);
+        ballPanel_ = new BallPanel(game_, texts_, profile_.Simulator.Limit, central);
         layout->addWidget(ballPanel_, 1);
         exitButton = ballPanel_->ExitButton;
     } else {
@@ -78,7 +81,10 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     new HelpCommands(this);
     BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
     DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
-    new SimulatorCommands(this, ballCommands, digitCommands);
+    auto* simulatorCommands = new SimulatorCommands(this, ballCommands, digitCommands);
+    // Features beyond the original menus come after them; tickets follow the picks' news.
+    new ChartCommands(this, ballCommands, digitCommands, simulatorCommands);
+    new TicketCommands(this);
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
     setFixedSize(designed.expandedTo(sizeHint()));
@@ -113,7 +119,8 @@ void MainWindow::BuildMenus() {
     connect(ExitAction, &QAction::triggered, this, &MainWindow::ExitProgram);
     // The history file commands come after the entries every program has always had.
     file->addSeparator();
-    ImportAction = addEntry(file, QStringLiteral("mnuFImport"), QStringLiteral("Import History..."), {});
+    ImportAction = addEntry(file, QStringLiteral("mnuFImport"), ImportHistoryMenuEntry(), {});
+    PasteAction = addEntry(file, QStringLiteral("mnuFPaste"), QStringLiteral("Paste Drawings"), {});
     ExportAction = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
     QMenu* search = menuBar()->addMenu(texts_.SearchMenu);
@@ -178,6 +185,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+    // The style polishes fonts and margins only when the window is first shown; a size fixed before
+    // that can be a few pixels short, which cut off the status bar's bottom edge.
+    const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
+    if (const QSize needed = designed.expandedTo(sizeHint()); needed != size())
+        setFixedSize(needed);
     QMainWindow::showEvent(event);
     Status->UpdatePanelWidths();
 }

@@ -47,6 +47,7 @@ public:
     QAction* HelpAction = nullptr;
     QAction* AboutAction = nullptr;
     QAction* ImportAction = nullptr;
+    QAction* PasteAction = nullptr;
     QAction* ExportAction = nullptr;
 
     // Windows opened from this one (dialogs, details windows, the splash); closing the main

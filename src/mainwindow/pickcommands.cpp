@@ -100,6 +100,7 @@ void PickCommands::PickBalls(bool super) {
                    ball_->FillList(panel->NumberList, PickRows(pick.Main, stats.NumberStats, cutoff));
                    if (pick.Bonus && panel->BonusList)
                        ball_->FillList(panel->BonusList, PickRows({*pick.Bonus}, stats.BonusStats, cutoff));
+                   emit PickShown(QList<int>(pick.Main.begin(), pick.Main.end()), pick.Bonus.value_or(0));
                }
                pass.End();
                resume();
@@ -136,8 +137,10 @@ void PickCommands::DigitQuickPick() {
     const NeverCutoff cutoff = window_->Game().NeverCutoffs.Picks;
     Reveal(std::move(pass), std::move(steps),
            [this, digits, cutoff, resume](CommandGate::Pass& pass, bool completed) {
-               if (completed)
+               if (completed) {
                    digit_->ShowLines(DigitPickLines(digits, digit_->State(), texts_, cutoff));
+                   emit PickShown(digits, 0);
+               }
                pass.End();
                resume();
                if (completed && texts_.FocusPickButton)

@@ -30,6 +30,11 @@ public slots:
     void QuickPick();
     void SuperPick();
 
+signals:
+    // A pick was revealed to its end and listed: its numbers (digits) in the order drawn, and its
+    // bonus number, 0 when it has none.
+    void PickShown(const QList<int>& numbers, int bonus);
+
 private:
     void PickBalls(bool super);
     void DigitQuickPick();

@@ -82,6 +82,10 @@ void SimulatorCommands::Start() {
         simStopped_ = false;
     }
     going_ = true;
+    if (stopped_) {
+        stopped_.reset();
+        emit RunChanged();
+    }
     // A press during a run finds it drawing and goes on with it.
     if (!run_->Drawing() && !run_->LimitReached()) {
         // Events already waiting (a Stop pressed right after Start) are handled before the worker
@@ -153,6 +157,8 @@ void SimulatorCommands::EndRun() {
     else
         ShowDigitResults(stop.Tallies);
     history_->setEnabled(true);
+    stopped_ = stop.Tallies;
+    emit RunChanged();
 }
 
 void SimulatorCommands::ShowBallResults(const SimTallies& tallies) {

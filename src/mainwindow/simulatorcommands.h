@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -41,6 +42,13 @@ public:
     // For tests only: the count the next run starts from (between runs only).
     void SetCountForTest(qint32 count);
 
+    // The tallies of the last run that stopped; none before the first Stop and while a run goes on.
+    const std::optional<SimTallies>& StoppedTallies() const { return stopped_; }
+
+signals:
+    // A run started or stopped, so StoppedTallies changed.
+    void RunChanged();
+
 public slots:
     void Start();
     void Stop();
@@ -69,6 +77,7 @@ private:
     bool going_ = false;     // a run has been started and not yet stopped
     bool firstHold_ = false; // the worker waits at its first boundary for the window's next turn
     qint32 shownCount_ = 0;
+    std::optional<SimTallies> stopped_;
 };
 
 } // namespace numora

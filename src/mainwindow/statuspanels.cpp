@@ -29,16 +29,29 @@ QLabel* StatusPanels::Panel(int number) const {
 
 void StatusPanels::SetPanelText(int number, const QString& text) {
     QLabel* panel = Panel(number);
+    texts_[number - 1] = text;
     panel->setText(text);
     panel->setAccessibleName(text);
     // A long note in a narrow panel can still be read in full.
     panel->setToolTip(text);
     if (number != 2)
         UpdatePanelWidths();
+    else
+        ShowFitting(2);
 }
 
 QString StatusPanels::PanelText(int number) const {
-    return Panel(number)->text();
+    return texts_[number - 1];
+}
+
+void StatusPanels::ShowFitting(int number) {
+    QLabel* panel = Panel(number);
+    const QString& text = texts_[number - 1];
+    // The fixed width is the one the layout is about to give the panel; before that, its width.
+    const int width = panel->minimumWidth() > 0 ? panel->minimumWidth() : panel->width();
+    const int room = width - 2 * panel->frameWidth() - 2 * panel->margin() - 2;
+    // The ellipsis tells the reader that there is more; the tooltip has it all.
+    panel->setText(room > 0 ? panel->fontMetrics().elidedText(text, Qt::ElideRight, room) : QString());
 }
 
 void StatusPanels::UpdatePanelWidths() {
@@ -50,6 +63,7 @@ void StatusPanels::UpdatePanelWidths() {
     // The layout's own margins and spacing come off as well, so panel 3 stays inside the bar.
     const int rest = width() - (last + first) - margin - 10;
     Panel(2)->setFixedWidth(qMax(0, rest));
+    ShowFitting(2);
 }
 
 void StatusPanels::resizeEvent(QResizeEvent* event) {

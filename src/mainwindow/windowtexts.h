@@ -46,6 +46,9 @@ struct WindowTexts {
     struct Header {
         QString Name;
         QString Text;
+        // The character column of the list's fixed-pitch lines where the heading starts; it spans
+        // the columns up to the next heading. -1: the headings simply follow one another.
+        int Column = -1;
     };
     QList<Header> ListHeaders;
     int LogoWidth = 0;        // pixels

@@ -1,5 +1,7 @@
 #include "picks/ballpicks.h"
 
+#include "core/dates.h"
+
 namespace numora {
 
 QList<qint16> DrawDistinct(RandomGenerator& random, int count, int max) {
@@ -85,7 +87,7 @@ QList<ListRow> PickRows(const QList<qint16>& numbers, const QList<NumberStat>& s
     rows.reserve(numbers.size());
     for (qint16 number : numbers) {
         const NumberStat& stat = stats[number - 1];
-        rows.append({QString::number(number), QString::number(stat.TimesDrawn),
+        rows.append({QString::number(number), GroupedCountText(stat.TimesDrawn),
                      LastDateText(cutoff, stat.LastDrawn)});
     }
     return rows;

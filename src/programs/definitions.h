@@ -9,5 +9,6 @@ const GameDefinition& FourdigitDefinition();
 const GameDefinition& ThreedigitDefinition();
 const GameDefinition& SixballDefinition();
 const GameDefinition& FiveballDefinition();
+const GameDefinition& PowerballDefinition();
 
 } // namespace numora

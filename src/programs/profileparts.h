@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/gamedefinition.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,20 @@ inline QStringList Repeated(const QString& text, int count) {
     for (int i = 0; i < count; ++i)
         list << text;
     return list;
+}
+
+// The one period of a game whose ranges and drawing days never changed, as its definition has them.
+inline GamePeriods OnlyPeriod(const GameDefinition& game, const QString& name) {
+    const GamePeriod period{name,
+                            {},
+                            {},
+                            game.BallCount,
+                            game.NumberMin,
+                            game.NumberMax,
+                            game.BonusMax,
+                            {{QDate(), game.DrawingWeekdays}},
+                            {}};
+    return Keeping(game.GameName, {period}, {name});
 }
 
 } // namespace numora::profileparts

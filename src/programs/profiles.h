@@ -9,5 +9,6 @@ const ProgramProfile& FourdigitProfile();
 const ProgramProfile& ThreedigitProfile();
 const ProgramProfile& SixballProfile();
 const ProgramProfile& FiveballProfile();
+const ProgramProfile& PowerballProfile();
 
 } // namespace numora

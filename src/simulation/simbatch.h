@@ -12,18 +12,18 @@ namespace numora {
 inline constexpr int SimBatchSize = 1000;
 
 // Draws `picks` distinct numbers of 1..poolMax into `out`, as RandomInRange does. A duplicate is
-// drawn again until it differs from every earlier pick; the mask holds the picks so far (a pool
-// is at most 63 numbers).
+// drawn again until it differs from every earlier pick; the two-word mask holds the picks so far,
+// so a pool may reach 127 numbers (today's Powerball draws from 69).
 inline void DrawDistinctPicks(RandomGenerator& random, int picks, int poolMax, int* out) {
-    std::uint64_t seen = 0;
+    std::uint64_t seen[2] = {0, 0};
     for (int k = 0; k < picks; ++k) {
         int pick;
         std::uint64_t bit;
         do {
             pick = random.InRange(1, poolMax);
-            bit = std::uint64_t(1) << pick;
-        } while (seen & bit);
-        seen |= bit;
+            bit = std::uint64_t(1) << (pick & 63);
+        } while (seen[pick >> 6] & bit);
+        seen[pick >> 6] |= bit;
         out[k] = pick;
     }
 }

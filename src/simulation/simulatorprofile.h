@@ -16,7 +16,7 @@ struct SimulatorProfile {
     bool KeepsSimRunning = false;          // SimRunning is set by Start and cleared by Stop
     bool StartEnabledWhileRunning = false; // a press during a run goes on with the same run
     bool RewritesLastDrawnTexts = false;   // Stop replaces the lists' remembered Last Date texts
-    bool WonGrouped = false;               // ball lists: the count cell in "#,###,###"
+    bool WonGrouped = false; // ball lists: the count cell in "#,###,###" (0 empty), else grouped with 0 shown
     // Digit result lines: spaces before the number, between number and count, and before the date.
     int Lead = 0, Gap1 = 0, Gap2 = 0;
 };

@@ -53,6 +53,8 @@ Attempt TryWrite(const WriteTarget& target, const WriteTexts& texts, StoreConnec
 
     if (const StepResult prepared = work.Prepare(db))
         return undo(failed(*prepared));
+    if (work.NothingToWrite())
+        return undo({StoreResult<StoreDone>::Success(StoreDone{}), false});
 
     if (!target.BackupPath.isEmpty()) {
         // Read through a second, read-only connection: SQLite will not back up from the one
@@ -74,11 +76,12 @@ Attempt TryWrite(const WriteTarget& target, const WriteTexts& texts, StoreConnec
         return undo(failed(FromSql(error)));
     // Committed, and in exclusive locking mode the lock is still ours: the copy goes in place
     // before anybody else can write, so a failed commit above has left the old backup as it was.
-    // The change stands either way; a backup that could not follow is told with the result.
-    const QString note = backup ? backup->PlaceAfterCommit(texts.Done) : QString();
+    StoreDone done;
+    if (backup)
+        done.BackupNote = backup->PlaceAfterCommit(texts.BackupNotPlaced);
     backup.reset();
     ReleaseLock(db);
-    return {StoreResult<StoreDone>::Success(StoreDone{note}), false};
+    return {StoreResult<StoreDone>::Success(std::move(done)), false};
 }
 } // namespace
 

@@ -40,6 +40,9 @@ public:
     // decides, and prepares its statements, so that a store that cannot take the write keeps its
     // old backup. Runs again, from the start, when a busy store is tried again.
     virtual StepResult Prepare(QSqlDatabase& db) = 0;
+    // After Prepare: true when it decided there is nothing to write. Nothing changes then, not even
+    // the backup.
+    virtual bool NothingToWrite() const { return false; }
     // After the backup copy was made: writes.
     virtual StepResult Write() = 0;
     // Finishes every statement before the transaction ends either way: an active statement would
@@ -55,16 +58,17 @@ struct WriteTexts {
     std::function<QString(const QString& backupPath, const QString& reason)> NoBackup;
     // The store could not be opened at all.
     std::function<QString(const QString& storePath, const QString& reason)> NotOpened;
-    // What went in, once committed ("The drawing was added"): begins the note on the result when
-    // the backup copy could not be put in place.
-    QString Done;
+    // The start of the note when the write was committed but the backup copy could not be put in
+    // place: "The drawing was changed, but the backup copy".
+    QString BackupNotPlaced;
 };
 
 // The one way the store is written: takes the write lock, refuses a read-only or damaged store,
 // runs work.Prepare, copies the store for the backup (programs that keep one), runs work.Write,
 // commits, and puts the copy in place before the lock is let go. Any failure rolls back and
-// leaves the store and the old backup as they were. A store found busy is tried again, whole,
-// until the wait runs out.
+// leaves the store and the old backup as they were. A copy that cannot be put in place leaves the
+// write done and says so in the result's BackupNote: the backup is older than the history. A store found busy
+// is tried again, whole, until the wait runs out.
 StoreResult<StoreDone> GuardedWrite(const WriteTarget& target, const WriteTexts& texts, GuardedWork& work);
 
 } // namespace numora

@@ -76,6 +76,20 @@ struct HistoryStore::Impl {
         return path;
     }
 
+    StoreResult<StoreDone> Append(const AppendChooser& choose, bool several,
+                                  const QString& backupPath) const {
+        QString error;
+        const QString path = FindStoreFile(Game, Directory);
+        if (path.isEmpty() || !NotAStoreFile(path).isEmpty()) {
+            // Worded as a lookup would word it, so that opening and appending agree.
+            OpenExisting(&error);
+            return StoreResult<StoreDone>::Failure(error +
+                                                   (several ? QStringLiteral(" The drawings were not added.")
+                                                            : QStringLiteral(" The drawing was not added.")));
+        }
+        return AppendChosenDrawings(WriteTarget{Game, path, backupPath, BusyTimeoutMs}, choose, several);
+    }
+
     StoreOpening Fail(const QString& message) {
         Reader.reset();
         Message = message;
@@ -253,18 +267,13 @@ StoreResult<StoreDone> HistoryStore::Append(const Drawing& drawing) {
 }
 
 StoreResult<StoreDone> HistoryStore::AppendAll(const QList<Drawing>& drawings) {
-    using Result = StoreResult<StoreDone>;
     if (drawings.isEmpty())
-        return Result::Success(StoreDone{});
-    QString error;
-    const QString path = FindStoreFile(impl_->Game, impl_->Directory);
-    if (path.isEmpty() || !NotAStoreFile(path).isEmpty()) {
-        // Worded as a lookup would word it, so that opening and appending agree.
-        impl_->OpenExisting(&error);
-        return Result::Failure(error + (drawings.size() > 1 ? QStringLiteral(" The drawings were not added.")
-                                                            : QStringLiteral(" The drawing was not added.")));
-    }
-    return AppendDrawings(WriteTarget{impl_->Game, path, BackupPath(), impl_->BusyTimeoutMs}, drawings);
+        return StoreResult<StoreDone>::Success(StoreDone{});
+    return impl_->Append([&](const QList<Drawing>&) { return drawings; }, drawings.size() > 1, BackupPath());
+}
+
+StoreResult<StoreDone> HistoryStore::AppendChosen(const AppendChooser& choose) {
+    return impl_->Append(choose, true, BackupPath());
 }
 
 StoreResult<StoreDone> HistoryStore::Replace(const Drawing& stored, const Drawing& corrected) {

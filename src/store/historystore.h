@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,11 @@ public:
     StoreResult<StoreDone> AppendAll(const QList<Drawing>& drawings);
     // AppendAll of one drawing.
     StoreResult<StoreDone> Append(const Drawing& drawing);
+    // AppendAll of the drawings `choose` picks, inside the write lock, from the rows the store
+    // holds at that moment: two programs importing at once then never store a drawing twice. It
+    // may be called again when the store was busy. When it picks none, nothing changes.
+    using AppendChooser = std::function<QList<Drawing>(const QList<Drawing>& stored)>;
+    StoreResult<StoreDone> AppendChosen(const AppendChooser& choose);
     // Corrects a drawing: the one row that holds `stored` exactly (date, Instance and numbers)
     // takes the values of `corrected`. Write lock, damage check, backup and all-or-nothing as for
     // an append; when no row or several rows hold `stored`, nothing changes and the result says so.

@@ -29,16 +29,29 @@ WriteTexts AppendTexts(bool several) {
         return CouldNotOpenText(path, reason) + (several ? QStringLiteral(" The drawings were not added.")
                                                          : QStringLiteral(" The drawing was not added."));
     };
-    texts.Done =
-        several ? QStringLiteral("The drawings were added") : QStringLiteral("The drawing was added");
+    texts.BackupNotPlaced = several ? QStringLiteral("The drawings were stored, but the backup copy")
+                                    : QStringLiteral("The drawing was stored, but the backup copy");
     return texts;
 }
 
 class Append : public GuardedWork {
 public:
-    Append(const GameDefinition& game, const QList<Drawing>& drawings) : game_(game), drawings_(drawings) {}
+    Append(const GameDefinition& game, const DrawingChooser& choose) : game_(game), choose_(choose) {}
 
     StepResult Prepare(QSqlDatabase& db) override {
+        // Chosen against the store as the lock holds it.
+        QSqlQuery select(db);
+        select.setForwardOnly(true);
+        if (!select.prepare(SelectText(game_) + QStringLiteral(" ORDER BY rowid")))
+            return FromSql(select.lastError());
+        const StoreResult<QList<Drawing>> stored =
+            Collect(game_, select, QStringLiteral("it could not be read"));
+        if (!stored.Ok()) {
+            QString reason = stored.Error;
+            reason.chop(reason.endsWith(QLatin1Char('.')) ? 1 : 0);
+            return StepFailure{reason};
+        }
+        drawings_ = choose_(*stored.Value);
         insert_.emplace(db);
         if (!insert_->prepare(InsertText(game_)))
             return FromSql(insert_->lastError());
@@ -64,6 +77,8 @@ public:
         return {};
     }
 
+    bool NothingToWrite() const override { return drawings_.isEmpty(); }
+
     void Finish() override {
         if (insert_)
             insert_->finish();
@@ -71,14 +86,21 @@ public:
 
 private:
     const GameDefinition& game_;
-    const QList<Drawing>& drawings_;
+    const DrawingChooser& choose_;
+    QList<Drawing> drawings_;
     std::optional<QSqlQuery> insert_;
 };
 } // namespace
 
 StoreResult<StoreDone> AppendDrawings(const WriteTarget& target, const QList<Drawing>& drawings) {
-    Append append(target.Game, drawings);
-    return GuardedWrite(target, AppendTexts(drawings.size() > 1), append);
+    return AppendChosenDrawings(
+        target, [&](const QList<Drawing>&) { return drawings; }, drawings.size() > 1);
+}
+
+StoreResult<StoreDone> AppendChosenDrawings(const WriteTarget& target, const DrawingChooser& choose,
+                                            bool several) {
+    Append append(target.Game, choose);
+    return GuardedWrite(target, AppendTexts(several), append);
 }
 
 } // namespace numora

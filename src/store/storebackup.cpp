@@ -143,23 +143,21 @@ QString PendingBackup::Place() {
     return SyncFolder(QFileInfo(backupPath_).absolutePath());
 }
 
-QString PendingBackup::PlaceAfterCommit(const QString& done) {
+QString PendingBackup::PlaceAfterCommit(const QString& notPlaced) {
     const QString why = Place();
     if (why.isEmpty())
         return {};
     const QFileInfo backup(backupPath_);
     const QString name = QStringLiteral("\"%1\"").arg(backup.fileName());
-    if (renamed_) {
-        return QStringLiteral(
-                   "%1, and the backup copy %2 was updated, but the folder could not be synced (%3): "
-                   "after a power cut %2 may still be the previous copy.")
-            .arg(done, name, why);
-    }
+    if (renamed_)
+        return QStringLiteral("%1 %2 was replaced, but its folder could not be synced (%3): after a power cut "
+                              "%2 may still be the previous copy.")
+            .arg(notPlaced, name, why);
     const QString previous = backup.isFile() ? QStringLiteral("The previous backup copy is still %1 in %2.")
                                                    .arg(name, QDir::toNativeSeparators(backup.absolutePath()))
                                              : QStringLiteral("There is no earlier backup copy.");
-    return QStringLiteral("%1, but the backup copy %2 could not be updated (%3). %4")
-        .arg(done, name, why, previous);
+    return QStringLiteral("%1 %2 could not be replaced (%3): it is older than the drawing history. %4")
+        .arg(notPlaced, name, why, previous);
 }
 
 void PendingBackup::Discard() {

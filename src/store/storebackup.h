@@ -28,8 +28,8 @@ public:
     // survives a power cut; returns why it failed, or an empty text.
     QString Place();
     // Place, for a change already committed: empty when the copy is in place, else what the
-    // player is told. `done` says what went in ("The drawing was added").
-    QString PlaceAfterCommit(const QString& done);
+    // player is told, beginning with `notPlaced` ("The drawing was stored, but the backup copy").
+    QString PlaceAfterCommit(const QString& notPlaced);
 
 private:
     void Discard();

@@ -148,7 +148,8 @@ QString Reason(const QSqlError& error) {
         return QStringLiteral("it cannot be written to");
     case SQLITE_CANTOPEN:
     case SQLITE_AUTH:
-        return QStringLiteral("it cannot be opened");
+        // Said without "opened": the callers' sentences already say it could not be opened.
+        return QStringLiteral("the system refused access to it or to its folder");
     case SQLITE_FULL:
         return QStringLiteral("the disk is full");
     case SQLITE_IOERR:

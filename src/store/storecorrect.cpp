@@ -32,8 +32,8 @@ WriteTexts ChangeTexts(const Drawing& stored, bool corrected) {
             .arg(Quoted(backupPath), reason);
     };
     texts.NotOpened = texts.CouldNot;
-    texts.Done =
-        corrected ? QStringLiteral("The drawing was corrected") : QStringLiteral("The drawing was deleted");
+    texts.BackupNotPlaced = corrected ? QStringLiteral("The drawing was corrected, but the backup copy")
+                                      : QStringLiteral("The drawing was deleted, but the backup copy");
     return texts;
 }
 

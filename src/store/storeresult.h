@@ -16,10 +16,10 @@ template <class T> struct StoreResult {
     static StoreResult Failure(QString error) { return {std::nullopt, std::move(error)}; }
 };
 
-// A change that went in. `Note` is what the player should still hear about it (a backup copy
-// that could not be updated, for instance); empty when there is nothing to add.
+// What a change that went through may still have to tell: the backup copy it made could not be put
+// in place, so the backup is older than the history.
 struct StoreDone {
-    QString Note;
+    QString BackupNote;
 };
 
 } // namespace numora

@@ -3,9 +3,16 @@
 #include "core/filenames.h"
 #include "store/storeconnection.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <optional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace numora {
 
@@ -29,8 +36,32 @@ QString FindStoreFile(const GameDefinition& game, const QDir& directory) {
     return {};
 }
 
+namespace {
+// The owner of a link, when it is one.
+std::optional<uid_t> LinkOwner(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return std::nullopt;
+    return status.st_uid;
+}
+
+QString UserName(uid_t uid) {
+    if (const passwd* user = ::getpwuid(uid))
+        return QString::fromLocal8Bit(user->pw_name);
+    return QStringLiteral("user %1").arg(uid);
+}
+} // namespace
+
 QString NotAStoreFile(const QString& path) {
     const QFileInfo info(path);
+    // A link someone else planted in a shared folder would have us write through it to a file of
+    // their choosing; the kernel's protected-symlinks rule refuses it the same way. A link the
+    // player (or the administrator) made to keep the history elsewhere is followed.
+    if (const std::optional<uid_t> owner = LinkOwner(path); owner && *owner != ::geteuid() && *owner != 0)
+        return QStringLiteral(
+                   "it is a link that another user (%1) made, and only links of your own or of the "
+                   "administrator are followed")
+            .arg(UserName(*owner));
     if (info.isFile())
         return {};
     if (info.isDir())

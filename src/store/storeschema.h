@@ -15,8 +15,9 @@ namespace numora {
 // even a dangling one, so that nothing is ever created beside or through it. Empty when there is
 // nothing of that name.
 QString FindStoreFile(const GameDefinition& game, const QDir& directory);
-// Why what FindStoreFile found cannot be the store (a folder, a device, a link to nothing), or an
-// empty text for a regular file or a link to one.
+// Why what FindStoreFile found cannot be the store (a folder, a device, a link to nothing, a link
+// another user made), or an empty text for a regular file or a link of the player's (or the
+// administrator's) to one.
 QString NotAStoreFile(const QString& path);
 // The path of the store or its backup in the case it has on disk, or as named when there is none.
 QString StorePathOf(const GameDefinition& game, const QDir& directory);

@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("bonusball") << "bonusball" << 53 << 42;
         QTest::newRow("sixball") << "sixball" << 44 << 0;
         QTest::newRow("fiveball") << "fiveball" << 35 << 0;
+        QTest::newRow("powerball") << "powerball" << 69 << 26;
     }
     void emptyHistory() {
         QFETCH(QString, program);
@@ -99,6 +100,8 @@ private slots:
         QTest::newRow("sixth ball missing") << "sixball" << BallDrawing(d, {1, 2, 3, 4, 5});
         QTest::newRow("sixball 45") << "sixball" << BallDrawing(d, {1, 2, 3, 4, 5, 45});
         QTest::newRow("fiveball 36") << "fiveball" << BallDrawing(d, {36, 2, 3, 4, 5});
+        QTest::newRow("powerball 70") << "powerball" << BallDrawing(d, {1, 2, 3, 4, 70}, 5);
+        QTest::newRow("powerball PowerBall 27") << "powerball" << BallDrawing(d, {1, 2, 3, 4, 5}, 27);
     }
     void skipsDrawingsThatCannotBeCounted() {
         QFETCH(QString, program);
@@ -118,12 +121,19 @@ private slots:
             QCOMPARE(s.BonusStat(5).TimesDrawn, 0);
     }
 
+    void poolEdgesAreCounted_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("bonusball") << "bonusball";
+        QTest::newRow("powerball") << "powerball";
+    }
     void poolEdgesAreCounted() {
+        QFETCH(QString, program);
+        const GameDefinition& game = GameNamed(program);
         const BallStatistics s = BuildBallStatistics(
-            BonusballDefinition(), {BallDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, 53}, 42)}, kToday);
+            game, {BallDrawing(QDate(2004, 5, 1), {1, 2, 3, 4, game.NumberMax}, game.BonusMax)}, kToday);
         QCOMPARE(s.SkippedDrawings, 0);
-        QCOMPARE(s.Stat(53).TimesDrawn, 1);
-        QCOMPARE(s.BonusStat(42).TimesDrawn, 1);
+        QCOMPARE(s.Stat(game.NumberMax).TimesDrawn, 1);
+        QCOMPARE(s.BonusStat(game.BonusMax).TimesDrawn, 1);
     }
 
     void exchangeSortOrder_data() {

@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("fiveball") << "fiveball"
                                   << "Top Previous Cash 5 Winners"
                                   << "Numbers Sorted by Most Picked" << 35 << 0 << 5 << "";
+        QTest::newRow("powerball") << "powerball"
+                                   << "Top Previous Powerball Winners"
+                                   << "Previous Winners by Most Picked" << 69 << 26 << 6 << "0";
     }
     void historyView() {
         QFETCH(QString, program);
@@ -141,8 +144,8 @@ private slots:
         const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
         QCOMPARE(HistoryView(game, BallTextsOf(game), s).Rows[0].Won, "1,234");
         QCOMPARE(GamesText(BallTextsOf(game), s.HistoryDrawings), "History Games: 1,234");
-        // Overdue counts stay plain decimals in every program.
-        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->Won, "1234");
+        // Overdue counts are grouped as the counter groups them, and show 0 as "0".
+        QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 1)->Won, "1,234");
         QCOMPARE(RowOf(OverdueView(game, BallTextsOf(game), s).Rows, 6)->Won, "0");
     }
 
@@ -161,6 +164,8 @@ private slots:
                                         << "CT Cash 5 - Results thru 3/15/2003";
         QTest::newRow("bonusball empty") << "bonusball" << 0 << "History Games: 0"
                                          << "PowerBall - Results thru 3/15/2003";
+        QTest::newRow("powerball") << "powerball" << 1234 << "History Games: 1234"
+                                   << "Powerball — 5 of 69 + 1 of 26 - Results thru 3/15/2003";
     }
     void statusTexts() {
         QFETCH(QString, program);
@@ -183,6 +188,17 @@ private slots:
         QCOMPARE(SkippedDrawingsText(SixballDefinition(), 3),
                  "3 stored drawings were left out of the history because of a missing date or number, or a "
                  "number outside numbers 1-44.");
+    }
+
+    // An empty history names both ways to fill it; drawings that could not be counted come first.
+    void emptyHistoryText() {
+        const QString empty = "The drawing history is empty. Use File > Import History... to read a history "
+                              "file, or Enter Results to add the drawings one by one.";
+        QCOMPARE(EmptyHistoryText(SixballDefinition(), 0), empty);
+        QCOMPARE(EmptyHistoryText(SixballDefinition(), 2),
+                 "2 stored drawings were left out of the history because of a missing date or number, or a "
+                 "number outside numbers 1-44.\n\n" +
+                     empty);
     }
 
     void lastDrawnTextsFollowOrderPositions() {
@@ -213,6 +229,9 @@ private slots:
         QTest::newRow("fiveball") << "fiveball"
                                   << "5 Numbers Most Overdue" << 35 << 0
                                   << QStringList{"6", "10", "15", "16", "17"};
+        QTest::newRow("powerball") << "powerball"
+                                   << "Numbers and PB Most Overdue" << 69 << 26
+                                   << QStringList{"6", "10", "15", "16", "17"};
     }
     void overdueView() {
         QFETCH(QString, program);
@@ -285,6 +304,8 @@ private slots:
                                  << "Numbers Picked Summary from History Data" << 44 << false;
         QTest::newRow("fiveball") << "fiveball"
                                   << "Numbers Picked Summary from History Data" << 35 << true;
+        QTest::newRow("powerball") << "powerball"
+                                   << "Numbers Picked Info" << 69 << false;
     }
     void printedSummary() {
         QFETCH(QString, program);

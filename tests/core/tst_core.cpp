@@ -67,7 +67,9 @@ private slots:
     void neverCutoffs();
     void definitions_data();
     void definitions();
+    void drawingDays_data();
     void drawingDays();
+    void weekdayNumbers();
 
     void fileLookupIgnoresCase();
 };
@@ -325,34 +327,74 @@ void CoreTests::definitions_data() {
     QTest::addColumn<const GameDefinition*>("game");
     QTest::addColumn<QString>("store");
     QTest::addColumn<int>("pool");
-    QTest::newRow("bonusball") << &BonusballDefinition() << "Powerball.sqlite" << 53;
-    QTest::newRow("fourdigit") << &FourdigitDefinition() << "CTP4-combined.sqlite" << 9;
-    QTest::newRow("threedigit") << &ThreedigitDefinition() << "CtP3-combined.sqlite" << 9;
-    QTest::newRow("sixball") << &SixballDefinition() << "CTLotto.sqlite" << 44;
-    QTest::newRow("fiveball") << &FiveballDefinition() << "CTcash5.sqlite" << 35;
+    QTest::addColumn<QString>("backup"); // empty: none
+    QTest::addColumn<int>("bonusPool");  // 0: no bonus ball
+    QTest::newRow("bonusball") << &BonusballDefinition() << "Powerball.sqlite" << 53 << "Powerball.bak" << 42;
+    QTest::newRow("fourdigit") << &FourdigitDefinition() << "CTP4-combined.sqlite" << 9 << "" << 0;
+    QTest::newRow("threedigit") << &ThreedigitDefinition() << "CtP3-combined.sqlite" << 9 << "" << 0;
+    QTest::newRow("sixball") << &SixballDefinition() << "CTLotto.sqlite" << 44 << "ctlotto.bak" << 0;
+    QTest::newRow("fiveball") << &FiveballDefinition() << "CTcash5.sqlite" << 35 << "" << 0;
+    // Its own file beside bonusball's: the two never read each other's history.
+    QTest::newRow("powerball") << &PowerballDefinition() << "Powerball2015.sqlite" << 69
+                               << "Powerball2015.bak" << 26;
 }
 
 void CoreTests::definitions() {
     QFETCH(const GameDefinition*, game);
     QFETCH(QString, store);
     QFETCH(int, pool);
+    QFETCH(QString, backup);
+    QFETCH(int, bonusPool);
     QCOMPARE(game->StoreFileName(), store);
     QCOMPARE(int(game->NumberMax), pool);
     QCOMPARE(game->IsDigitGame(), game->Instances.size() == 2);
-    QCOMPARE(game->HasBackup(), game->Program == ProgramId::Bonusball || game->Program == ProgramId::Sixball);
-    QCOMPARE(game->HasBonusBall(), game->Program == ProgramId::Bonusball);
+    QCOMPARE(game->HasBackup(), !backup.isEmpty());
+    QCOMPARE(game->BackupFileName(), backup);
+    QCOMPARE(game->HasBonusBall(), bonusPool > 0);
+    QCOMPARE(int(game->BonusMax), bonusPool);
+}
+
+void CoreTests::drawingDays_data() {
+    QTest::addColumn<const GameDefinition*>("game");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("wrongDayMessage"); // its first line, when the day has no drawing
+    QTest::newRow("bonusball Wednesday") << &BonusballDefinition() << QDate(2005, 8, 31) << true << "";
+    QTest::newRow("bonusball Thursday") << &BonusballDefinition() << QDate(2005, 9, 1) << false
+                                        << "You chose a date that wasn't a Wednesday or a Saturday";
+    QTest::newRow("sixball Tuesday") << &SixballDefinition() << QDate(2005, 8, 30) << true << "";
+    QTest::newRow("sixball Wednesday") << &SixballDefinition() << QDate(2005, 8, 31) << false
+                                       << "You chose a date that wasn't a Tuesday or a Friday";
+    QTest::newRow("fiveball Sunday") << &FiveballDefinition() << QDate(2005, 8, 28) << true << "";
+    // Today's Powerball: Wednesday and Saturday, and Monday too from 8/23/2021 on.
+    QTest::newRow("powerball first drawing") << &PowerballDefinition() << QDate(2015, 10, 7) << true << "";
+    QTest::newRow("powerball Saturday before") << &PowerballDefinition() << QDate(2021, 8, 21) << true << "";
+    QTest::newRow("powerball Monday before") << &PowerballDefinition() << QDate(2021, 8, 16) << false
+                                             << "You chose a date that wasn't a Wednesday or a Saturday";
+    QTest::newRow("powerball first Monday") << &PowerballDefinition() << QDate(2021, 8, 23) << true << "";
+    QTest::newRow("powerball Monday later") << &PowerballDefinition() << QDate(2024, 1, 1) << true << "";
+    QTest::newRow("powerball Tuesday after")
+        << &PowerballDefinition() << QDate(2021, 8, 24) << false
+        << "You chose a date that wasn't a Monday, a Wednesday or a Saturday";
+    QTest::newRow("powerball Sunday after")
+        << &PowerballDefinition() << QDate(2021, 8, 29) << false
+        << "You chose a date that wasn't a Monday, a Wednesday or a Saturday";
 }
 
 void CoreTests::drawingDays() {
-    const QDate wednesday(2005, 8, 31);
-    QCOMPARE(WeekdayNumber(wednesday), 4);
+    QFETCH(const GameDefinition*, game);
+    QFETCH(QDate, date);
+    QFETCH(bool, drawn);
+    QFETCH(QString, wrongDayMessage);
+    QCOMPARE(game->IsDrawingDay(date), drawn);
+    if (!drawn)
+        QCOMPARE(game->WrongWeekdayMessageOn(date).section(QStringLiteral("\r\n"), 0, 0), wrongDayMessage);
+}
+
+void CoreTests::weekdayNumbers() {
+    QCOMPARE(WeekdayNumber(QDate(2005, 8, 31)), 4); // Wednesday
     QCOMPARE(WeekdayNumber(QDate(2005, 8, 28)), 1); // Sunday
     QCOMPARE(WeekdayNumber(QDate(2005, 9, 3)), 7);  // Saturday
-    QVERIFY(BonusballDefinition().IsDrawingDay(wednesday));
-    QVERIFY(!BonusballDefinition().IsDrawingDay(wednesday.addDays(1)));
-    QVERIFY(SixballDefinition().IsDrawingDay(QDate(2005, 8, 30)));
-    QVERIFY(!SixballDefinition().IsDrawingDay(wednesday));
-    QVERIFY(FiveballDefinition().IsDrawingDay(QDate(2005, 8, 28)));
 }
 
 void CoreTests::fileLookupIgnoresCase() {

@@ -2,6 +2,7 @@
 #include "core/dialogtexts.h"
 #include "core/drawingrules.h"
 #include "programs/definitions.h"
+#include "tests/support/drawingdates.h"
 #include "tests/support/games.h"
 
 #include <QTest>
@@ -24,37 +25,34 @@ class DrawingRulesTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void drawingDate_data() {
-        QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("refusal");
-        const QDate today = Wednesday;
-        const QDate tomorrow = today.addDays(1); // a Thursday: no drawing in Powerball nor Lotto
-        const QString future = QStringLiteral("Drawing Date must be today or earlier!");
-        QTest::newRow("powerball today, a Wednesday") << ProgramId::Bonusball << today << QString();
-        QTest::newRow("powerball Saturday") << ProgramId::Bonusball << QDate(2005, 8, 27) << QString();
-        QTest::newRow("powerball Thursday") << ProgramId::Bonusball << QDate(2005, 8, 25) << PowerballWeekday;
-        QTest::newRow("powerball Sunday") << ProgramId::Bonusball << QDate(2005, 8, 28) << PowerballWeekday;
-        QTest::newRow("powerball tomorrow, date before weekday")
-            << ProgramId::Bonusball << tomorrow << future;
-        QTest::newRow("powerball next Wednesday") << ProgramId::Bonusball << today.addDays(7) << future;
-        QTest::newRow("lotto today, a Wednesday") << ProgramId::Sixball << today << LottoWeekday;
-        QTest::newRow("lotto Tuesday") << ProgramId::Sixball << QDate(2005, 8, 30) << QString();
-        QTest::newRow("lotto Friday") << ProgramId::Sixball << QDate(2005, 8, 26) << QString();
-        QTest::newRow("lotto Saturday") << ProgramId::Sixball << QDate(2005, 8, 27) << LottoWeekday;
-        QTest::newRow("lotto tomorrow") << ProgramId::Sixball << tomorrow << future;
-        for (ProgramId daily : {ProgramId::Fourdigit, ProgramId::Threedigit, ProgramId::Fiveball}) {
-            const QByteArray name = GameFor(daily).ExecutableName.toLatin1();
-            QTest::newRow(name + " today") << daily << today << QString();
-            QTest::newRow(name + " a Sunday years ago") << daily << QDate(1999, 4, 11) << QString();
-            QTest::newRow(name + " tomorrow") << daily << tomorrow << future;
-        }
-    }
+    void drawingDate_data() { AddDrawingDateRows(); }
     void drawingDate() {
         QFETCH(ProgramId, program);
         QFETCH(QDate, date);
         QFETCH(QString, refusal);
-        QCOMPARE(CheckDrawingDate(GameFor(program), date, Wednesday).value_or(QString()), refusal);
+        QCOMPARE(CheckDrawingDate(GameFor(program), date, DrawingDateToday).value_or(QString()), refusal);
+    }
+
+    // A game whose drawing days changed on a date judges each date by the days then in force.
+    void drawingDateOfAChangedSchedule_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        const QString withMondays =
+            QStringLiteral("You chose a date that wasn't a Monday, a Wednesday or a Saturday\r\n"
+                           "      Please Click on the correct date in the calendar");
+        QTest::newRow("Wednesday before") << QDate(2021, 8, 18) << QString();
+        QTest::newRow("Monday before") << QDate(2021, 8, 16) << PowerballWeekday;
+        QTest::newRow("Monday on the day of the change") << QDate(2021, 8, 23) << QString();
+        QTest::newRow("Saturday after") << QDate(2021, 8, 28) << QString();
+        QTest::newRow("Thursday after") << QDate(2021, 8, 26) << withMondays;
+        QTest::newRow("Monday after today")
+            << QDate(2026, 12, 21) << QStringLiteral("Drawing Date must be today or earlier!");
+    }
+    void drawingDateOfAChangedSchedule() {
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        QCOMPARE(CheckDrawingDate(PowerballDefinition(), date, QDate(2026, 12, 15)).value_or(QString()),
+                 refusal);
     }
 
     void boxNumber_data() {

@@ -37,7 +37,7 @@ class DrawingScheduleTests : public QObject {
 private slots:
     void middayOnWeekdaysOnly_data() {
         QTest::addColumn<QDate>("date");
-        QTest::addColumn<bool>("midday");
+        QTest::addColumn<bool>("hasMidday");
         QTest::newRow("Monday") << QDate(2005, 8, 29) << true;
         QTest::newRow("Friday") << QDate(2005, 8, 26) << true;
         QTest::newRow("Saturday") << QDate(2005, 8, 27) << false;
@@ -45,8 +45,8 @@ private slots:
     }
     void middayOnWeekdaysOnly() {
         QFETCH(QDate, date);
-        QFETCH(bool, midday);
-        QCOMPARE(HasMiddayDrawing(date), midday);
+        QFETCH(bool, hasMidday);
+        QCOMPARE(HasMiddayDrawing(date), hasMidday);
     }
 
     void missingDrawings_data() {
@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("bonusball: a row on another weekday still bounds the range")
             << &BonusballDefinition() << QStringList{"2005-08-04", "2005-08-11"}
             << QStringList{"2005-08-06", "2005-08-10"};
+        // August 2021: Sat 14, Mon 16, Wed 18, Sat 21, Mon 23, Wed 25, Sat 28; Mondays count from the 23rd.
+        QTest::newRow("powerball: Mondays from 8/23/2021 on")
+            << &PowerballDefinition() << QStringList{"2021-08-14", "2021-08-28"}
+            << QStringList{"2021-08-18", "2021-08-21", "2021-08-23", "2021-08-25"};
         QTest::newRow("sixball: Tuesdays and Fridays")
             << &SixballDefinition() << QStringList{"2005-08-02", "2005-08-12"}
             << QStringList{"2005-08-05", "2005-08-09"};

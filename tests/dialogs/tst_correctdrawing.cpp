@@ -146,37 +146,69 @@ private slots:
 
     void buttonsOnlyWhileADrawingIsShown_data() {
         QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<bool>("keptByDateClick"); // fiveball empties the boxes on a date click
-        QTest::newRow("bonusball") << ProgramId::Bonusball << true;
-        QTest::newRow("fourdigit") << ProgramId::Fourdigit << true;
-        QTest::newRow("fiveball") << ProgramId::Fiveball << false;
+        QTest::addColumn<QString>("clearedBox"); // fiveball empties its boxes on every date click
+        QTest::newRow("bonusball") << ProgramId::Bonusball << "?";
+        QTest::newRow("sixball") << ProgramId::Sixball << "?";
+        QTest::newRow("fiveball") << ProgramId::Fiveball << "";
+        QTest::newRow("fourdigit") << ProgramId::Fourdigit << "?";
+        QTest::newRow("threedigit") << ProgramId::Threedigit << "?";
     }
     void buttonsOnlyWhileADrawingIsShown() {
         QFETCH(ProgramId, program);
-        QFETCH(bool, keptByDateClick);
+        QFETCH(QString, clearedBox);
         Setup s(program);
+        const QString opening = SearchTextsOf(s.game).BoxesCaptionAtOpening;
+        // An earlier drawing day of the game without a stored drawing.
+        QDate another = s.shown.GameDate.addDays(-1);
+        while (!s.game.IsDrawingDay(another))
+            another = another.addDays(-1);
+        const auto buttonsOn = [&s] {
+            const bool correct = s.dialog->CorrectDrawing->isEnabled();
+            return correct == s.dialog->DeleteDrawing->isEnabled() ? int(correct) : -1;
+        };
         QCOMPARE(s.dialog->CorrectDrawing->text(), QStringLiteral("Correct..."));
         QCOMPARE(s.dialog->DeleteDrawing->text(), QStringLiteral("Delete..."));
         // The dialog opens as it always did, the extra buttons off.
-        QVERIFY(!s.dialog->CorrectDrawing->isEnabled());
-        QVERIFY(!s.dialog->DeleteDrawing->isEnabled());
+        QCOMPARE(buttonsOn(), 0);
         QVERIFY(!s.dialog->SearchButton->isEnabled());
         QVERIFY(s.dialog->Cancel->hasFocus());
 
         // A date without a drawing shows nothing to change.
-        ClickDate(s.dialog->Calendar, Today);
+        ClickDate(s.dialog->Calendar, another);
         if (s.game.IsDigitGame())
             QTest::mouseClick(s.dialog->EveningChoice, Qt::LeftButton);
         QTest::mouseClick(s.dialog->SearchButton, Qt::LeftButton);
         QCOMPARE(s.services.prompts.shown.size(), 1);
-        QVERIFY(!s.dialog->CorrectDrawing->isEnabled());
+        QCOMPARE(buttonsOn(), 0);
 
         s.ShowTheDrawing();
-        QVERIFY(s.dialog->CorrectDrawing->isEnabled());
-        QVERIFY(s.dialog->DeleteDrawing->isEnabled());
-        ClickDate(s.dialog->Calendar, Today);
-        QCOMPARE(s.dialog->CorrectDrawing->isEnabled(), keptByDateClick);
-        QCOMPARE(s.dialog->DeleteDrawing->isEnabled(), keptByDateClick);
+        QCOMPARE(buttonsOn(), 1);
+        QVERIFY(BoxTexts(s.dialog->NumberBoxes) != QStringList(s.dialog->NumberBoxes.size(), clearedBox));
+        // Another date: the drawing of the earlier one leaves the boxes, and with it the buttons
+        // that would change it.
+        ClickDate(s.dialog->Calendar, another);
+        QCOMPARE(buttonsOn(), 0);
+        QCOMPARE(BoxTexts(s.dialog->NumberBoxes), QStringList(s.dialog->NumberBoxes.size(), clearedBox));
+        QCOMPARE(s.dialog->BoxesLabel->text(), opening);
+
+        if (s.game.IsDigitGame()) {
+            // The other drawing of the same date: the Evening one on show goes as Mid-Day is chosen.
+            s.ShowTheDrawing();
+            QCOMPARE(buttonsOn(), 1);
+            QTest::mouseClick(s.dialog->MiddayChoice, Qt::LeftButton);
+            QCOMPARE(buttonsOn(), 0);
+            QCOMPARE(BoxTexts(s.dialog->NumberBoxes), QStringList(s.dialog->NumberBoxes.size(), "?"));
+            QCOMPARE(s.dialog->BoxesLabel->text(), opening);
+            QVERIFY(s.dialog->SearchButton->isEnabled()); // the Mid-Day drawing is one press away
+            QTest::mouseClick(s.dialog->SearchButton, Qt::LeftButton);
+            QCOMPARE(buttonsOn(), 1);
+            QCOMPARE(BoxTexts(s.dialog->NumberBoxes).join(""), s.other.StrNum);
+        } else if (!clearedBox.isEmpty()) {
+            // The same date again leaves its drawing on show.
+            s.ShowTheDrawing();
+            ClickDate(s.dialog->Calendar, s.shown.GameDate);
+            QCOMPARE(buttonsOn(), 1);
+        }
     }
 
     void correctionStoresTheNewNumbers_data() {
@@ -319,7 +351,7 @@ private slots:
         QTest::mouseClick(s.dialog->DeleteDrawing, Qt::LeftButton);
 
         QCOMPARE(s.services.prompts.shown.first().Kind, QStringLiteral("yesno"));
-        QCOMPARE(s.services.prompts.shown.first().NumberBoxes, DeleteQuestion(s.game, s.shown));
+        QCOMPARE(s.services.prompts.shown.first().Text, DeleteQuestion(s.game, s.shown));
         if (answer == Answer::No) {
             QCOMPARE(s.services.prompts.shown.size(), 1);
             QCOMPARE(s.folder.Rows(), s.before);

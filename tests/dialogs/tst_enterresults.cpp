@@ -2,6 +2,7 @@
 #include "dialogs/enterresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
 #include "tests/support/drawings.h"
+#include "tests/support/drawingdates.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/seedstore.h"
 #include "tests/support/widgets.h"
@@ -25,6 +26,10 @@ const QString PowerballWeekday = QStringLiteral("You chose a date that wasn't a 
                                                 "      Please Click on the correct date in the calendar");
 const QString LottoWeekday = QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
                                             "  Please Click on the correct date in the Calendar");
+const QString PowerballWithMondays =
+    QStringLiteral("You chose a date that wasn't a Monday, a Wednesday or a Saturday\r\n"
+                   "      Please Click on the correct date in the calendar");
+const QDate Later(2026, 12, 15); // a Tuesday, for today's Powerball
 const QString Another = QStringLiteral("\r\rWould you like to enter another drawing result?");
 
 // Prompts that, like a real message box, take the activation from the dialog while they are shown;
@@ -44,8 +49,9 @@ public:
 
 // One open dialog over a fresh, empty store, with fake prompts and a fake clock.
 struct Setup {
-    explicit Setup(ProgramId program, Prompts* prompts = nullptr) : game(GameFor(program)), folder(game) {
-        services.clock.today = Today;
+    explicit Setup(ProgramId program, Prompts* prompts = nullptr, QDate today = Today)
+        : game(GameFor(program)), folder(game) {
+        services.clock.today = today;
         Services all = services.All();
         if (prompts)
             all.prompts = prompts;
@@ -112,6 +118,10 @@ private slots:
                                   << "Click on date of drawing below"
                                   << "Enter Winning Cash 5 Numbers below"
                                   << "" << 2 << balls.mid(0, 5) << "";
+        QTest::newRow("powerball") << ProgramId::Powerball << "Enter Drawing Results - Powerball"
+                                   << "Click on date of drawing below"
+                                   << "Enter Winning Powerball Numbers below"
+                                   << "" << 2 << (balls.mid(0, 5) << "PB") << "";
     }
     void opening() {
         QFETCH(ProgramId, program);
@@ -150,26 +160,7 @@ private slots:
         }
     }
 
-    void dateClick_data() {
-        QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("refusal");
-        const QDate tomorrow = Today.addDays(1); // a Thursday
-        QTest::newRow("bonusball today, a Wednesday") << ProgramId::Bonusball << Today << "";
-        QTest::newRow("bonusball Saturday") << ProgramId::Bonusball << QDate(2005, 8, 27) << "";
-        QTest::newRow("bonusball Thursday") << ProgramId::Bonusball << QDate(2005, 8, 25) << PowerballWeekday;
-        QTest::newRow("bonusball tomorrow") << ProgramId::Bonusball << tomorrow << Future;
-        QTest::newRow("sixball today, a Wednesday") << ProgramId::Sixball << Today << LottoWeekday;
-        QTest::newRow("sixball Friday") << ProgramId::Sixball << QDate(2005, 8, 26) << "";
-        QTest::newRow("sixball tomorrow") << ProgramId::Sixball << tomorrow << Future;
-        QTest::newRow("fourdigit today") << ProgramId::Fourdigit << Today << "";
-        QTest::newRow("fourdigit tomorrow") << ProgramId::Fourdigit << tomorrow << Future;
-        QTest::newRow("threedigit today") << ProgramId::Threedigit << Today << "";
-        QTest::newRow("threedigit tomorrow") << ProgramId::Threedigit << tomorrow << Future;
-        QTest::newRow("fiveball today") << ProgramId::Fiveball << Today << "";
-        QTest::newRow("fiveball a Sunday") << ProgramId::Fiveball << QDate(2005, 8, 28) << "";
-        QTest::newRow("fiveball tomorrow") << ProgramId::Fiveball << tomorrow << Future;
-    }
+    void dateClick_data() { AddDrawingDateRows(); }
     void dateClick() {
         QFETCH(ProgramId, program);
         QFETCH(QDate, date);
@@ -193,7 +184,59 @@ private slots:
         }
     }
 
-    // Box 2 on empty themselves on every visit, box 1 only on a click; Enter walks the boxes.
+    // Today's Powerball draws on Mondays too from 8/23/2021 on; the refusal names the days of the date.
+    void powerballDaysByDate_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("first drawing, a Wednesday") << QDate(2015, 10, 7) << "";
+        QTest::newRow("a Monday before") << QDate(2021, 8, 16) << PowerballWeekday;
+        QTest::newRow("a Tuesday before") << QDate(2021, 8, 17) << PowerballWeekday;
+        QTest::newRow("the Saturday before") << QDate(2021, 8, 21) << "";
+        QTest::newRow("the first Monday") << QDate(2021, 8, 23) << "";
+        QTest::newRow("a Tuesday after") << QDate(2021, 8, 24) << PowerballWithMondays;
+        QTest::newRow("a Sunday after") << QDate(2026, 12, 13) << PowerballWithMondays;
+        QTest::newRow("today, a Tuesday") << Later << PowerballWithMondays;
+        QTest::newRow("tomorrow") << Later.addDays(1) << Future;
+    }
+    void powerballDaysByDate() {
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        Setup s(ProgramId::Powerball, nullptr, Later);
+        ClickDate(s.dialog->Calendar, date);
+        if (refusal.isEmpty()) {
+            QVERIFY(s.services.prompts.shown.isEmpty());
+            QCOMPARE(s.dialog->DateLabel->text(), DateText(date));
+            QVERIFY(s.dialog->EnterButton->isEnabled());
+        } else {
+            QCOMPARE(s.services.prompts.Texts(), QStringList{refusal});
+            QVERIFY(!s.dialog->EnterButton->isEnabled());
+        }
+    }
+
+    // A Monday drawing of today's Powerball goes to its own file, after its own backup.
+    void powerballAppendsToItsOwnFile() {
+        Setup s(ProgramId::Powerball, nullptr, Later);
+        s.services.prompts.yesNoAnswers = {Answer::No};
+        const QDate monday(2021, 8, 23);
+        ClickDate(s.dialog->Calendar, monday);
+        s.TypeAll({"1", "12", "23", "45", "69", "26"});
+        s.Press();
+        QCOMPARE(s.services.prompts.Texts(),
+                 QStringList{"The drawing of 1-12-23-45-69 PB-26  for 8/23/2021 has been added" + Another});
+        QCOMPARE(s.appended->count(), 1);
+        QVERIFY(s.folder.HasBackup());
+        QVERIFY(QFile::exists(s.folder.Dir().filePath(QStringLiteral("Powerball2015.sqlite"))));
+        QVERIFY(QFile::exists(s.folder.Dir().filePath(QStringLiteral("Powerball2015.bak"))));
+        QVERIFY(!QFile::exists(s.folder.Dir().filePath(QStringLiteral("Powerball.sqlite"))));
+        const QList<Drawing> rows = s.folder.Rows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].GameDate, monday);
+        QCOMPARE(rows[0].Ball[4], std::optional<int>(69));
+        QCOMPARE(rows[0].PowerBall, std::optional<int>(26));
+    }
+
+    // Box 2 on empty themselves on every visit, box 1 only on a click; Enter walks the boxes.    // Box 2 on
+    // empty themselves on every visit, box 1 only on a click; Enter walks the boxes.
     void boxFocusAndEnter() {
         Setup s(ProgramId::Bonusball);
         ClickDate(s.dialog->Calendar, Today);
@@ -477,7 +520,7 @@ private slots:
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Warning);
         const QString note = s.services.prompts.shown[0].Text;
         QVERIFY2(note.startsWith(
-                     "The drawing was added, but the backup copy \"Powerball.bak\" could not be updated"),
+                     "The drawing was stored, but the backup copy \"Powerball.bak\" could not be replaced"),
                  qPrintable(note));
         QVERIFY2(note.contains("The previous backup copy is still \"Powerball.bak\""), qPrintable(note));
         QCOMPARE(s.services.prompts.shown[1].Kind, QStringLiteral("yesno"));

@@ -18,7 +18,7 @@ ImportPlan PlanOf(const GameDefinition& game, QByteArray file, const QList<Drawi
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     ImportPlan plan = PlanImport(game, ReadHistoryFile(game, {}, buffer, QDate(2005, 8, 31)), stored);
-    plan.FileName = QStringLiteral("/somewhere/history.csv");
+    plan.FileName = QStringLiteral("history.csv");
     return plan;
 }
 } // namespace
@@ -47,22 +47,25 @@ void HistoryImportDialogTests::previewTellsWhatTheFileHolds_data() {
                              << QList<Drawing>{}
                              << "File: history.csv\nFormat: public open-data CSV (Winning Numbers)\n"
                                 "Drawings found: 2, from 8/29/2005 to 8/30/2005\nAlready in the store: 0\n"
-                                "Rejected: 0\nNew drawings to import: 2"
+                                "Repeated in the file: 0\nNew drawings to import: 2\nOf other periods: 0\n"
+                                "In conflict: 0\nRejected: 0"
                              << QStringList{} << true << "Import 2 new drawings into the history?";
     QTest::newRow("one new") << header + "2005-08-30,1 2 3 4 5\n2005-08-29,1 2 3 4 6\n"
                              << QList<Drawing>{BallDrawing(QDate(2005, 8, 29), {1, 2, 3, 4, 6})}
                              << "File: history.csv\nFormat: public open-data CSV (Winning Numbers)\n"
                                 "Drawings found: 2, from 8/29/2005 to 8/30/2005\nAlready in the store: 1\n"
-                                "Rejected: 0\nNew drawings to import: 1"
+                                "Repeated in the file: 0\nNew drawings to import: 1\nOf other periods: 0\n"
+                                "In conflict: 0\nRejected: 0"
                              << QStringList{} << true << "Import 1 new drawing into the history?";
     QTest::newRow("stored, conflicting and bad lines")
         << header + "2005-08-30,1 2 3 4 5\n2005-08-29,1 2 3 4 9\n2005-09-01,1 2 3 4 5\n"
         << QList<Drawing>{BallDrawing(QDate(2005, 8, 30), {1, 2, 3, 4, 5}),
                           BallDrawing(QDate(2005, 8, 29), {1, 2, 3, 4, 6})}
         << "File: history.csv\nFormat: public open-data CSV (Winning Numbers)\n"
-           "Drawings found: 2, from 8/29/2005 to 8/30/2005\nAlready in the store: 1\nRejected: 2\n"
-           "New drawings to import: 0"
-        << QStringList{"3|2005-08-29,1 2 3 4 9|the store holds the drawing of 8/29/2005 (1-2-3-4-6)",
+           "Drawings found: 3, from 8/29/2005 to 9/1/2005\nAlready in the store: 1\nRepeated in the file: 0\n"
+           "New drawings to import: 0\nOf other periods: 0\nIn conflict: 1\nRejected: 1"
+        << QStringList{"3|2005-08-29,1 2 3 4 9|in conflict: the store holds the drawing of 8/29/2005 "
+                       "(1-2-3-4-6)",
                        "4|2005-09-01,1 2 3 4 5|the date is later than today"}
         << false << "There is nothing new to import.";
 }
@@ -121,7 +124,7 @@ void HistoryImportDialogTests::longReportListsTheFirstLinesAndCountsTheRest() {
     QByteArray file = "Draw Date,Winning Numbers\n";
     const int bad = HistoryFile::ListedRejections + unlisted;
     for (int i = 0; i < bad; ++i)
-        file += "2005-08-30,1 2 3 4 99\n";
+        file += "2005-08-30,1 2 3 4 x\n";
     HistoryImportDialog dialog(FiveballDefinition(), PlanOf(FiveballDefinition(), file, {}));
     QCOMPARE(dialog.RejectedList->topLevelItemCount(), HistoryFile::ListedRejections);
     auto* moreLabel = dialog.findChild<QLabel*>(QStringLiteral("ImportMoreRejected"));

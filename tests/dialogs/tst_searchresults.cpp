@@ -2,15 +2,21 @@
 #include "dialogs/enterresultsdialog.h"
 #include "dialogs/searchresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/drawingdates.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/widgets.h"
+#include "widgets/readablecolours.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTextCharFormat>
+#include <QToolButton>
 
 using namespace numora;
 using namespace numora::testing;
@@ -22,11 +28,25 @@ namespace {
 const QDate Today(2005, 8, 31); // a Wednesday
 const QDate Wednesday(2005, 8, 24), Friday(2005, 8, 26), Saturday(2005, 8, 27), Sunday(2005, 8, 28);
 const QString Future = QStringLiteral("Drawing Date must be today or earlier!");
+
+// The icon of the search dialog's message for a refused date, which differs between the programs.
+MessageIcon RefusalIcon(ProgramId program, bool future) {
+    switch (program) {
+    case ProgramId::Sixball:
+        return future ? MessageIcon::None : MessageIcon::Information;
+    case ProgramId::Fourdigit:
+        return MessageIcon::Warning;
+    case ProgramId::Fiveball:
+        return MessageIcon::Information;
+    default:
+        return MessageIcon::None;
+    }
+}
 const QString Choose = QStringLiteral("Please choose either Mid-Day or Evening Drawing");
 
 struct Setup {
-    explicit Setup(ProgramId program) : game(GameFor(program)), folder(game) {
-        services.clock.today = Today;
+    explicit Setup(ProgramId program, QDate today = Today) : game(GameFor(program)), folder(game) {
+        services.clock.today = today;
         dialog = new SearchResultsDialog(game, SearchTextsOf(game), services.All(), folder.Dir());
         ShowActive(dialog);
     }
@@ -92,6 +112,13 @@ private slots:
                                   << ""
                                   << "Label9"
                                   << "Drawings held Daily" << none.mid(0, 5);
+        QTest::newRow("powerball") << ProgramId::Powerball << "Search History for Winners by Date"
+                                   << "Click on date to search"
+                                   << "Here are the Winning Powerball Numbers"
+                                   << ""
+                                   << "Label9"
+                                   << "Drawings held on Mon, Wed and Sat (Mon from 8/23/2021)"
+                                   << (none.mid(0, 5) << "PB");
     }
     void opening() {
         QFETCH(ProgramId, program);
@@ -130,39 +157,12 @@ private slots:
             QVERIFY(box->isReadOnly());
     }
 
-    void dateRule_data() {
-        QTest::addColumn<ProgramId>("program");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("refusal");
-        QTest::addColumn<MessageIcon>("icon");
-        const QDate tomorrow = Today.addDays(1);
-        const QString pbWeekday = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
-                                                 "      Please Click on the correct date in the calendar");
-        const QString lottoWeekday = QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
-                                                    "  Please Click on the correct date in the Calendar");
-        QTest::newRow("bonusball past Wednesday")
-            << ProgramId::Bonusball << Wednesday << "" << MessageIcon::None;
-        QTest::newRow("bonusball Thursday")
-            << ProgramId::Bonusball << QDate(2005, 8, 25) << pbWeekday << MessageIcon::None;
-        QTest::newRow("bonusball tomorrow")
-            << ProgramId::Bonusball << tomorrow << Future << MessageIcon::None;
-        QTest::newRow("sixball Friday") << ProgramId::Sixball << Friday << "" << MessageIcon::None;
-        QTest::newRow("sixball Saturday")
-            << ProgramId::Sixball << Saturday << lottoWeekday << MessageIcon::Information;
-        QTest::newRow("sixball tomorrow") << ProgramId::Sixball << tomorrow << Future << MessageIcon::None;
-        QTest::newRow("fourdigit tomorrow")
-            << ProgramId::Fourdigit << tomorrow << Future << MessageIcon::Warning;
-        QTest::newRow("threedigit tomorrow")
-            << ProgramId::Threedigit << tomorrow << Future << MessageIcon::None;
-        QTest::newRow("fiveball tomorrow")
-            << ProgramId::Fiveball << tomorrow << Future << MessageIcon::Information;
-        QTest::newRow("fiveball a Sunday") << ProgramId::Fiveball << Sunday << "" << MessageIcon::None;
-    }
+    void dateRule_data() { AddDrawingDateRows(); }
     void dateRule() {
         QFETCH(ProgramId, program);
         QFETCH(QDate, date);
         QFETCH(QString, refusal);
-        QFETCH(MessageIcon, icon);
+        const MessageIcon icon = RefusalIcon(program, refusal == FutureDateRefusal);
         Setup s(program);
         const QString before = s.dialog->DateLabel->text();
         ClickDate(s.dialog->Calendar, date);
@@ -180,7 +180,36 @@ private slots:
         }
     }
 
-    // Moving over the days with the keys accepts nothing; Enter picks the day like a click.
+    // Today's Powerball: a Monday is a drawing day from 8/23/2021 on, and a found Monday drawing shows.
+    void powerballMondaysByDate_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        const QString before = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
+                                              "      Please Click on the correct date in the calendar");
+        const QString after =
+            QStringLiteral("You chose a date that wasn't a Monday, a Wednesday or a Saturday\r\n"
+                           "      Please Click on the correct date in the calendar");
+        QTest::newRow("a Monday before") << QDate(2021, 8, 16) << before;
+        QTest::newRow("the first Monday") << QDate(2021, 8, 23) << "";
+        QTest::newRow("a Friday after") << QDate(2021, 8, 27) << after;
+    }
+    void powerballMondaysByDate() {
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        Setup s(ProgramId::Powerball, QDate(2026, 12, 15));
+        s.folder.Add(BallDrawingFor(s.game, QDate(2021, 8, 23), {3, 19, 33, 44, 69}, 26));
+        s.Search(date);
+        if (refusal.isEmpty()) {
+            QVERIFY(s.services.prompts.shown.isEmpty());
+            QCOMPARE(s.Boxes(), (QStringList{"3", "19", "33", "44", "69", "26"}));
+        } else {
+            QCOMPARE(s.services.prompts.Texts(), QStringList{refusal});
+            QVERIFY(!s.dialog->SearchButton->isEnabled());
+        }
+    }
+
+    // Moving over the days with the keys accepts nothing; Enter picks the day like a click.    // Moving over
+    // the days with the keys accepts nothing; Enter picks the day like a click.
     void keyboardPicksADate() {
         Setup s(ProgramId::Fourdigit);
         auto* days = s.dialog->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
@@ -200,6 +229,65 @@ private slots:
         QVERIFY(s.services.prompts.shown.isEmpty());
     }
 
+    // Enter typed in the calendar's year field takes the year; the dialog stays open and no button
+    // is pressed.
+    void enterInTheYearFieldOnlyTakesTheYear_data() {
+        QTest::addColumn<ProgramId>("program");
+        QTest::newRow("bonusball") << ProgramId::Bonusball;
+        QTest::newRow("fourdigit") << ProgramId::Fourdigit;
+    }
+    void enterInTheYearFieldOnlyTakesTheYear() {
+        QFETCH(ProgramId, program);
+        Setup s(program);
+        ClickDate(s.dialog->Calendar, Wednesday); // "Get Drawing" on, as a press would show
+        auto* yearButton =
+            s.dialog->Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        auto* year = s.dialog->Calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+        QVERIFY(yearButton && year);
+        QTest::mouseClick(yearButton, Qt::LeftButton);
+        QTRY_VERIFY(year->isVisible());
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClicks(year, "2003");
+        QTest::keyClick(year, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(s.dialog);
+        QVERIFY(s.dialog->isVisible());
+        QCOMPARE(s.dialog->Calendar->yearShown(), 2003);
+        QVERIFY(!year->isVisible());
+        QVERIFY(s.services.prompts.shown.isEmpty());
+        QCOMPARE(s.dialog->DateLabel->text(), DateText(Wednesday)); // nothing searched, nothing picked
+        QVERIFY(s.dialog->SearchButton->isEnabled());
+    }
+
+    void weekendDatesRead_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    // The red weekend dates reach 4.5:1 on the calendar's ground in either palette.
+    void weekendDatesRead() {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+            palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+            palette.setColor(QPalette::Text, Qt::white);
+            palette.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(palette);
+        }
+        {
+            Setup s(ProgramId::Sixball);
+            const QColor ground = s.dialog->Calendar->palette().color(QPalette::Base);
+            for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+                const QColor ink = s.dialog->Calendar->weekdayTextFormat(day).foreground().color();
+                QVERIFY2(ContrastRatio(ink, ground) >= 4.5, qPrintable(ink.name() + " on " + ground.name()));
+                QVERIFY(ink.red() > 2 * ink.green()); // still red
+            }
+        }
+        QApplication::setPalette(before);
+    }
+
     void ballGameFoundAndNotFound() {
         Setup s(ProgramId::Bonusball);
         s.folder.Add(BallDrawing(Wednesday, {5, 12, 23, 34, 45}, 6));
@@ -212,16 +300,16 @@ private slots:
         QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
         QVERIFY(!s.dialog->SearchButton->isEnabled());
 
-        // Another date keeps the results on show until its search; finding nothing keeps them too.
+        // Another date takes the earlier drawing off show at once; finding nothing shows nothing.
         ClickDate(s.dialog->Calendar, Saturday);
-        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
+        QCOMPARE(s.Boxes(), QStringList(6, "?"));
+        QCOMPARE(s.dialog->BoxesLabel->text(), QStringLiteral("Here are the Winning PowerBall Numbers"));
         s.Get();
         QCOMPARE(s.services.prompts.Texts(),
                  QStringList{"There are no drawing results for 8/27/2005\r\nPlease choose another date"});
         QCOMPARE(s.services.prompts.shown[0].Icon, MessageIcon::Information);
-        QCOMPARE(s.dialog->BoxesLabel->text(),
-                 QStringLiteral("Here are the Winning Numbers for:  8/24/2005"));
-        QCOMPARE(s.Boxes(), (QStringList{"5", "12", "23", "34", "45", "6"}));
+        QCOMPARE(s.dialog->BoxesLabel->text(), QStringLiteral("Here are the Winning PowerBall Numbers"));
+        QCOMPARE(s.Boxes(), QStringList(6, "?"));
         QVERIFY(!s.dialog->SearchButton->isEnabled());
     }
 
@@ -251,8 +339,7 @@ private slots:
         QCOMPARE(s.Boxes(), (QStringList{"1", "2", "", "4", "35"}));
         ClickDate(s.dialog->Calendar, Friday);
         QCOMPARE(s.Boxes(), QStringList(5, QString()));
-        QCOMPARE(s.dialog->BoxesLabel->text(),
-                 QStringLiteral("Here are the Winning Numbers for:  8/28/2005"));
+        QCOMPARE(s.dialog->BoxesLabel->text(), QStringLiteral("Here are the Winning Cash 5 Numbers below"));
     }
 
     void digitGameSwitchesDrawingWithoutNewDate() {
@@ -297,6 +384,21 @@ private slots:
         QCOMPARE(s.Boxes(), (QStringList{"1", "2", "3", "4"}));
         ClickDate(s.dialog->Calendar, QDate(2005, 8, 29)); // a Monday
         QVERIFY(s.dialog->MiddayChoice->isEnabled());
+    }
+
+    // Where the history holds a weekend Mid-Day drawing (one entered or imported), it is found.
+    void digitGameWeekendMiddayThatIsStoredIsFound() {
+        Setup s(ProgramId::Threedigit);
+        s.folder.Add(DigitDrawing(Sunday, "047", "MidDay"));
+        s.folder.Add(DigitDrawing(Sunday, "912", "Evening"));
+        ClickDate(s.dialog->Calendar, Saturday);
+        QVERIFY(!s.dialog->MiddayChoice->isEnabled());
+        ClickDate(s.dialog->Calendar, Sunday);
+        QVERIFY(s.dialog->MiddayChoice->isEnabled());
+        s.Click(s.dialog->MiddayChoice);
+        s.Get();
+        QCOMPARE(s.Boxes(), (QStringList{"0", "4", "7"}));
+        QVERIFY(s.services.prompts.shown.isEmpty());
     }
 
     void digitGameNeedsADrawingChoice_data() {
@@ -344,7 +446,7 @@ private slots:
         TypeInto(entry.NumberBoxes[0], "0");
         TypeInto(entry.NumberBoxes[1], "4");
         TypeInto(entry.NumberBoxes[2], "7");
-        QTest::mouseClick(entry.Evening, Qt::LeftButton);
+        QTest::mouseClick(entry.EveningChoice, Qt::LeftButton);
         s.services.prompts.yesNoAnswers = {Answer::Yes};
         QTest::mouseClick(entry.EnterButton, Qt::LeftButton);
         QCOMPARE(s.services.prompts.shown.last().Kind, QStringLiteral("yesno"));

@@ -1,6 +1,7 @@
 #include "digitgame/digithistory.h"
 #include "digitgame/straightdetails.h"
 #include "programs/definitions.h"
+#include "tests/digitgame/digitfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/games.h"
 
@@ -12,26 +13,6 @@ using namespace numora;
 using namespace numora::testing;
 using numora::testing::DigitDrawing;
 using numora::testing::Repeated;
-
-namespace {
-
-const GameDefinition& Game(const QString& program) {
-    return DigitGameTitled(program);
-}
-
-const QDate kToday(2005, 8, 31);
-
-DigitGameState Loaded(const GameDefinition& game, const QList<Drawing>& drawings,
-                      DigitReadOutcome* outcome = nullptr) {
-    DigitGameState state;
-    const DigitReadOutcome read = ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
-    if (outcome)
-        *outcome = read;
-    SortStraightFrequencyOrder(state, game);
-    return state;
-}
-
-} // namespace
 
 class DigitHistoryTests : public QObject {
     Q_OBJECT
@@ -75,7 +56,7 @@ void DigitHistoryTests::readCountsStraightsAndDigits() {
         DigitDrawing(QDate(2004, 2, 1), "9990"),
     };
     DigitGameState state;
-    const DigitReadOutcome outcome = ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
+    const DigitReadOutcome outcome = ReadDigitHistory(state, game, LayoutOf(game), drawings, DigitToday);
     QCOMPARE(outcome.Counted, 3);
     QCOMPARE(outcome.Skipped, 0);
     QCOMPARE(state.HistoryDrawings, 3);
@@ -156,7 +137,7 @@ void DigitHistoryTests::orderHoldsEveryDrawnNumberOnceSorted() {
     }
     int progressTicks = 0;
     DigitGameState state;
-    ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
+    ReadDigitHistory(state, game, LayoutOf(game), drawings, DigitToday);
     SortStraightFrequencyOrder(state, game, [&] { ++progressTicks; });
     QVERIFY(progressTicks > 0);
     const auto& order = state.StraightFrequencyOrder;
@@ -345,7 +326,7 @@ void DigitHistoryTests::pastYearBoundaryAndMarks() {
     QFETCH(QString, expectedText);
     DigitGameState state;
     ReadDigitHistory(state, FourdigitDefinition(), LayoutOf(FourdigitDefinition()),
-                     {DigitDrawing(kToday.addDays(-daysBefore), "1234", instance)}, kToday);
+                     {DigitDrawing(DigitToday.addDays(-daysBefore), "1234", instance)}, DigitToday);
     QCOMPARE(state.PastYearStart, QDate(2004, 8, 31));
     if (expectedText.isEmpty()) {
         QCOMPARE(state.PastYearCount, 0);
@@ -353,7 +334,7 @@ void DigitHistoryTests::pastYearBoundaryAndMarks() {
     } else {
         QCOMPARE(state.PastYearCount, 1);
         QCOMPARE(state.PastYearDrawings[0].Text, expectedText);
-        QCOMPARE(state.PastYearDrawings[0].Date, kToday.addDays(-daysBefore));
+        QCOMPARE(state.PastYearDrawings[0].Date, DigitToday.addDays(-daysBefore));
     }
 }
 
@@ -363,7 +344,7 @@ void DigitHistoryTests::pastYearCountIsTheRunningCount() {
     // More than the 650 drawings a year used to have room for: none is lost.
     drawings += Repeated("5555", 700, QDate(2004, 9, 1));
     DigitGameState state;
-    ReadDigitHistory(state, FourdigitDefinition(), LayoutOf(FourdigitDefinition()), drawings, kToday);
+    ReadDigitHistory(state, FourdigitDefinition(), LayoutOf(FourdigitDefinition()), drawings, DigitToday);
     QCOMPARE(state.PastYearCount, 703);
     QCOMPARE(state.PastYearDrawings.size(), 703);
     QCOMPARE(state.PastYearDrawings[0].Count, 2); // its second drawing in stored order
@@ -375,7 +356,7 @@ void DigitHistoryTests::pastYearCountIsTheRunningCount() {
 void DigitHistoryTests::playThreeKeepsNoPastYear() {
     DigitGameState state;
     ReadDigitHistory(state, ThreedigitDefinition(), LayoutOf(ThreedigitDefinition()),
-                     {DigitDrawing(kToday, "123")}, kToday);
+                     {DigitDrawing(DigitToday, "123")}, DigitToday);
     QCOMPARE(state.PastYearCount, 0);
     QVERIFY(state.PastYearDrawings.isEmpty());
 }
@@ -413,7 +394,7 @@ void DigitHistoryTests::reloadStartsFromClearedStatistics() {
                                   DigitDrawing(QDate(2005, 8, 2), "4321")};
     DigitGameState state = Loaded(game, drawings);
     const QStringList first = HistoryListLines(state, LayoutOf(game));
-    ReadDigitHistory(state, game, LayoutOf(game), drawings, kToday);
+    ReadDigitHistory(state, game, LayoutOf(game), drawings, DigitToday);
     SortStraightFrequencyOrder(state, game);
     QCOMPARE(state.HistoryDrawings, 2);
     QCOMPARE(state.StraightStats[1234].TimesDrawn, 1);

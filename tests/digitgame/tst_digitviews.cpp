@@ -4,6 +4,7 @@
 #include "digitgame/pastyear.h"
 #include "digitgame/topstraights.h"
 #include "programs/definitions.h"
+#include "tests/digitgame/digitfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/games.h"
 
@@ -15,17 +16,6 @@ using numora::testing::DigitDrawing;
 using numora::testing::Repeated;
 
 namespace {
-
-const GameDefinition& Game(const QString& program) {
-    return DigitGameTitled(program);
-}
-
-DigitGameState Loaded(const GameDefinition& game, const QList<Drawing>& drawings) {
-    DigitGameState state;
-    ReadDigitHistory(state, game, LayoutOf(game), drawings, QDate(2005, 8, 31));
-    SortStraightFrequencyOrder(state, game);
-    return state;
-}
 
 PastYearEntry Slot(const QString& text, const QDate& date) {
     return {text, 1, date};

@@ -1,6 +1,7 @@
-// The history file parsers on arbitrary bytes. The first byte picks the game; the rest is the file.
-// Whatever the input, the result is a report: drawings that pass every rule, each date (and
-// drawing) once, rejected lines in order with a reason, and nothing kept when the file is refused.
+// The history file parsers on arbitrary bytes, text files and HTML pages alike. The first byte
+// picks the game (and whether it has periods); the rest is the file. Whatever the input, the result
+// is a report whose counts add up: drawings that pass every rule, each date (and drawing) once,
+// rejected lines in order with a reason, and nothing kept when the file is refused.
 #include "core/drawingcheck.h"
 #include "store/historyio/historyimport.h"
 
@@ -17,7 +18,7 @@ GameDefinition Game(int which) {
     GameDefinition game{};
     game.Sort = SortVariant::RandomPivot;
     game.NumberMin = 1;
-    switch (which % 5) {
+    switch (which % 6) {
     case 0:
         game.GameName = QStringLiteral("Bonus");
         game.Family = GameFamily::BallGame;
@@ -35,10 +36,37 @@ GameDefinition Game(int which) {
         game.Family = GameFamily::BallGame;
         game.BallCount = 5, game.NumberMax = 35;
         break;
+    case 3:
+        // A game with periods: one kept, the one before it left out, nothing before that.
+        game.GameName = QStringLiteral("Periods");
+        game.Family = GameFamily::BallGame;
+        game.BallCount = 5, game.NumberMax = 53, game.BonusMax = 42;
+        game.DrawingWeekdays = {4, 7};
+        game.Periods = Keeping(game.GameName,
+                               {GamePeriod{QStringLiteral("old"),
+                                           QDate(1992, 4, 22),
+                                           QDate(1997, 10, 31),
+                                           5,
+                                           1,
+                                           45,
+                                           45,
+                                           {{QDate(), {4, 7}}},
+                                           {}},
+                                GamePeriod{QStringLiteral("kept"),
+                                           QDate(1997, 11, 1),
+                                           QDate(2005, 8, 31),
+                                           5,
+                                           1,
+                                           49,
+                                           42,
+                                           {{QDate(), {4, 7}}, {QDate(2002, 1, 1), {4}}},
+                                           {}}},
+                               {QStringLiteral("kept")});
+        break;
     default:
         game.GameName = QStringLiteral("Digits");
         game.Family = GameFamily::DigitGame;
-        game.BallCount = which % 5 == 3 ? 4 : 3, game.NumberMin = 0, game.NumberMax = 9;
+        game.BallCount = which % 6 == 4 ? 4 : 3, game.NumberMin = 0, game.NumberMax = 9;
         game.Instances = {QStringLiteral("MidDay"), QStringLiteral("Evening")};
         break;
     }
@@ -59,20 +87,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QDate today(2025, 6, 30);
     const HistoryFile file = ReadHistoryFile(game, files, buffer, today);
 
-    if (!file.Fatal.isEmpty() && (!file.Drawings.isEmpty() || file.RejectedCount != 0))
+    if (!file.Fatal.isEmpty() && (!file.Drawings.isEmpty() || file.RejectedCount != 0 || file.Found != 0))
         std::abort();
-    if (file.Rejected.size() > HistoryFile::ListedRejections || file.RejectedCount < file.Rejected.size())
+    if (file.Found != file.Drawings.size() + file.Repeated + file.Conflicting + file.OtherPeriodCount() +
+                          file.RejectedCount)
         std::abort();
+    if (file.Rejected.size() > HistoryFile::ListedRejections || file.ListedLines < file.Rejected.size() ||
+        file.ListedLines > file.RejectedCount + file.Conflicting)
+        std::abort();
+    // A file without a header may have its first line rejected.
     int lastLine = 1;
     for (const RejectedRow& row : file.Rejected) {
-        if (row.Line < lastLine || row.Line < 2 || row.Reason.isEmpty() ||
-            row.Text.size() > HistoryFile::ListedTextLength)
+        if (row.Line < lastLine || row.Reason.isEmpty() || row.Text.size() > HistoryFile::ListedTextLength)
             std::abort();
         lastLine = row.Line;
     }
     QSet<qint64> seen;
     for (const SourceDrawing& drawing : file.Drawings) {
-        if (CheckDrawing(game, drawing.Value, today) || drawing.Line < 2)
+        if (CheckDrawing(game, drawing.Value, today) || drawing.Line < 1)
+            std::abort();
+        if (!game.Periods.IsEmpty() && !game.Periods.Keeps(*game.Periods.PeriodOf(drawing.Value.GameDate)))
             std::abort();
         if (game.IsDigitGame() && drawing.Value.StrNum.size() != game.BallCount)
             std::abort();

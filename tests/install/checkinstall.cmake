@@ -1,5 +1,9 @@
 # Installs the build into a fresh prefix and looks for every file a desktop needs from it.
-# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -P checkinstall.cmake
+# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -DPROGRAMS=<program,...> -P checkinstall.cmake
+if(NOT PROGRAMS)
+    message(FATAL_ERROR "No PROGRAMS given")
+endif()
+string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -9,7 +13,7 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected share/metainfo/org.numora.Numora.metainfo.xml share/numora/numora1.htm)
-foreach(program bonusball fourdigit threedigit sixball fiveball)
+foreach(program ${PROGRAMS})
     list(APPEND expected bin/${program} share/applications/numora-${program}.desktop
          share/icons/hicolor/scalable/apps/numora-${program}.svg)
     foreach(size 16 32 48 64 128 256)
@@ -23,7 +27,7 @@ foreach(file ${expected})
         list(APPEND missing ${file})
     endif()
 endforeach()
-foreach(program bonusball fourdigit threedigit sixball fiveball)
+foreach(program ${PROGRAMS})
     if(EXISTS ${prefix}/bin/${program} AND NOT IS_DIRECTORY ${prefix}/bin/${program})
         file(SIZE ${prefix}/bin/${program} size)
         if(size EQUAL 0)

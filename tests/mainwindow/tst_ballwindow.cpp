@@ -7,6 +7,7 @@
 #include "programs/definitions.h"
 #include "programs/profiles.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -14,7 +15,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -25,6 +30,8 @@ using namespace numora;
 using numora::testing::BallDrawingFor;
 using numora::testing::FakeServices;
 using numora::testing::GameNamed;
+using numora::testing::MainWindowFixture;
+using numora::testing::ProfileNamed;
 using numora::testing::SeedStore;
 
 namespace {
@@ -34,9 +41,10 @@ QList<Drawing> SmallHistory(const GameDefinition& game) {
     QList<int> last{4, 12, 19, 33, 31, 2};
     QList<int> middle{4, 12, 19, 20, 21, 22};
     QList<int> first{4, 5, 6, 8, 9, 10};
-    return {BallDrawingFor(game, QDate(1998, 1, 3), first, 30),
+    // PowerBall 25 fits both Powerball pools (42 and 26).
+    return {BallDrawingFor(game, QDate(1998, 1, 3), first, 25),
             BallDrawingFor(game, QDate(2003, 3, 15), last, 7),
-            BallDrawingFor(game, QDate(2001, 6, 9), middle, 30)};
+            BallDrawingFor(game, QDate(2001, 6, 9), middle, 25)};
 }
 
 QStringList Row(const QTreeWidget* list, int row) {
@@ -73,24 +81,13 @@ QStringList Numbers(const ViewGame* view) {
 }
 
 // A main window of one program on a fixture store in a temporary folder.
-struct Window {
-    explicit Window(const QString& program, const QList<Drawing>& drawings) : game(GameNamed(program)) {
-        ok = SeedStore(game, QDir(dir.path()), drawings).isEmpty();
-        window =
-            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
-        panel = window->Ball();
-        window->show();
-        ok = ok && QTest::qWaitForWindowExposed(window.get());
-    }
+struct Window : MainWindowFixture {
+    Window(const QString& program, const QList<Drawing>& drawings)
+        : MainWindowFixture(ProfileNamed(program), {drawings}), panel(window->Ball()) {}
     void PressHistory() { QTest::mouseClick(panel->History, Qt::LeftButton); }
     ViewGame* View() const { return window->findChild<ViewGame*>(); }
 
-    const GameDefinition& game;
-    QTemporaryDir dir;
-    FakeServices services;
-    std::unique_ptr<MainWindow> window;
     BallPanel* panel = nullptr;
-    bool ok = false;
 };
 
 } // namespace
@@ -121,6 +118,11 @@ private slots:
                                   << "Top Previous Cash 5 Winners"
                                   << "Numbers Sorted by Most Picked"
                                   << "CT Cash 5 - Results thru 3/15/2003" << QStringList{"35", "", "Never"};
+        QTest::newRow("powerball") << "powerball" << 69 << QStringList() << "History Games: 3"
+                                   << "Top Previous Powerball Winners"
+                                   << "Previous Winners by Most Picked"
+                                   << "Powerball — 5 of 69 + 1 of 26 - Results thru 3/15/2003"
+                                   << QStringList{"69", "0", "Never"};
     }
     void historyFillsTheWindow() {
         QFETCH(QString, program);
@@ -156,23 +158,137 @@ private slots:
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(w.window->PrintAction->isEnabled());
         if (p->BonusList) {
-            QCOMPARE(p->BonusList->topLevelItemCount(), 42);
-            QCOMPARE(Row(p->BonusList, 0), (QStringList{"30", "2", "6/9/2001"}));
-            QCOMPARE(p->Balls[5]->text(), "30");
+            QCOMPARE(p->BonusList->topLevelItemCount(), int(w.game.BonusMax));
+            QCOMPARE(Row(p->BonusList, 0), (QStringList{"25", "2", "6/9/2001"}));
+            QCOMPARE(p->Balls[5]->text(), "25");
         }
         QVERIFY(w.services.prompts.shown.isEmpty());
     }
 
-    void emptyStoreShowsEveryNumberNever() {
-        Window w("sixball", {});
+    void emptyHistorySaysSo_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bonusball") << "bonusball"
+                                   << "PowerBall";
+        QTest::newRow("sixball") << "sixball"
+                                 << "CT Classic Lotto";
+        QTest::newRow("fiveball") << "fiveball"
+                                  << "CT Cash 5 Lottery";
+    }
+    // With nothing stored there are no winners to show: a message says how to fill the history,
+    // the balls and lists stay empty and no "never" date (12/30/1899) shows up anywhere.
+    void emptyHistorySaysSo() {
+        QFETCH(QString, program);
+        QFETCH(QString, caption);
+        Window w(program, {});
         QVERIFY(w.ok);
+        const QString label7 = w.panel->Headline->text();
         w.PressHistory();
-        QCOMPARE(w.panel->NumberList->topLevelItemCount(), 44);
-        for (int i = 0; i < 44; ++i)
-            QCOMPARE(Row(w.panel->NumberList, i).mid(1), (QStringList{"", "Never"}));
-        QCOMPARE(w.panel->Games->text(), "History Drawings: 0");
-        QCOMPARE(w.window->Status->PanelText(1), "First Game in History: 8/31/2005 ");
-        QVERIFY(w.services.prompts.shown.isEmpty());
+        QCOMPARE(w.services.prompts.Texts(),
+                 QStringList{"The drawing history is empty. Use File > Import History... to read a "
+                             "history file, or Enter Results to add the drawings one by one."});
+        QCOMPARE(w.services.prompts.shown[0].Icon, MessageIcon::Information);
+        for (const BallLabel* ball : w.panel->Balls)
+            QCOMPARE(ball->text(), QString());
+        QCOMPARE(w.panel->NumberList->topLevelItemCount(), 0);
+        if (w.panel->BonusList)
+            QCOMPARE(w.panel->BonusList->topLevelItemCount(), 0);
+        QCOMPARE(w.panel->Headline->text(), label7);
+        QCOMPARE(w.window->windowTitle(), caption);
+        QStringList shown{w.window->windowTitle(), w.panel->Games->text()};
+        for (int panel = 1; panel <= 3; ++panel)
+            shown << w.window->Status->PanelText(panel);
+        for (const QString& text : shown)
+            QVERIFY2(!text.contains("1899") && !text.contains("8/31/2005"), qPrintable(text));
+        // Nothing was loaded: History can be pressed again, the analysis commands stay off.
+        QVERIFY(w.panel->History->isEnabled());
+        for (QPushButton* b :
+             {w.panel->StartButton, w.panel->QuickPick, w.panel->Overdue, w.panel->SuperPick})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(!w.window->PrintAction->isEnabled());
+
+        // Once a drawing is there, the next press loads it.
+        QCOMPARE(SeedStore(w.game, QDir(w.dir.path()), SmallHistory(w.game)), QString());
+        w.PressHistory();
+        QCOMPARE(Row(w.panel->NumberList, 0), (QStringList{"4", "3", "3/15/2003"}));
+        QCOMPARE(w.panel->Balls[0]->text(), "4");
+    }
+
+    void widestCountFits_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("scale");
+        for (const char* program : {"bonusball", "sixball", "fiveball"}) {
+            for (const char* scale : {"1", "1.75"})
+                QTest::addRow("%s@%s", program, scale) << QString(program) << QString(scale);
+        }
+    }
+    // The largest count a simulation run can reach, grouped as the counter shows it, fits its column
+    // in full, and so do the dates beside it; no column is pushed out of the list.
+    void widestCountFits() {
+        QFETCH(QString, program);
+        QFETCH(QString, scale);
+        if (qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")) != scale) {
+            // The scale is fixed for the life of a process: this row runs in a process of its own.
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("widestCountFits:") + QTest::currentDataTag()});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitCode() == 0 && output.contains("PASS   : BallWindowTests::widestCountFits("),
+                     output.constData());
+            return;
+        }
+        Window w(program, {});
+        QVERIFY(w.ok);
+        QCOMPARE(w.window->devicePixelRatioF(), scale.toDouble());
+        const ProgramProfile& profile = numora::testing::ProfileOf(w.game);
+        QList<NumberStat> stats(w.game.NumberMax);
+        stats[0].LastDrawn = QDate(2005, 12, 28);
+        const QList<NumberCount> order{{2, 0}, {1, profile.Simulator.Limit}};
+        BallView view;
+        view.Rows = FrequencyRows(std::span<const NumberCount>(order.constData(), size_t(order.size())),
+                                  stats, w.game.NeverCutoffs.HistoryLists, profile.Simulator.WonGrouped);
+        if (w.panel->BonusList)
+            view.BonusRows = view.Rows;
+        w.window->findChild<BallCommands*>()->ShowView(view);
+        const QString widest =
+            QLocale(QLocale::English, QLocale::UnitedStates).toString(profile.Simulator.Limit);
+        QCOMPARE(w.panel->NumberList->topLevelItem(0)->text(1), widest);
+
+        for (QTreeWidget* list : {w.panel->NumberList, w.panel->BonusList}) {
+            if (!list)
+                continue;
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            int columns = 0;
+            for (int c = 0; c < list->columnCount(); ++c) {
+                columns += list->columnWidth(c);
+                for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                    const QString text = list->topLevelItem(row)->text(c);
+                    const int advance = list->fontMetrics().horizontalAdvance(text);
+                    QVERIFY2(advance + 2 * margin <= list->columnWidth(c),
+                             qPrintable(QString("%1 column %2: \"%3\" needs %4 + %5, has %6")
+                                            .arg(list->objectName())
+                                            .arg(c)
+                                            .arg(text)
+                                            .arg(advance)
+                                            .arg(2 * margin)
+                                            .arg(list->columnWidth(c))));
+                }
+                const QString heading = list->headerItem()->text(c);
+                QVERIFY2(list->header()->fontMetrics().horizontalAdvance(heading) < list->columnWidth(c),
+                         qPrintable(heading));
+            }
+            QVERIFY2(columns <= list->viewport()->width(), qPrintable(QString("%1: columns %2, viewport %3")
+                                                                          .arg(list->objectName())
+                                                                          .arg(columns)
+                                                                          .arg(list->viewport()->width())));
+        }
+        // The window still fits a 1280 x 1024 screen at this scale.
+        QVERIFY(w.window->frameGeometry().width() * w.window->devicePixelRatioF() <= 1280);
     }
 
     void reloadsOnlyAfterAnAppend() {
@@ -299,7 +415,7 @@ private slots:
         QCOMPARE(w.window->findChildren<ViewGame*>().size(), 1);
         QCOMPARE(w.View(), view);
         QCOMPARE(view->TitleLabel->text(), "Winning Results for: 6/9/2001");
-        QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "20", "21", "30"}));
+        QCOMPARE(Numbers(view), (QStringList{"4", "12", "19", "20", "21", "25"}));
 
         // The PowerBall list shares the remembered date.
         DoubleClick(w.panel->BonusList, RowOfNumber(w.panel->BonusList, "7"));
@@ -335,6 +451,8 @@ private slots:
         QTest::newRow("sixball") << "sixball" << QStringList{"4", "12", "19", "33", "31", "2"} << 5745
                                  << 2610;
         QTest::newRow("fiveball") << "fiveball" << QStringList{"4", "12", "19", "33", "31"} << 5730 << 2505;
+        QTest::newRow("powerball") << "powerball" << QStringList{"4", "12", "19", "33", "31", "7"} << 5775
+                                   << 2520;
     }
     void drawingWindowOfEachProgram() {
         QFETCH(QString, program);
@@ -358,7 +476,7 @@ private slots:
             QCOMPARE(view->NumberBoxes[i]->objectName(), QStringLiteral("Text%1").arg(i + 1));
             QVERIFY(view->NumberBoxes[i]->isReadOnly());
         }
-        QCOMPARE(view->BonusCaption != nullptr, program == "bonusball");
+        QCOMPARE(view->BonusCaption != nullptr, GameNamed(program).HasBonusBall());
         if (view->BonusCaption)
             QCOMPARE(view->BonusCaption->text(), "PB");
         QCOMPARE(view->CloseButton->text(), "Close");
@@ -416,6 +534,8 @@ private slots:
                                  << "6 Numbers Most Overdue" << true;
         QTest::newRow("fiveball") << "fiveball"
                                   << "5 Numbers Most Overdue" << false;
+        QTest::newRow("powerball") << "powerball"
+                                   << "Numbers and PB Most Overdue" << true;
     }
     void overdueView() {
         QFETCH(QString, program);
@@ -437,7 +557,8 @@ private slots:
         QCOMPARE(p->Overdue->isEnabled(), overdueStaysOn);
         if (p->BonusList) {
             QCOMPARE(Row(p->BonusList, 0), (QStringList{"1", "0", "Never"}));
-            QCOMPARE(Row(p->BonusList, 41), (QStringList{"7", "1", "3/15/2003"}));
+            QCOMPARE(Row(p->BonusList, p->BonusList->topLevelItemCount() - 1),
+                     (QStringList{"7", "1", "3/15/2003"}));
             QCOMPARE(p->Balls[5]->text(), "1");
         }
         // Show History brings the history view back and Overdue with it.
@@ -464,7 +585,7 @@ private slots:
         QCOMPARE(doc.Pages[0].size(), 58);
         QCOMPARE(doc.Pages[0].last(), (PrintLine{{0, " 4 "}, {24, " 3 "}, {44, "3/15/2003"}}));
         QCOMPARE(doc.Pages[1][0], (PrintLine{{0, "Powerball Numbers Picked Info"}}));
-        QCOMPARE(doc.Pages[1].last(), (PrintLine{{0, " 30 "}, {24, " 2 "}, {44, "6/9/2001"}}));
+        QCOMPARE(doc.Pages[1].last(), (PrintLine{{0, " 25 "}, {24, " 2 "}, {44, "6/9/2001"}}));
     }
 
     void withoutAPrinterOffersAPdf() {

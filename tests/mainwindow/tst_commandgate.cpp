@@ -3,6 +3,7 @@
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "programs/profiles.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/seedstore.h"
@@ -20,16 +21,9 @@ using namespace numora::testing;
 namespace {
 
 // A main window of one program over a store holding `drawings`.
-struct Window {
-    Window(const ProgramProfile& profile, const QList<Drawing>& drawings) {
-        ok = SeedStore(profile.Game, QDir(dir.path()), drawings).isEmpty();
-        window = std::make_unique<MainWindow>(profile, services.All(), QDir(dir.path()));
-        window->show();
-    }
-    QTemporaryDir dir;
-    FakeServices services;
-    std::unique_ptr<MainWindow> window;
-    bool ok = false;
+struct Window : MainWindowFixture {
+    Window(const ProgramProfile& profile, const QList<Drawing>& drawings)
+        : MainWindowFixture(profile, {drawings}) {}
 };
 
 } // namespace

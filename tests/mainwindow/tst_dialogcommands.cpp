@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "programs/definitions.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -28,18 +29,15 @@ using numora::testing::DigitDrawing;
 using numora::testing::FakeServices;
 using numora::testing::FlushDeletes;
 using numora::testing::GameNamed;
+using numora::testing::MainWindowFixture;
+using numora::testing::ProfileNamed;
+using numora::testing::WindowStart;
 
 namespace {
 // A main window over a fresh store in a temporary folder, today a Wednesday.
-struct Setup {
-    explicit Setup(const QString& program) : game(GameNamed(program)) {
-        services.clock.today = QDate(2005, 8, 31);
-        window =
-            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-    QPushButton* Button(const QString& name) const { return window->findChild<QPushButton*>(name); }
+struct Setup : MainWindowFixture {
+    explicit Setup(const QString& program)
+        : MainWindowFixture(ProfileNamed(program), WindowStart(QDate(2005, 8, 31))) {}
     QPushButton* EntryButton() const {
         return window->Ball() ? window->Ball()->EnterResults : window->Digit()->EnterResults;
     }
@@ -67,11 +65,6 @@ struct Setup {
             QTest::mouseClick(dialog->EveningChoice, Qt::LeftButton);
         QTest::mouseClick(dialog->EnterButton, Qt::LeftButton);
     }
-
-    QTemporaryDir dir;
-    FakeServices services;
-    const GameDefinition& game;
-    std::unique_ptr<MainWindow> window;
 };
 } // namespace
 
@@ -127,6 +120,7 @@ private slots:
         QTest::newRow("fourdigit") << "fourdigit" << true;
         QTest::newRow("threedigit") << "threedigit" << true;
         QTest::newRow("sixball") << "sixball" << true;
+        QTest::newRow("powerball") << "powerball" << false;
         QTest::newRow("fiveball") << "fiveball" << true;
     }
     void appendReachesTheMainWindow() {

@@ -5,11 +5,16 @@
 #include "mainwindow/viewdetails.h"
 #include "programs/definitions.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +24,7 @@
 using namespace numora;
 using numora::testing::DigitDrawing;
 using numora::testing::FakeServices;
+using numora::testing::MainWindowFixture;
 using numora::testing::SeedStore;
 
 namespace {
@@ -38,20 +44,14 @@ QList<Drawing> History(int digits) {
     return rows;
 }
 
-struct Window {
-    QTemporaryDir dir;
-    FakeServices fakes;
-    std::unique_ptr<MainWindow> window;
+struct Window : MainWindowFixture {
     DigitPanel* panel = nullptr;
 
-    Window(const GameDefinition& game, const QList<Drawing>& rows) {
-        fakes.clock.today = QDate(2005, 8, 31);
-        if (const QString error = SeedStore(game, QDir(dir.path()), rows); !error.isEmpty())
-            qFatal("The fixture store could not be written: %s", qPrintable(error));
-        window =
-            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), fakes.All(), QDir(dir.path()));
-        panel = window->Digit();
-        window->show();
+    Window(const GameDefinition& game, const QList<Drawing>& rows)
+        : MainWindowFixture(numora::testing::ProfileOf(game), {rows, QDate(2005, 8, 31)}),
+          panel(window->Digit()) {
+        if (!ok)
+            qFatal("The fixture store could not be written");
     }
     QStringList Lines() const {
         QStringList lines;
@@ -115,6 +115,7 @@ private slots:
     void printTopFifty_data();
     void printTopFifty();
     void neverWonPageFollowsAReload();
+    void fourdigitColumnsUnderTheirHeadings();
 };
 
 void DigitWindowTests::historyThenDetails_data() {
@@ -172,7 +173,7 @@ void DigitWindowTests::historyThenDetails() {
 
     // The heading line between the lists asks for nothing.
     w.DoubleClickLine(101);
-    QCOMPARE(w.fakes.prompts.shown.size(), 0);
+    QCOMPARE(w.services.prompts.shown.size(), 0);
     QCOMPARE(details->TitleLabel->text(), "Winning History Details for: " + number);
 }
 
@@ -239,8 +240,9 @@ void DigitWindowTests::nothingElseRunsDuringTheLoad() {
 void DigitWindowTests::emptyStoreKeepsCommandsOff() {
     Window w(FourdigitDefinition(), {});
     w.Click(w.panel->History);
-    QCOMPARE(w.fakes.prompts.LastText(),
-             QString("The drawing history is empty. Use Enter Results to add the drawings first."));
+    QCOMPARE(w.services.prompts.LastText(),
+             QString("The drawing history is empty. Use File > Import History... to read a history "
+                     "file, or Enter Results to add the drawings one by one."));
     QVERIFY(w.panel->History->isEnabled());
     QVERIFY(!w.panel->CheckEntry->isEnabled());
     QVERIFY(!w.panel->PastYearButton->isEnabled());
@@ -258,7 +260,7 @@ void DigitWindowTests::unusableRowsAreSkippedAndReported() {
     Window w(ThreedigitDefinition(), rows);
     w.Click(w.panel->History);
     QCOMPARE(w.panel->Games->text(), QString("History Games: 120"));
-    QCOMPARE(w.fakes.prompts.LastText(),
+    QCOMPARE(w.services.prompts.LastText(),
              QString("2 stored drawings were left out of the history: their date is missing, or one of their "
                      "digits is missing or not a digit from 0 to 9."));
     QVERIFY(w.panel->CheckEntry->isEnabled());
@@ -291,20 +293,20 @@ void DigitWindowTests::checkNumberAsksUntilAccepted() {
     Window w(game, History(game.BallCount));
     w.Click(w.panel->History);
     for (const QString& answer : answers)
-        w.fakes.prompts.inputAnswers.push_back(answer);
+        w.services.prompts.inputAnswers.push_back(answer);
     w.Click(w.panel->CheckEntry);
 
     QStringList shownMessages;
-    for (const auto& shown : w.fakes.prompts.shown) {
+    for (const auto& shown : w.services.prompts.shown) {
         if (shown.Kind == "message")
             shownMessages << shown.Text;
     }
     QCOMPARE(shownMessages, messages);
-    QCOMPARE(w.fakes.prompts.inputTitles.size(), answers.size());
-    QCOMPARE(w.fakes.prompts.inputTitles.first(), QString("Check to see if Number has won"));
-    QCOMPARE(w.fakes.prompts.shown.first().NumberBoxes,
-             program == "Play 4" ? QString("Enter the number you'd like to check")
-                                 : QString("Enter the number you'd like to check?"));
+    QCOMPARE(w.services.prompts.inputTitles.size(), answers.size());
+    QCOMPARE(w.services.prompts.inputTitles.first(), QString("Check to see if Number has won"));
+    QCOMPARE(w.services.prompts.shown.first().Text, program == "Play 4"
+                                                        ? QString("Enter the number you'd like to check")
+                                                        : QString("Enter the number you'd like to check?"));
     QCOMPARE(w.Boxes(), boxes);
     QCOMPARE(w.panel->Headline->text(), QString("Number You Are Checking"));
     QCOMPARE(w.panel->Instruction->text(), "Winning History Data for " + answers.last());
@@ -314,7 +316,7 @@ void DigitWindowTests::checkNumberAsksUntilAccepted() {
     // The answer line opens the details of its number, or says it never won.
     w.DoubleClickLine(0);
     if (line.endsWith("Never"))
-        QCOMPARE(w.fakes.prompts.LastText(), QString("No history info - that number has never won "));
+        QCOMPARE(w.services.prompts.LastText(), QString("No history info - that number has never won "));
     else
         QCOMPARE(w.Details()->TitleLabel->text(), "Winning History Details for: " + answers.last());
 }
@@ -326,7 +328,7 @@ void DigitWindowTests::checkNumberCancelled() {
     w.Click(w.panel->CheckEntry); // the empty queue answers as a cancelled box
     QCOMPARE(w.Lines(), before);
     QVERIFY(w.panel->History->isEnabled());
-    QCOMPARE(w.fakes.prompts.shown.size(), 1);
+    QCOMPARE(w.services.prompts.shown.size(), 1);
 }
 
 void DigitWindowTests::pastYearNewestFirstAndAfterAnAppend() {
@@ -381,7 +383,7 @@ void DigitWindowTests::overdueNeverLinesAndPrintEntry() {
     QVERIFY(w.panel->History->isEnabled());
 
     w.DoubleClickLine(0);
-    QCOMPARE(w.fakes.prompts.LastText(), QString("No history info - that number has never won "));
+    QCOMPARE(w.services.prompts.LastText(), QString("No history info - that number has never won "));
     QVERIFY(!w.Details());
 
     w.Click(w.panel->History);
@@ -414,15 +416,15 @@ void DigitWindowTests::printTopFifty() {
         w.Click(w.panel->Overdue);
     QVERIFY(w.window->PrintAction->isEnabled());
 
-    w.fakes.prompts.yesNoAnswers.push_back(Answer::No);
+    w.services.prompts.yesNoAnswers.push_back(Answer::No);
     w.window->PrintAction->trigger();
-    QCOMPARE(w.fakes.prompts.LastText(), QString("Do you want to print a Winning Number Summary?"));
-    QCOMPARE(w.fakes.printer.printed.size(), 0);
+    QCOMPARE(w.services.prompts.LastText(), QString("Do you want to print a Winning Number Summary?"));
+    QCOMPARE(w.services.printer.printed.size(), 0);
 
-    w.fakes.prompts.yesNoAnswers.push_back(Answer::Yes);
+    w.services.prompts.yesNoAnswers.push_back(Answer::Yes);
     w.window->PrintAction->trigger();
-    QCOMPARE(w.fakes.printer.printed.size(), 1);
-    const PrintDocument& document = w.fakes.printer.printed.first();
+    QCOMPARE(w.services.printer.printed.size(), 1);
+    const PrintDocument& document = w.services.printer.printed.first();
     QCOMPARE(document.Pages.size(), pages);
     QCOMPARE(document.Pages[0].size(), 6 + 50);
     const QString firstNumber = document.Pages[0][6][0].Text;
@@ -438,14 +440,79 @@ void DigitWindowTests::neverWonPageFollowsAReload() {
     w.AppendAndReload(ThreeZeroes());
 
     // Printed straight after the reload, without pressing Overdue: 000 has won now.
-    w.fakes.prompts.yesNoAnswers.push_back(Answer::Yes);
+    w.services.prompts.yesNoAnswers.push_back(Answer::Yes);
     w.window->PrintAction->trigger();
-    QCOMPARE(w.fakes.printer.printed.size(), 1);
-    const PrintPage& never = w.fakes.printer.printed.first().Pages[1];
+    QCOMPARE(w.services.printer.printed.size(), 1);
+    const PrintPage& never = w.services.printer.printed.first().Pages[1];
     QCOMPARE(never[6][0].Text, QString("001"));
     for (const PrintLine& line : never)
         QVERIFY(line.isEmpty() || line[0].Text != "000");
 }
 
 QTEST_MAIN(DigitWindowTests)
+// Play 4's lines are counted in characters: one fixed-pitch font, whose every character is one
+// advance wide, puts each number, count and date of History, Check # and Past Year under its heading.
+void DigitWindowTests::fourdigitColumnsUnderTheirHeadings() {
+    Window w(FourdigitDefinition(), History(4));
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QListWidget* list = w.panel->NumberList;
+    QVERIFY(QFontInfo(list->font()).fixedPitch());
+    const QFontMetricsF metrics(list->font());
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const QChar c : QString(" /()EM#1"))
+        QCOMPARE(metrics.horizontalAdvance(c), advance);
+    qInfo("List font %s %.2fpt, advance %.2f px", qPrintable(QFontInfo(list->font()).family()),
+          QFontInfo(list->font()).pointSizeF(), advance);
+
+    // Each heading spans from its left edge to the next one's.
+    QList<int> starts;
+    for (const QLabel* heading : w.panel->ListHeaders)
+        starts << heading->mapTo(w.panel, QPoint(0, 0)).x();
+    QCOMPARE(starts.size(), 3);
+    QVERIFY(starts[0] < starts[1] && starts[1] < starts[2]);
+    const auto headingOver = [&](qreal x) {
+        int found = -1;
+        for (int i = 0; i < starts.size(); ++i)
+            found = x >= starts[i] ? i : found;
+        return found;
+    };
+
+    const QRegularExpression fields(QStringLiteral("^( +)(\\d{4}(?: \\([EM]\\))?)( +)(\\d+)( +)(\\S+)$"));
+    const auto checkView = [&](const char* view) {
+        int checked = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString line = list->item(row)->text();
+            const QRegularExpressionMatch m = fields.match(line);
+            if (!m.hasMatch())
+                continue;
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            const int origin =
+                list->viewport()->mapTo(w.panel, list->visualItemRect(list->item(row)).topLeft()).x() +
+                margin;
+            const QList<int> columns{int(m.capturedStart(2)), int(m.capturedStart(4)),
+                                     int(m.capturedStart(6))};
+            for (int field = 0; field < 3; ++field) {
+                const qreal x = origin + columns[field] * advance;
+                QVERIFY2(headingOver(x) == field,
+                         qPrintable(QString("%1: \"%2\" field %3 at %4 px, headings at %5, %6, %7")
+                                        .arg(QString::fromLatin1(view), line)
+                                        .arg(field)
+                                        .arg(x)
+                                        .arg(starts[0])
+                                        .arg(starts[1])
+                                        .arg(starts[2])));
+            }
+            ++checked;
+        }
+        QVERIFY2(checked > 0, view);
+    };
+    w.Click(w.panel->History);
+    checkView("History");
+    w.services.prompts.inputAnswers.push_back(QStringLiteral("42"));
+    w.Click(w.panel->CheckEntry);
+    checkView("Check #");
+    w.Click(w.panel->PastYearButton);
+    checkView("Past Year");
+}
+
 #include "tst_digitwindow.moc"

@@ -6,6 +6,7 @@
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/helpcommands.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 #include "tests/support/widgets.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,22 +24,20 @@ using namespace numora;
 using numora::testing::FakeServices;
 using numora::testing::FlushDeletes;
 using numora::testing::GameNamed;
+using numora::testing::MainWindowFixture;
+using numora::testing::ProfileNamed;
 
 namespace {
 
 const QString HomePage = QStringLiteral("https://www.ctlottery.org/");
 
 // A main window over a fresh store, with its help page looked for only in a scratch folder.
-struct Setup {
-    explicit Setup(const QString& program) : game(GameNamed(program)) {
+struct Setup : MainWindowFixture {
+    explicit Setup(const QString& program) : MainWindowFixture(ProfileNamed(program)) {
         QDir(dir.path()).mkpath("help");
-        window =
-            std::make_unique<MainWindow>(numora::testing::ProfileOf(game), services.All(), QDir(dir.path()));
         help = window->findChild<HelpCommands*>();
         if (help)
             help->SetHelpFolders({HelpFolder()});
-        window->show();
-        QApplication::setActiveWindow(window.get());
     }
     QString HelpFolder() const { return dir.filePath("help"); }
     // Puts a help page of the given name into the help folder and returns the address it opens at.
@@ -64,15 +64,11 @@ struct Setup {
         return window->centralWidget();
     }
 
-    QTemporaryDir dir;
-    FakeServices services;
-    const GameDefinition& game;
-    std::unique_ptr<MainWindow> window;
     HelpCommands* help = nullptr;
 };
 
 void AddPrograms() {
-    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
+    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball", "powerball"})
         QTest::newRow(program) << QString::fromLatin1(program);
 }
 
@@ -98,6 +94,8 @@ private slots:
                                              << "numora1.htm" << byKey;
             QTest::addRow("fiveball %s", how) << "fiveball"
                                               << "numora1.htm" << byKey;
+            QTest::addRow("powerball %s", how) << "powerball"
+                                               << "numora1.htm" << byKey;
         }
         QTest::newRow("bonusball, page in upper case") << "bonusball"
                                                        << "NUMORA1.HTM" << true;
@@ -226,7 +224,7 @@ private slots:
     void dialogLogosElsewhereAreDecoration_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("where");
-        for (const char* program : {"fourdigit", "threedigit", "sixball", "fiveball"}) {
+        for (const char* program : {"fourdigit", "threedigit", "sixball", "fiveball", "powerball"}) {
             QTest::addRow("%s Enter Results", program) << QString::fromLatin1(program) << "entry";
             QTest::addRow("%s search", program) << QString::fromLatin1(program) << "search";
         }
@@ -306,6 +304,8 @@ private slots:
                                  << "CT Lotto Classic";
         QTest::newRow("fiveball") << "fiveball"
                                   << "CT Cash 5";
+        QTest::newRow("powerball") << "powerball"
+                                   << "Powerball";
     }
     void aboutWindowShowsTheProgram() {
         QFETCH(QString, program);
@@ -335,6 +335,13 @@ private slots:
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(!about->isModal());
         QVERIFY(w.window->isEnabled());
+        // The full path of the history file, which the first start's note names only in passing.
+        const QString path = QDir::toNativeSeparators(w.window->Store().FilePath());
+        QVERIFY(QFileInfo(path).isAbsolute());
+        QCOMPARE(about->HistoryFileLabel->accessibleName(), "Drawing history: " + path);
+        QVERIFY(about->HistoryFileLabel->isVisible());
+        QVERIFY(about->HistoryFileLabel->text().remove(QChar(0x200B)) ==
+                about->HistoryFileLabel->accessibleName());
     }
 
     void aboutIsOneWindowBroughtToTheFront() {

@@ -14,12 +14,25 @@
 #include "tests/support/seedstore.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace numora;
 using namespace numora::testing;
@@ -82,6 +95,8 @@ private slots:
     void fileMenuEntriesComeAfterExit();
     void importShowsThenStores();
     void cancelledPreviewStoresNothing();
+    void pasteShowsThenStores();
+    void pasteWithAnEmptyClipboardSaysSo();
     void importReportsAndReplacesTheEmptyStoreNote_data();
     void importReportsAndReplacesTheEmptyStoreNote();
     void anotherGamesFileIsRefusedUpFront();
@@ -91,11 +106,21 @@ private slots:
     void commandLineExportThenImport();
     void commandLineExportCountsTheDrawings_data();
     void commandLineExportCountsTheDrawings();
+    void commandLineArguments_data();
+    void commandLineArguments();
+    void commandLineListsEveryLineWhenAsked();
+    void commandLineReadsStandardInput();
+    void commandLineShowsControlCharactersEscaped();
+    void commandLineNamesTheFileAsTyped();
+    void commandLineRefusesSpecialExportTargets_data();
+    void commandLineRefusesSpecialExportTargets();
+    void commandLineExportOnAFullDisk_data();
+    void commandLineExportOnAFullDisk();
 };
 
 void ImportCommandsTests::fileMenuEntriesComeAfterExit_data() {
     QTest::addColumn<QString>("program");
-    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
+    for (const char* program : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball", "powerball"})
         QTest::newRow(program) << program;
 }
 
@@ -109,7 +134,8 @@ void ImportCommandsTests::fileMenuEntriesComeAfterExit() {
         entries << (action->isSeparator() ? QStringLiteral("-")
                                           : action->objectName() + "=" + action->text());
     QCOMPARE(entries, (QStringList{"mnuFPrint=" + WindowTextsOf(w.game).PrintMenuEntry, "mnuFExit=Exit", "-",
-                                   "mnuFImport=Import History...", "mnuFExport=Export History..."}));
+                                   "mnuFImport=Import History...", "mnuFPaste=Paste Drawings",
+                                   "mnuFExport=Export History..."}));
 }
 
 void ImportCommandsTests::importShowsThenStores() {
@@ -131,9 +157,11 @@ void ImportCommandsTests::importShowsThenStores() {
         QVERIFY(dialog->ImportButton->isHidden());
         dialog->CloseButton->click();
     });
-    QCOMPARE(summary, (QStringList{"File: sample.csv", "Format: public open-data CSV (Winning Numbers)",
-                                   "Drawings found: 2, from 8/20/2003 to 8/27/2003",
-                                   "Already in the store: 0", "Rejected: 1", "New drawings to import: 2"}));
+    QCOMPARE(summary,
+             (QStringList{"File: sample.csv", "Format: public open-data CSV (Winning Numbers)",
+                          "Drawings found: 3, from 8/20/2003 to 8/27/2003", "Already in the store: 0",
+                          "Repeated in the file: 0", "New drawings to import: 2", "Of other periods: 0",
+                          "In conflict: 0", "Rejected: 1"}));
     QCOMPARE(rejected, QStringList{"3|08/23/2003,01 02 03 04 54 07,2|Ball 5: 54 is not within 1 - 53"});
     QCOMPARE(report, QString("Imported 2 drawings."));
     const QList<Drawing> stored = Stored(w.game, w.dir.path());
@@ -161,6 +189,52 @@ void ImportCommandsTests::cancelledPreviewStoresNothing() {
     });
     QVERIFY(shown);
     QVERIFY(Stored(w.game, w.dir.path()).isEmpty());
+    QVERIFY(!w.window->Gate().Busy());
+}
+
+void ImportCommandsTests::pasteShowsThenStores() {
+    ImportWindow w("sixball");
+    w.services.clock.today = QDate(2025, 6, 30);
+    // Rows as a browser copies them from the results page: tab-separated cells, newest first.
+    QGuiApplication::clipboard()->setText("Draw Date\tWinning Numbers\tJackpot\n"
+                                          "6/9/2020\t1 - 2 - 3 - 4 - 5 - 45\t$1 Million\n"
+                                          "6/5/2020\t3 - 4 - 15 - 24 - 29 - 33\t$2 Million\n"
+                                          "6/2/2020\t2 - 9 - 13 - 24 - 31 - 34\t$1 Million\n");
+    QStringList summary;
+    QString report;
+    const auto connection =
+        QObject::connect(w.commands, &ImportCommands::PreviewShown, [&](HistoryImportDialog* d) {
+            QTimer::singleShot(0, d, [&, d]() {
+                summary = d->Summary->text().split('\n');
+                d->ImportButton->click();
+                report = d->Outcome->text();
+                d->CloseButton->click();
+            });
+        });
+    w.window->PasteAction->trigger();
+    QObject::disconnect(connection);
+    QCOMPARE(summary.mid(0, 3),
+             (QStringList{"File: pasted drawings", "Format: public open-data CSV (Winning Numbers)",
+                          "Drawings found: 3, from 6/2/2020 to 6/9/2020"}));
+    QVERIFY2(summary.contains("Rejected: 1"), qPrintable(summary.join('\n')));
+    QCOMPARE(report, QString("Imported 2 drawings."));
+    QCOMPARE(Stored(w.game, w.dir.path()),
+             (QList<Drawing>{BallDrawing(QDate(2020, 6, 2), {2, 9, 13, 24, 31, 34}),
+                             BallDrawing(QDate(2020, 6, 5), {3, 4, 15, 24, 29, 33})}));
+    QVERIFY(!w.window->Gate().Busy());
+}
+
+void ImportCommandsTests::pasteWithAnEmptyClipboardSaysSo() {
+    ImportWindow w("fiveball");
+    QGuiApplication::clipboard()->clear();
+    bool shown = false;
+    const auto connection = QObject::connect(w.commands, &ImportCommands::PreviewShown,
+                                             [&](HistoryImportDialog*) { shown = true; });
+    w.window->PasteAction->trigger();
+    QObject::disconnect(connection);
+    QVERIFY(!shown);
+    QVERIFY2(w.services.prompts.LastText().startsWith("Nothing was imported: the clipboard holds no text."),
+             qPrintable(w.services.prompts.LastText()));
     QVERIFY(!w.window->Gate().Busy());
 }
 
@@ -248,17 +322,19 @@ void ImportCommandsTests::commandLine_data() {
     QTest::newRow("all imported")
         << "fiveball" << QStringList{"--import", "FILE"}
         << QByteArray("Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n2005-08-31,6 7 8 9 10\n") << 0
-        << QStringList{"Drawings found: 2", "Rejected: 0", "Imported 2 drawings from \"sample.csv\"."} << 2;
+        << QStringList{"Drawings found: 2", "Rejected: 0", "Imported 2 drawings from \"", "sample.csv\"."}
+        << 2;
     QTest::newRow("one drawing") << "fiveball" << QStringList{"--import", "FILE"}
                                  << QByteArray("Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n") << 0
-                                 << QStringList{"Imported 1 drawing from \"sample.csv\"."} << 1;
+                                 << QStringList{"Imported 1 drawing from \"", "sample.csv\"."} << 1;
     QByteArray manyBad = "Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n";
     for (int i = 0; i <= HistoryFile::ListedRejections; ++i)
-        manyBad += "2005-08-29,1 2 3 4 99\n";
+        manyBad += "2005-08-29,1 2 3 4 x\n";
     QTest::newRow("one rejected line more than listed")
         << "fiveball" << QStringList{"--import", "FILE"} << manyBad << 1
         << QStringList{QStringLiteral("Rejected: %1").arg(HistoryFile::ListedRejections + 1),
-                       "... and 1 more rejected line\n", "Imported 1 drawing from \"sample.csv\"."}
+                       "... and 1 more rejected line\n", "Every line that was not imported is listed in \"",
+                       "sample.csv.rejected.txt\".", "Imported 1 drawing from \""}
         << 1;
     QTest::newRow("some rejected") << "bonusball" << QStringList{"--import", "FILE"} << PowerballSample << 1
                                    << QStringList{"Rejected: 1",
@@ -271,12 +347,15 @@ void ImportCommandsTests::commandLine_data() {
         << QStringList{"Imported 2 drawings"} << 2;
     QTest::newRow("another game's file")
         << "sixball" << QStringList{"--import", "FILE"} << PowerballSample << 2
-        << QStringList{"Nothing was imported: \"sample.csv\": this is not a history of Lotto Classic"} << 0;
+        << QStringList{"Nothing was imported: \"", "sample.csv\": this is not a history of Lotto Classic"}
+        << 0;
     QTest::newRow("missing file")
         << "fiveball" << QStringList{"--import", "missing.csv"} << QByteArray() << 2
         << QStringList{"Nothing was imported: \"missing.csv\" cannot be read: there is no such file"} << 0;
     QTest::newRow("no file named") << "fiveball" << QStringList{"--import"} << QByteArray() << 2
-                                   << QStringList{"Usage: fiveball --import FILE | --export FILE"} << 0;
+                                   << QStringList{"fiveball: --import needs a file name",
+                                                  "Usage: fiveball --import FILE [--verbose] | --export FILE"}
+                                   << 0;
     QTest::newRow("export without a store")
         << "fiveball" << QStringList{"--export", "out.csv"} << QByteArray() << 2
         << QStringList{"Nothing was exported to \"out.csv\": there is no drawing history "
@@ -355,6 +434,280 @@ void ImportCommandsTests::commandLineExportCountsTheDrawings() {
              0);
     out.flush();
     QCOMPARE(text, output);
+}
+
+namespace {
+// The command line with the arguments as bytes and its report and usage apart.
+struct Command {
+    QString out;
+    QString err;
+    int code = -1;
+
+    Command(const QString& program, const QList<QByteArray>& arguments, const QString& dir,
+            QIODevice* in = nullptr) {
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        code = RunHistoryCommand(ProfileNamed(program), arguments, QDir(dir), QDate(2005, 8, 31),
+                                 CommandStreams{outStream, errStream, in});
+    }
+};
+
+const QByteArray CashSample = "Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n";
+
+// The names in a folder, the temporary copies of a writer included.
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
+}
+} // namespace
+
+void ImportCommandsTests::commandLineArguments_data() {
+    QTest::addColumn<QList<QByteArray>>("arguments"); // SAMPLE stands for a Cash 5 sample beside the store
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out"); // the start of the report
+    QTest::addColumn<QString>("err"); // the start of the usage text after a mistake
+    QTest::addColumn<int>("stored");
+    const QString usage = "Usage: fiveball --import FILE [--verbose] | --export FILE | --help | --version\n";
+    QTest::newRow("--help") << QList<QByteArray>{"--help"} << 0 << usage << QString() << 0;
+    QTest::newRow("-h") << QList<QByteArray>{"-h"} << 0 << usage << QString() << 0;
+    QTest::newRow("--help wins over the rest")
+        << QList<QByteArray>{"--import", "SAMPLE", "--help"} << 0 << usage << QString() << 0;
+    QTest::newRow("--version")
+        << QList<QByteArray>{"--version"} << 0
+        << QStringLiteral("fiveball %1.%2\n").arg(SuiteVersionMajor).arg(SuiteVersionMinor) << QString() << 0;
+    QTest::newRow("--import=SAMPLE") << QList<QByteArray>{"--import=SAMPLE"} << 0 << "File: SAMPLE"
+                                     << QString() << 1;
+    QTest::newRow("--verbose before --import")
+        << QList<QByteArray>{"--verbose", "--import", "SAMPLE"} << 0 << "File: SAMPLE" << QString() << 1;
+    QTest::newRow("--foo") << QList<QByteArray>{"--foo"} << 2 << QString()
+                           << "fiveball: unknown option \"--foo\"\n" + usage << 0;
+    QTest::newRow("-import x") << QList<QByteArray>{"-import", "SAMPLE"} << 2 << QString()
+                               << "fiveball: unknown option \"-import\"\n" + usage << 0;
+    QTest::newRow("a bare file name")
+        << QList<QByteArray>{"SAMPLE"} << 2 << QString()
+        << "fiveball: \"SAMPLE\" is not an option; to import a file, write --import SAMPLE\n" + usage << 0;
+    QTest::newRow("--import and --export")
+        << QList<QByteArray>{"--import", "SAMPLE", "--export", "out.csv"} << 2 << QString()
+        << "fiveball: give one of --import and --export, once\n"
+        << 0;
+    QTest::newRow("--verbose alone") << QList<QByteArray>{"--verbose"} << 2 << QString()
+                                     << "fiveball: --verbose goes with --import FILE\n"
+                                     << 0;
+    QTest::newRow("an empty file name")
+        << QList<QByteArray>{"--import", ""} << 2 << QString() << "fiveball: the file name is empty\n"
+        << 0;
+}
+
+void ImportCommandsTests::commandLineArguments() {
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, stored);
+    QTemporaryDir dir;
+    const QString path = WriteFile(QDir(dir.path()).filePath("sample.csv"), CashSample);
+    for (QByteArray& argument : arguments)
+        argument.replace("SAMPLE", QFile::encodeName(path));
+    out.replace("SAMPLE", path);
+    err.replace("SAMPLE", path);
+    const Command command("fiveball", arguments, dir.path());
+    QCOMPARE(command.code, code);
+    QVERIFY2(command.out.startsWith(out), qPrintable(command.out));
+    QVERIFY2(command.err.startsWith(err), qPrintable(command.err));
+    QCOMPARE(Stored(GameNamed("fiveball"), dir.path()).size(), stored);
+    // Only no arguments at all opens the window.
+    QVERIFY(OpensWindow({}));
+    QVERIFY(!OpensWindow(arguments));
+}
+
+void ImportCommandsTests::commandLineListsEveryLineWhenAsked() {
+    const int bad = HistoryFile::ListedRejections + 5;
+    QByteArray sample = CashSample;
+    for (int i = 0; i < bad; ++i)
+        sample += "2005-08-29,1 2 3 4 x\n";
+    const auto listed = [](const QString& text) {
+        return text.count(QRegularExpression("(^|\n)line \\d+: "));
+    };
+    {
+        QTemporaryDir dir;
+        const QString path = WriteFile(QDir(dir.path()).filePath("sample.csv"), sample);
+        const Command verbose("fiveball", {"--import", "sample.csv", "--verbose"}, dir.path());
+        QCOMPARE(verbose.code, 1);
+        QCOMPARE(listed(verbose.out), bad);
+        QVERIFY(verbose.out.contains(QStringLiteral("line %1: 2005-08-29,1 2 3 4 x").arg(bad + 2)));
+        QVERIFY(!QFile::exists(path + ".rejected.txt"));
+    }
+    QTemporaryDir dir;
+    const QString path = WriteFile(QDir(dir.path()).filePath("sample.csv"), sample);
+    const Command plain("fiveball", {"--import", "sample.csv"}, dir.path());
+    QCOMPARE(plain.code, 1);
+    QCOMPARE(listed(plain.out), HistoryFile::ListedRejections);
+    QVERIFY2(
+        plain.out.contains("... and 5 more rejected lines\n"
+                           "Every line that was not imported is listed in \"sample.csv.rejected.txt\".\n"),
+        qPrintable(plain.out.right(300)));
+    const QString all = QString::fromUtf8(ReadFile(path + ".rejected.txt"));
+    QCOMPARE(listed(all), bad);
+    QVERIFY(all.endsWith(
+        QStringLiteral("line %1: 2005-08-29,1 2 3 4 x - Winning Numbers: \"x\" is not a number\n")
+            .arg(bad + 2)));
+}
+
+void ImportCommandsTests::commandLineReadsStandardInput() {
+    QTemporaryDir dir;
+    QByteArray bytes = "6/5/2005\t1 - 2 - 3 - 4 - 5\n6/6/2005\t1 - 2 - 3 - 4 - 6\n";
+    QBuffer input(&bytes);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const Command command("fiveball", {"--import", "-"}, dir.path(), &input);
+    QCOMPARE(command.code, 0);
+    QVERIFY2(command.out.startsWith("File: standard input\n"), qPrintable(command.out));
+    QVERIFY2(command.out.endsWith("Imported 2 drawings from \"standard input\".\n"), qPrintable(command.out));
+    QCOMPARE(Stored(GameNamed("fiveball"), dir.path()).size(), 2);
+    const Command none("fiveball", {"--import", "-"}, dir.path());
+    QCOMPARE(none.code, 2);
+}
+
+void ImportCommandsTests::commandLineShowsControlCharactersEscaped() {
+    QTemporaryDir dir;
+    WriteFile(QDir(dir.path()).filePath("sample.csv"),
+              CashSample + QByteArray("2005-08-29,1 2 3 4 \x1b[2J\x07") + QByteArray("\0x\n", 3));
+    const Command command("fiveball", {"--import", "sample.csv"}, dir.path());
+    QCOMPARE(command.code, 1);
+    QVERIFY2(command.out.contains("line 3: 2005-08-29,1 2 3 4 \\x1b[2J\\x07\\x00x - "),
+             qPrintable(command.out));
+    for (const QChar c : command.out)
+        QVERIFY2(c == '\n' || c.unicode() >= 0x20, qPrintable(QString::number(c.unicode())));
+}
+
+void ImportCommandsTests::commandLineNamesTheFileAsTyped() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    const Command missing("fiveball", {"--import", "data/missing.csv"}, dir.path());
+    QCOMPARE(missing.code, 2);
+    QCOMPARE(missing.out,
+             QString("Nothing was imported: \"data/missing.csv\" cannot be read: there is no such file\n"));
+    const Command folder("fiveball", {"--import", "data"}, dir.path());
+    QCOMPARE(folder.out,
+             QString("Nothing was imported: \"data\" cannot be read: it is a folder, not a file\n"));
+    // A name that is not valid UTF-8 still opens the file it names.
+    const QByteArray name = "data/h\xff\xfe.csv";
+    {
+        QFile file;
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+        FILE* raw = std::fopen(path.constData(), "wb");
+        QVERIFY(raw);
+        std::fwrite(CashSample.constData(), 1, size_t(CashSample.size()), raw);
+        std::fclose(raw);
+    }
+    const Command bytes("fiveball", {"--import", name}, dir.path());
+    QCOMPARE(bytes.code, 0);
+    QVERIFY2(bytes.out.contains("Imported 1 drawing from \"data/h"), qPrintable(bytes.out));
+    QCOMPARE(Stored(GameNamed("fiveball"), dir.path()).size(), 1);
+}
+
+void ImportCommandsTests::commandLineRefusesSpecialExportTargets_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a pipe") << "fifo"
+                            << "it is not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder, not a file";
+    QTest::newRow("a link to nothing") << "dangling"
+                                       << "it is a link to a file that does not exist";
+    QTest::newRow("a device") << "device"
+                              << "it is not a regular file";
+}
+
+void ImportCommandsTests::commandLineRefusesSpecialExportTargets() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const GameDefinition& game = GameNamed("fiveball");
+    QCOMPARE(SeedStore(game, QDir(dir.path()), {BallDrawing(QDate(2005, 8, 30), {1, 2, 3, 4, 5})}),
+             QString());
+    const QString target = QDir(dir.path()).filePath("out.csv");
+    const QByteArray bytes = QFile::encodeName(target);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(bytes.constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("out.csv"));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(QDir(dir.path()).filePath("nowhere"), target));
+    else if (::mknod(bytes.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("only the administrator may make a device node");
+    struct stat before {};
+    QCOMPARE(::lstat(bytes.constData(), &before), 0);
+    const Command command("fiveball", {"--export", "out.csv"}, dir.path());
+    QCOMPARE(command.code, 2);
+    QCOMPARE(command.out,
+             QStringLiteral("Nothing was exported: \"out.csv\" cannot be written: %1\n").arg(reason));
+    struct stat after {};
+    QCOMPARE(::lstat(bytes.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+}
+
+void ImportCommandsTests::commandLineExportOnAFullDisk_data() {
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<bool>("oldFile"); // an earlier export stands at the name
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file-size limit")
+        << "rlimit" << false << "the file would be larger than this system allows";
+    QTest::newRow("a file-size limit, an old export kept")
+        << "rlimit" << true << "the file would be larger than this system allows";
+    QTest::newRow("a full file system") << "tmpfs" << false << "the disk is full";
+    QTest::newRow("a full file system, an old export kept") << "tmpfs" << true << "the disk is full";
+}
+
+void ImportCommandsTests::commandLineExportOnAFullDisk() {
+    QFETCH(QString, limit);
+    QFETCH(bool, oldFile);
+    QFETCH(QString, reason);
+    const GameDefinition& game = GameNamed("fiveball");
+    QTemporaryDir dir;
+    QList<Drawing> drawings;
+    for (int k = 0; k < 4000; ++k)
+        drawings << Consecutive(game, QDate(1995, 1, 1).addDays(k), 1 + k % 30);
+    QCOMPARE(SeedStore(game, QDir(dir.path()), drawings), QString());
+    QTemporaryDir small;
+    QString folder = small.path();
+    if (limit == "tmpfs") {
+        // A file system of 64 KiB: the export of 4000 drawings needs about twice that.
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        if (::mount("numora-test", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("a small file system needs the administrator's rights to mount");
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (limit == "tmpfs")
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    });
+    const QString target = QDir(folder).filePath("out.csv");
+    const QByteArray old = "Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5\nCash 5,2005-08-30,1,2,3,4,5\n";
+    if (oldFile)
+        QCOMPARE(WriteFile(target, old), target);
+    const QStringList before = Entries(folder);
+
+    rlimit saved{};
+    const bool limited = limit == "rlimit";
+    if (limited) {
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        // Writing past the limit is refused (EFBIG) instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = 16 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    const Command command("fiveball", {"--export", QFile::encodeName(target)}, dir.path());
+    if (limited)
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    QCOMPARE(command.code, 2);
+    QCOMPARE(command.out,
+             QStringLiteral("Nothing was exported: \"%1\" cannot be written: %2\n").arg(target, reason));
+    // No part of the export anywhere: the old file as it was, or none, and no temporary copy.
+    QCOMPARE(Entries(folder), before);
+    if (oldFile)
+        QCOMPARE(ReadFile(target), old);
 }
 
 QTEST_MAIN(ImportCommandsTests)

@@ -150,6 +150,26 @@ void MainWindowTests::startState_data() {
                        "Frame1=Cash5 Simulator",
                        "Frame2=Generate a Pick",
                        "Frame3=Update database"};
+    QTest::newRow("powerball")
+        << "powerball"
+        << "PBForm"
+        << "Powerball — 5 of 69 + 1 of 26"
+        << QList<Control>{{"History", "Load History", "Load Previous Winners", true},
+                          {"Command1", "Start", "Start New Drawing Simulations", false},
+                          {"Quit", "Stop", "Stop Powerball Drawing Simulations", false},
+                          {"Continue", "Continue", "Pick up where you left off", false},
+                          {"QuickPick", "Quick Pick", "Generate a QuickPick", false},
+                          {"SuperPick", "Super Picks", "Generate a SuperPick", false},
+                          {"Overdue", "Overdue", "View Numbers that haven't been picked in a while", false},
+                          {"EnterResults", "Enter Results", "Enter new drawing Results", true},
+                          {"Command2", "Exit", "-", true}}
+        << QStringList{"Label7=Top Powerball Numbers Picked",
+                       "Label8=Click Load History to get started",
+                       "Games=History Games:",
+                       "Label2=PB",
+                       "Frame1=PB Simulator",
+                       "Frame2=Generate Pick",
+                       "Frame3=Add New Data"};
 }
 
 void MainWindowTests::startState() {
@@ -239,6 +259,10 @@ void MainWindowTests::menus_data() {
                               << "Print Winning Number Summary"
                               << "Search "
                               << "Get Results for a specific date";
+    QTest::newRow("powerball") << "powerball"
+                               << "Print Winning Number Summary"
+                               << "Search"
+                               << "Get results for a specific date";
 }
 
 void MainWindowTests::menus() {
@@ -291,6 +315,8 @@ void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled_data() {
                              << "SuperPick";
     QTest::newRow("fiveball") << "fiveball"
                               << "EnterResults";
+    QTest::newRow("powerball") << "powerball"
+                               << "SuperPick";
 }
 
 void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled() {
@@ -321,20 +347,21 @@ void MainWindowTests::powerballListColumnsComeFromFirstList() {
     auto* first = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     auto* second = window.findChild<QTreeWidget*>(QStringLiteral("ListView2"));
     QVERIFY(first && second);
-    const int w = first->maximumWidth();
-    QVERIFY(w >= UnitsToPixels(2955));
+    const int w = UnitsToPixels(2955);
     QCOMPARE(first->headerItem()->text(0), QStringLiteral("Number"));
     QCOMPARE(second->headerItem()->text(0), QStringLiteral("Powerball"));
-    QCOMPARE(second->columnWidth(0), int(w / 3.3));
-    QCOMPARE(second->columnWidth(1), int(w / 4.3));
-    QCOMPARE(second->columnWidth(2), int(w / 2.7));
-    QCOMPARE(first->columnWidth(2), int(w / 2.8));
-    // The narrowest date column still holds a whole date in this system's font.
+    // Each column has at least its share of the first list's width; a column whose heading, widest
+    // count or date needs more gets more.
+    QVERIFY(second->columnWidth(0) >= int(w / 3.3));
+    QVERIFY(second->columnWidth(1) >= int(w / 4.3));
+    QVERIFY(second->columnWidth(2) >= int(w / 2.7));
+    QVERIFY(first->columnWidth(2) >= int(w / 2.8));
     QVERIFY(first->columnWidth(2) > first->fontMetrics().horizontalAdvance(QStringLiteral("12/28/2005")));
     // Widening the second list alone does not change its columns: they follow the first list.
-    second->setFixedWidth(w * 2);
+    const QList<int> before{second->columnWidth(0), second->columnWidth(1), second->columnWidth(2)};
+    second->setFixedWidth(w * 3);
     window.Ball()->ApplyListColumns();
-    QCOMPARE(second->columnWidth(0), int(w / 3.3));
+    QCOMPARE((QList<int>{second->columnWidth(0), second->columnWidth(1), second->columnWidth(2)}), before);
 }
 
 void MainWindowTests::createsStoreAndSaysSo_data() {
@@ -350,6 +377,8 @@ void MainWindowTests::createsStoreAndSaysSo_data() {
                              << "CTLotto.sqlite";
     QTest::newRow("fiveball") << "fiveball"
                               << "CTcash5.sqlite";
+    QTest::newRow("powerball") << "powerball"
+                               << "Powerball2015.sqlite";
 }
 
 void MainWindowTests::createsStoreAndSaysSo() {
@@ -360,7 +389,24 @@ void MainWindowTests::createsStoreAndSaysSo() {
     {
         MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
         QVERIFY(QFile::exists(dir.filePath(file)));
-        QVERIFY(!window.Status->PanelText(2).isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The note names the folder and the file. Too long for its panel, it is cut short with an
+        // ellipsis that fits; the tooltip and the screen reader have all of it.
+        const QString note = window.Status->PanelText(2);
+        QVERIFY2(note.contains(QDir::toNativeSeparators(dir.path())) && note.contains(file),
+                 qPrintable(note));
+        QLabel* panel = window.Status->Panel(2);
+        QCOMPARE(panel->toolTip(), note);
+        QCOMPARE(panel->accessibleName(), note);
+        const QString shown = panel->text();
+        QVERIFY2(shown == note || (shown.endsWith(QChar(0x2026)) && note.startsWith(shown.chopped(1))),
+                 qPrintable(shown));
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(shown) <= panel->contentsRect().width(),
+                 qPrintable(shown));
+        // The whole bar, bottom border included, lies inside the window.
+        const QRect bar(window.Status->mapTo(&window, QPoint(0, 0)), window.Status->size());
+        QVERIFY(window.rect().contains(bar));
         auto history = window.Store().ReadAll();
         QVERIFY(history.Ok());
         QVERIFY(history.Value->isEmpty());

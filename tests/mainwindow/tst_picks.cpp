@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/simulatorcommands.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -21,8 +22,9 @@
 #include <memory>
 
 using namespace numora;
-using numora::testing::FakeServices;
+using numora::testing::MainWindowFixture;
 using numora::testing::ProfileNamed;
+using numora::testing::TwoSimpleDrawings;
 
 namespace {
 
@@ -59,23 +61,17 @@ public:
     QList<Held> held;
 };
 
+// The sound comes first and goes last: the window holds on to it for its whole life.
+struct SoundHolder {
+    StepSound sound;
+};
+
 // The real main window of one program on a store of two drawings: numbers 1..B (PowerBall 7),
 // or the digits all 4.
-struct Window {
-    explicit Window(const QString& program) : profile(ProfileNamed(program)) {
-        HistoryStore store(profile.Game, QDir(dir.path()));
-        ok = store.Open() != StoreOpening::Failed &&
-             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 3))).Ok() &&
-             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 7))).Ok();
-        Services all = services.All();
-        all.sound = &sound;
-        window = std::make_unique<MainWindow>(profile, all, QDir(dir.path()));
-        window->show();
-        ok = ok && QTest::qWaitForWindowExposed(window.get());
-    }
-    QPushButton* Button(const QString& name) const { return window->findChild<QPushButton*>(name); }
-    void Press(const QString& name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
-    QString Label(const QString& name) const { return window->findChild<QLabel*>(name)->text(); }
+struct Window : SoundHolder, MainWindowFixture {
+    explicit Window(const QString& program)
+        : MainWindowFixture(ProfileNamed(program),
+                            {TwoSimpleDrawings(ProfileNamed(program).Game), {}, &sound}) {}
 
     // The balls (or digit boxes) in order, and which of them are shown.
     QList<BallLabel*> Balls() const {
@@ -128,13 +124,6 @@ struct Window {
         return window->findChild<QListWidget*>(QStringLiteral("List1"))->count();
     }
     bool PickDone() const { return Button(QStringLiteral("QuickPick"))->isEnabled(); }
-
-    const ProgramProfile& profile;
-    QTemporaryDir dir;
-    FakeServices services;
-    StepSound sound;
-    std::unique_ptr<MainWindow> window;
-    bool ok = false;
 };
 
 } // namespace
@@ -142,7 +131,7 @@ struct Window {
 namespace {
 void AddPrograms() {
     QTest::addColumn<QString>("program");
-    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit"})
+    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit", "powerball"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 } // namespace

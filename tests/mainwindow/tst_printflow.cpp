@@ -71,7 +71,7 @@ private slots:
         const PrintOutcome outcome = PrintOrSavePdf(nullptr, services, Sample(), QDir("/data"));
         const auto* used = available ? static_cast<numora::testing::FakePrinter*>(&broken) : &fakes.printer;
         QCOMPARE(fakes.prompts.shown.first().Kind, "yesno");
-        QCOMPARE(fakes.prompts.shown.first().NumberBoxes, question);
+        QCOMPARE(fakes.prompts.shown.first().Text, question);
         QCOMPARE(outcome, savedPath.isEmpty() ? PrintOutcome::NotPrinted : PrintOutcome::SavedPdf);
         QCOMPARE(used->pdfPaths, savedPath.isEmpty() ? QStringList() : QStringList{savedPath});
         if (answer == Answer::Yes)

@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/simulatorcommands.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -19,29 +20,21 @@
 #include <memory>
 
 using namespace numora;
-using numora::testing::FakeServices;
+using numora::testing::MainWindowFixture;
 using numora::testing::ProfileNamed;
+using numora::testing::TwoSimpleDrawings;
 
 namespace {
 
-// The real main window of one program on a small store, its history loaded.
-struct Window {
-    explicit Window(const QString& program) : profile(ProfileNamed(program)) {
-        HistoryStore store(profile.Game, QDir(dir.path()));
-        ok = store.Open() != StoreOpening::Failed &&
-             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 3))).Ok() &&
-             store.Append(numora::testing::SimpleDrawing(profile.Game, QDate(2003, 5, 7))).Ok();
-        window = std::make_unique<MainWindow>(profile, services.All(), QDir(dir.path()));
+// The real main window of one program on a store of two drawings.
+struct Window : MainWindowFixture {
+    explicit Window(const QString& program)
+        : MainWindowFixture(ProfileNamed(program), {TwoSimpleDrawings(ProfileNamed(program).Game)}) {
         sim = window->findChild<SimulatorCommands*>(QStringLiteral("SimulatorCommands"));
-        window->show();
-        ok = ok && sim && QTest::qWaitForWindowExposed(window.get());
+        ok = ok && sim;
     }
-    QPushButton* Button(const char* name) const {
-        return window->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-    QString Games() const { return window->findChild<QLabel*>(QStringLiteral("Games"))->text(); }
-    void Press(const char* name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
-    void LoadHistory() const { Press("History"); }
+    QString Games() const { return Label(QStringLiteral("Games")); }
+    void LoadHistory() const { Press(QStringLiteral("History")); }
 
     // The buttons as "enabled/disabled" flags, the Start button's caption, and which one has the focus.
     QString States() const {
@@ -66,16 +59,8 @@ struct Window {
             lines << list->item(i)->text();
         return lines;
     }
-    QString Label(const char* name) const {
-        return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
 
-    const ProgramProfile& profile;
-    QTemporaryDir dir;
-    FakeServices services;
-    std::unique_ptr<MainWindow> window;
     SimulatorCommands* sim = nullptr;
-    bool ok = false;
 };
 
 void AddPrograms() {
@@ -97,6 +82,9 @@ void AddPrograms() {
     QTest::newRow("threedigit") << "threedigit"
                                 << "110 Re-Start Quit"
                                 << "Game #:";
+    QTest::newRow("powerball") << "powerball"
+                               << "010 Re-Start Quit"
+                               << "Game #:";
 }
 
 const char* const Stopped = "101 Re-Start Continue";
@@ -216,6 +204,8 @@ void SimulatorWindowTests::limitEndsTheRun_data() {
                                << "Simulations: 2,100,000,000";
     QTest::newRow("threedigit") << "threedigit"
                                 << "Simulations: 2,100,000,000";
+    QTest::newRow("powerball") << "powerball"
+                               << "Simulations: 2,100,000,001";
 }
 
 void SimulatorWindowTests::limitEndsTheRun() {

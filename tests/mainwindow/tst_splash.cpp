@@ -22,17 +22,11 @@ using namespace numora::testing;
 namespace {
 
 const GameDefinition* DefinitionByName(const QString& exe) {
-    for (const GameDefinition* game :
-         {&BonusballDefinition(), &FourdigitDefinition(), &ThreedigitDefinition(), &SixballDefinition(),
-          &FiveballDefinition()}) {
-        if (game->ExecutableName == exe)
-            return game;
-    }
-    return nullptr;
+    return &numora::testing::GameNamed(exe);
 }
 
 void AddProgramRows() {
-    for (const char* exe : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball"})
+    for (const char* exe : {"bonusball", "fourdigit", "threedigit", "sixball", "fiveball", "powerball"})
         QTest::newRow(exe) << QString::fromLatin1(exe);
 }
 
@@ -96,6 +90,8 @@ void SplashTests::contents_data() {
                              << "CT Lotto Classic" << QSize(492, 149);
     QTest::newRow("fiveball") << "fiveball"
                               << "CT Cash 5" << QSize(492, 149);
+    QTest::newRow("powerball") << "powerball"
+                               << "Powerball" << QSize(492, 157);
 }
 
 void SplashTests::contents() {

@@ -23,6 +23,7 @@ void ViewGameTests::announcedAsDialog_data() {
     QTest::addColumn<QString>("program");
     QTest::newRow("bonusball") << "bonusball";
     QTest::newRow("sixball") << "sixball";
+    QTest::newRow("powerball") << "powerball";
     QTest::newRow("fiveball") << "fiveball";
 }
 

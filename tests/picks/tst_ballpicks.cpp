@@ -37,7 +37,7 @@ QSet<qint16> NumbersAt(const QList<NumberCount>& order, int from, int to) {
 
 void AddBallPrograms() {
     QTest::addColumn<QString>("program");
-    for (const char* name : {"bonusball", "sixball", "fiveball"})
+    for (const char* name : {"bonusball", "sixball", "fiveball", "powerball"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -123,6 +123,10 @@ void BallPickTests::superPoolPositions() {
     const PickTexts& rules = profile.Picks;
     const BallStatistics stats = RandomHistory(game, 60, 11);
     const int n = game.NumberMax;
+    // A band past the end of an order would read beyond it.
+    QVERIFY(rules.SuperBandLow >= 1 && rules.SuperBandLow + 15 <= n);
+    QVERIFY(!game.HasBonusBall() ||
+            (rules.SuperBonusBandLow >= 1 && rules.SuperBonusBandLow + 15 <= game.BonusMax));
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         RandomGenerator random(seed);
         const SuperPools pools = BuildSuperPools(game, rules, stats, random);
@@ -146,7 +150,8 @@ void BallPickTests::superPoolPositions() {
             continue;
         }
         QCOMPARE(pools.Bonus.size(), qsizetype(9));
-        const QSet<qint16> bonusBand = NumbersAt(stats.BonusFrequencyOrder, 14, 29);
+        const QSet<qint16> bonusBand =
+            NumbersAt(stats.BonusFrequencyOrder, rules.SuperBonusBandLow, rules.SuperBonusBandLow + 15);
         for (int j = 1; j <= 3; ++j) {
             QCOMPARE(pools.Bonus[3 * j - 3], stats.BonusFrequencyOrder[game.BonusMax - j].Number);
             QCOMPARE(pools.Bonus[3 * j - 2], stats.BonusOverdueOrder[j - 1].Number);
@@ -275,8 +280,8 @@ void BallPickTests::listedRows() {
     stats[2 - 1] = {7, QDate(2005, 8, 27)};
     const QList<ListRow> rows = PickRows({30, 2}, stats, game.NeverCutoffs.Picks);
     const QString expectedDate = lastDate.isEmpty() ? DateText(lastDrawn) : lastDate;
-    // In the order given, not sorted; the count as a plain decimal, never grouped.
-    const QList<ListRow> expected{{QStringLiteral("30"), QStringLiteral("1234"), expectedDate},
+    // In the order given, not sorted; the count grouped as the counter groups it.
+    const QList<ListRow> expected{{QStringLiteral("30"), QStringLiteral("1,234"), expectedDate},
                                   {QStringLiteral("2"), QStringLiteral("7"), DateText(QDate(2005, 8, 27))}};
     QCOMPARE(rows, expected);
 }

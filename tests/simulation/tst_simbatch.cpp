@@ -2,6 +2,7 @@
 #include "simulation/simbatch.h"
 #include "tests/support/games.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void TestSimBatch::TalliesAddUp_data() {
     QTest::newRow("bonusball 1000") << "bonusball" << 1000 << qint64(5000) << qint64(1000) << qint64(0);
     QTest::newRow("sixball 1000") << "sixball" << 1000 << qint64(6000) << qint64(0) << qint64(0);
     QTest::newRow("fiveball 2500") << "fiveball" << 2500 << qint64(12500) << qint64(0) << qint64(0);
+    QTest::newRow("powerball 1000") << "powerball" << 1000 << qint64(5000) << qint64(1000) << qint64(0);
     QTest::newRow("fourdigit 1000") << "fourdigit" << 1000 << qint64(4000) << qint64(0) << qint64(1000);
     QTest::newRow("threedigit 3000") << "threedigit" << 3000 << qint64(9000) << qint64(0) << qint64(3000);
 }
@@ -84,6 +86,9 @@ void TestSimBatch::PicksOfADrawingAreDistinct_data() {
     QTest::newRow("5 of 53") << 5 << 53;
     QTest::newRow("6 of 44") << 6 << 44;
     QTest::newRow("5 of 35") << 5 << 35;
+    // Numbers past 63 need the mask's second word: a shift past 63 would lose them or let one twice.
+    QTest::newRow("5 of 69") << 5 << 69;
+    QTest::newRow("60 of 69") << 60 << 69;
     // A pool as small as the drawing forces many redraws; every number must still come once.
     QTest::newRow("6 of 6") << 6 << 6;
 }
@@ -104,7 +109,7 @@ void TestSimBatch::PicksOfADrawingAreDistinct() {
 
 void TestSimBatch::SameSeedSameTallies_data() {
     QTest::addColumn<QString>("program");
-    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit"})
+    for (const char* name : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit", "powerball"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -128,7 +133,7 @@ void TestSimBatch::SameSeedSameTallies() {
 
 void TestSimBatch::LongRunIsUniform_data() {
     QTest::addColumn<QString>("program");
-    for (const char* name : {"bonusball", "sixball", "fourdigit", "threedigit"})
+    for (const char* name : {"bonusball", "sixball", "fourdigit", "threedigit", "powerball"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -141,11 +146,15 @@ void TestSimBatch::LongRunIsUniform() {
     RandomGenerator random(99);
     DrawBatch(shape, random, tallies, 2000000);
     if (shape.Family == GameFamily::BallGame) {
-        // 0.9999 quantiles: 52 df 98.0, 43 df 85.6, 41 df 82.9.
-        const double mainBound = shape.PoolMax == 53 ? 98.0 : 85.6;
-        QVERIFY2(ChiSquare(tallies.Main, 1, TallySum(tallies.Main)) < mainBound, "main pool not uniform");
-        if (shape.BonusMax > 0)
-            QVERIFY(ChiSquare(tallies.Bonus, 1, TallySum(tallies.Bonus)) < 82.9);
+        // 0.9999 quantiles by degrees of freedom (pool size - 1).
+        const QHash<int, double> bound{{68, 120.1}, {52, 98.0}, {43, 85.6}, {41, 82.9}, {25, 60.1}};
+        QVERIFY(bound.contains(shape.PoolMax - 1));
+        QVERIFY2(ChiSquare(tallies.Main, 1, TallySum(tallies.Main)) < bound.value(shape.PoolMax - 1),
+                 "main pool not uniform");
+        if (shape.BonusMax > 0) {
+            QVERIFY(bound.contains(shape.BonusMax - 1));
+            QVERIFY(ChiSquare(tallies.Bonus, 1, TallySum(tallies.Bonus)) < bound.value(shape.BonusMax - 1));
+        }
         // No number outside the pool was ever counted, and every one in it was.
         QVERIFY(std::all_of(tallies.Main.begin() + 1, tallies.Main.end(), [](qint32 c) { return c > 0; }));
     } else {

@@ -83,7 +83,7 @@ void TestSimResults::BallResult_data() {
     QTest::addColumn<QString>("label8");
     const QString drawn = DateText(QDate(2003, 5, 2));
     QTest::newRow("bonusball") << "bonusball" << QStringList{"53", "52", "51", "50", "49", "1"}
-                               << QStringList{"53", "53234", drawn} << QStringList{"1", "1234", "Never"}
+                               << QStringList{"53", "53,234", drawn} << QStringList{"1", "1,234", "Never"}
                                << "Top Numbers from Simulated Games"
                                << "Numbers sorted by most picked";
     QTest::newRow("sixball") << "sixball" << QStringList{"44", "43", "42", "41", "40", "39"}

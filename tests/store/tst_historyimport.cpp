@@ -2,14 +2,17 @@
 // applied to each row, and files of another game refused as a whole.
 
 #include "programs/definitions.h"
-#include "store/historyio/csvreader.h"
 #include "store/historyio/historyformats.h"
 #include "store/historyio/historyimport.h"
+#include "store/historyio/importplan.h"
+#include "store/historyio/textlines.h"
 #include "tests/support/games.h"
 
 #include <QBuffer>
+#include <QStringEncoder>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace numora;
@@ -76,6 +79,13 @@ private:
     QByteArray pending_;
 };
 
+// The text in UTF-16 with its byte-order mark, as some spreadsheets save it.
+QByteArray Utf16(const QString& text, bool bigEndian = false) {
+    QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                           QStringConverter::Flag::WriteBom);
+    return encoder(text);
+}
+
 const QByteArray DailyHeader = "Draw Date,Midday Daily #,Midday Daily Sum,Evening Daily #,Evening Daily Sum,"
                                "Midday Win 4 #,Midday Win 4 Sum,Evening Win 4 #,Evening Win 4 Sum\n";
 } // namespace
@@ -84,6 +94,7 @@ class HistoryImportTests : public QObject {
     Q_OBJECT
 
 private slots:
+    void powerballOpenDataKeepsItsPeriodAndDays();
     void readsEachFormat_data();
     void readsEachFormat();
     void refusesAnotherGamesFile_data();
@@ -92,6 +103,14 @@ private slots:
     void readsFileDates();
     void splitsQuotedFields_data();
     void splitsQuotedFields();
+    void leavesOtherPeriodsOut_data();
+    void leavesOtherPeriodsOut();
+    void countsAddUp_data();
+    void countsAddUp();
+    void listsTheLayoutsItKnows_data();
+    void listsTheLayoutsItKnows();
+    void readsLines_data();
+    void readsLines();
     void repeatedLinesAreCountedNotKept();
     void millionBadLinesGiveABoundedReport();
     void overlongLineIsRejectedAndReadingGoesOn();
@@ -170,14 +189,16 @@ void HistoryImportTests::readsEachFormat_data() {
     QTest::newRow("daily numbers, fourdigit: its own columns")
         << "fourdigit" << daily << QStringList{"2005-08-29 MidDay 1234", "2005-08-29 Evening 0077"}
         << QStringList{};
-    QTest::newRow("daily numbers, empty Mid-Day skipped, Mid-Day on a Sunday rejected")
+    QTest::newRow("daily numbers, empty Mid-Day skipped, Mid-Day on a Sunday taken")
         << "threedigit" << DailyHeader + "08/27/2005,,,401,5,,,,\n08/28/2005,12,3,402,6,,,,\n"
-        << QStringList{"2005-08-27 Evening 401", "2005-08-28 Evening 402"}
-        << QStringList{"3: no Mid-Day drawing on a Sunday"};
+        << QStringList{"2005-08-27 Evening 401", "2005-08-28 MidDay 012", "2005-08-28 Evening 402"}
+        << QStringList{};
     QTest::newRow("daily numbers, too many digits")
         << "threedigit" << DailyHeader + "08/29/2005,1234,10,123,6,,,,\n"
         << QStringList{"2005-08-29 Evening 123"}
-        << QStringList{"2: Midday Daily #: \"1234\" is not a number of 3"};
+        << QStringList{
+               "2: Midday Daily #: \"1234\" is not a number of 3 digits (the other drawing of this line "
+               "was read)"};
 
     const QByteArray access = "GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\n";
     QTest::newRow("mdb-export, bonusball")
@@ -199,6 +220,111 @@ void HistoryImportTests::readsEachFormat_data() {
                       "00:00:00\",\"Night\",\"0471\",0,4,7,1\n")
         << QStringList{} << QStringList{"2: neither the Mid-Day nor the Evening drawing"};
 
+    // The lottery's own results page writes the numbers with dashes; other files with bars or in one
+    // quoted field with commas; one line with several faults is one rejection with every reason.
+    const QByteArray lotto = "Draw Date,Winning Numbers\n";
+    QTest::newRow("numbers set apart by \" - \"")
+        << "sixball" << lotto + "6/5/2020,3 - 4 - 15 - 24 - 29 - 33\n"
+        << QStringList{"2020-06-05 3-4-15-24-29-33"} << QStringList{};
+    QTest::newRow("numbers set apart by \"-\"") << "sixball" << lotto + "6/5/2020,3-4-15-24-29-33\n"
+                                                << QStringList{"2020-06-05 3-4-15-24-29-33"} << QStringList{};
+    QTest::newRow("numbers set apart by \"|\"") << "sixball" << lotto + "6/5/2020,3|4|15|24|29|33\n"
+                                                << QStringList{"2020-06-05 3-4-15-24-29-33"} << QStringList{};
+    QTest::newRow("numbers set apart by commas in a quoted field")
+        << "sixball" << lotto + "6/5/2020,\"3, 4, 15, 24, 29, 33\"\n"
+        << QStringList{"2020-06-05 3-4-15-24-29-33"} << QStringList{};
+    QTest::newRow("numbers set apart by tabs in a quoted field")
+        << "sixball" << lotto + "6/5/2020,\"3\t4\t15\t24\t29\t33\"\n"
+        << QStringList{"2020-06-05 3-4-15-24-29-33"} << QStringList{};
+    QTest::newRow("one line, two faults, one rejection")
+        << "sixball" << lotto + "6/5/2020,\"3, x, 15, 24, y, 33\"\n6/9/2020,1 2 3 4 5 6\n"
+        << QStringList{"2020-06-09 1-2-3-4-5-6"}
+        << QStringList{"2: Winning Numbers: \"x\" is not a number; Winning Numbers: \"y\" is not a number"};
+    QTest::newRow("a Multiplier column is left unread in a game without a bonus ball")
+        << "fiveball" << QByteArray("Draw Date,Winning Numbers,Multiplier\n8/20/2003,1 2 3 4 5,2\n")
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{};
+    QTest::newRow("Draw Date and Winning Numbers among other columns")
+        << "fiveball"
+        << QByteArray("Jackpot,Draw Date,Link,Winning Numbers\n$100,8/20/2003,more,01 - 02 - 03 - 04 - 05\n")
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{};
+    QTest::newRow("daily numbers: a bad Mid-Day, a good Evening")
+        << "threedigit" << DailyHeader + "08/27/2005,7x,,401,5,,,,\n"
+        << QStringList{"2005-08-27 Evening 401"}
+        << QStringList{
+               "2: Midday Daily #: \"7x\" is not a number of 3 digits (the other drawing of this line was "
+               "read)"};
+
+    // The results page saved from a browser: links, payouts and a second table around the drawings.
+    const QByteArray page =
+        "<!DOCTYPE html>\n<html><head><title>Results</title><style>td{color:red}</style></head><body>\n"
+        "<table><tr><td>menu</td><td>6/9/2020</td></tr></table>\n"
+        "<table class=results>\n"
+        "<thead><tr><th>Draw Date</th><th>Winning Numbers</th><th>Jackpot</th></tr></thead>\n"
+        "<tr><td><a href='/d/1'>6/9/2020</a></td><td><span>1</span><span>2</span><span>3</span>"
+        "<span>4</span><span>5</span><span>6</span></td><td>$1 Million</td></tr>\n"
+        "<tr><td>6/5/2020<td>3 - 4 - 15 - 24 - 29 - 33<td>$2 Million\n"
+        "<tr><td>6/2/2020</td><td>3 - 4 - 15 - 24 - 29 - 45</td><td></td></tr>\n"
+        "</table><p>Prizes are subject to verification.</p></body></html>\n";
+    QTest::newRow("results page") << "sixball" << page
+                                  << QStringList{"2020-06-09 1-2-3-4-5-6", "2020-06-05 3-4-15-24-29-33"}
+                                  << QStringList{"8: Ball 6: 45 is not within 1 - 44"};
+    QTest::newRow("results page of Powerball, the PowerBall last")
+        << "bonusball"
+        << QByteArray(
+               "<html><body><table><tr><th>Draw Date</th><th>Winning Numbers</th><th>Power Play</th></tr>"
+               "<tr><td>8/20/2003</td><td>05 - 12 - 23 - 34 - 45 - 06</td><td>2</td></tr></table>")
+        << QStringList{"2003-08-20 5-12-23-34-45 PB6"} << QStringList{};
+    QTest::newRow("results page in UTF-16")
+        << "fiveball"
+        << Utf16("<html><body><table><tr><th>Draw Date</th><th>Winning Numbers</th></tr>"
+                 "<tr><td>8/20/2003</td><td>1 - 2 - 3 - 4 - 5</td></tr></table>")
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{};
+
+    // The multi-state game's results text: blank-separated columns, newest first, Power Play unread.
+    QTest::newRow("results text")
+        << "bonusball"
+        << QByteArray("Draw Date   WB1 WB2 WB3 WB4 WB5 PB  PP\n08/23/2003  01  02  03  04  54  07  2\n"
+                      "08/20/2003  05  12  23  34  45  06  3\n")
+        << QStringList{"2003-08-20 5-12-23-34-45 PB6"} << QStringList{"2: Ball 5: 54 is not within 1 - 53"};
+
+    // No header: every line a date, then the numbers; dates in each form; old Mac line ends.
+    QTest::newRow("no header, commas, every date form")
+        << "fiveball"
+        << QByteArray(
+               "8/20/2003,1,2,3,4,5\n08-21-2003,1,2,3,4,6\n2003-08-22,1,2,3,4,7\n2003/08/23,1,2,3,4,8\n"
+               "8/24/03,1,2,3,4,9\n")
+        << QStringList{"2003-08-20 1-2-3-4-5", "2003-08-21 1-2-3-4-6", "2003-08-22 1-2-3-4-7",
+                       "2003-08-23 1-2-3-4-8", "2003-08-24 1-2-3-4-9"}
+        << QStringList{};
+    QTest::newRow("no header, blanks and dashes, CR line ends")
+        << "sixball" << QByteArray("6/5/2020 3 - 4 - 15 - 24 - 29 - 33\r6/9/2020 1 2 3 4 5 6\r")
+        << QStringList{"2020-06-05 3-4-15-24-29-33", "2020-06-09 1-2-3-4-5-6"} << QStringList{};
+    QTest::newRow("no header, rows copied from a page: tabs, the jackpot left unread")
+        << "sixball"
+        << QByteArray("6/5/2020\t3 - 4 - 15 - 24 - 29 - 33\t$2 Million\n6/9/2020\t1 - 2 - 3 - 4 - 5 - 45\t\n")
+        << QStringList{"2020-06-05 3-4-15-24-29-33"} << QStringList{"2: Ball 6: 45 is not within 1 - 44"};
+    QTest::newRow("no header, rows copied from a spreadsheet")
+        << "bonusball" << QByteArray("8/20/2003\t5\t12\t23\t34\t45\t6\n8/23/2003\t1\t2\t3\t4\t5\t7\n")
+        << QStringList{"2003-08-20 5-12-23-34-45 PB6", "2003-08-23 1-2-3-4-5 PB7"} << QStringList{};
+    QTest::newRow("no header, digit game: the drawing, then its digits")
+        << "threedigit" << QByteArray("8/27/2005,Mid-Day,0,4,7\n8/27/2005,Evening,912\n8/28/2005,912\n")
+        << QStringList{"2005-08-27 MidDay 047", "2005-08-27 Evening 912"}
+        << QStringList{"3: it names neither the Mid-Day nor the Evening drawing"};
+    QTest::newRow("rows copied with their header: tabs")
+        << "sixball"
+        << QByteArray(
+               "Draw Date\tWinning Numbers\tJackpot\n6/5/2020\t3 - 4 - 15 - 24 - 29 - 33\t$2 Million\n")
+        << QStringList{"2020-06-05 3-4-15-24-29-33"} << QStringList{};
+    QTest::newRow("UTF-16 with its mark, little end first")
+        << "fiveball" << Utf16("Draw Date,Winning Numbers\r\n8/20/2003,1 2 3 4 5\r\n")
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{};
+    QTest::newRow("UTF-16 with its mark, big end first")
+        << "fiveball" << Utf16("Draw Date,Winning Numbers\n8/20/2003,1 2 3 4 5\n", true)
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{};
+    QTest::newRow("UTF-16 without a mark")
+        << "fiveball" << Utf16("Draw Date,Winning Numbers\n8/20/2003,1 2 3 4 5\n").mid(2)
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{};
+
     QTest::newRow("blank lines skipped, line numbers kept")
         << "fiveball"
         << QByteArray("Draw Date,Winning Numbers\n\n2003-08-20,1 2 3 4 5\n   \n2003-08-21,1 2 3 4 36\n")
@@ -207,7 +333,7 @@ void HistoryImportTests::readsEachFormat_data() {
         << "fiveball"
         << QByteArray("Draw Date,Winning Numbers\n2003-08-20,1 2 3 4 5\n2003-08-20,1 2 3 4 5\n2003-08-20,1 2 "
                       "3 4 6\n")
-        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{"4: line 2 gives the drawing of"};
+        << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{"4: in conflict: line 2 gives the drawing of"};
 }
 
 void HistoryImportTests::readsEachFormat() {
@@ -223,7 +349,7 @@ void HistoryImportTests::readsEachFormat() {
     for (const SourceDrawing& drawing : read.Drawings)
         spelled << Spelled(game, drawing.Value);
     QCOMPARE(spelled, drawings);
-    QCOMPARE(read.RejectedCount, qint64(rejected.size()));
+    QCOMPARE(read.ListedLines, qint64(rejected.size()));
     QCOMPARE(read.Rejected.size(), rejected.size());
     for (int i = 0; i < rejected.size(); ++i) {
         const RejectedRow& row = read.Rejected.at(i);
@@ -231,7 +357,14 @@ void HistoryImportTests::readsEachFormat() {
         const QString reason = rejected.at(i).section(QLatin1Char(':'), 1).trimmed();
         QCOMPARE(QString::number(row.Line), line);
         QVERIFY2(row.Reason.contains(reason), qPrintable(row.Reason));
-        QVERIFY2(!row.Text.isEmpty() && file.contains(row.Text.toUtf8()), qPrintable(row.Text));
+        // The text as the line (or the table row's cells) holds it.
+        const QString text = file.startsWith("\xFF\xFE")
+                                 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(file.constData() + 2),
+                                                      (file.size() - 2) / 2)
+                                 : QString::fromUtf8(file);
+        QVERIFY(!row.Text.isEmpty());
+        for (const QString& piece : row.Text.split(QStringLiteral(" | ")))
+            QVERIFY2(text.contains(piece), qPrintable(row.Text));
     }
 }
 
@@ -244,9 +377,12 @@ void HistoryImportTests::refusesAnotherGamesFile_data() {
         << QByteArray("Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\nPowerball,2003-08-20,5,12,23,"
                       "34,45,6\n")
         << "a history of Cash 5 has Game, GameDate, Ball1, Ball2, Ball3, Ball4, Ball5";
-    QTest::newRow("Powerball open data into Lotto Classic")
-        << "sixball" << QByteArray("Draw Date,Winning Numbers,Multiplier\n09/13/2003,01 12 23 34 45 06,\n")
-        << "Multiplier column";
+    QTest::newRow("Powerball open data into Lotto Classic: its numbers and days tell")
+        << "sixball"
+        << QByteArray("Draw Date,Winning Numbers,Multiplier\n09/13/2003,01 12 23 34 45 06,\n"
+                      "09/17/2003,02 13 24 35 53 07,2\n09/20/2003,03 14 25 36 47 08,\n")
+        << "it holds 6-number drawings of 1–53 on Wednesdays and Saturdays; this program keeps Lotto Classic "
+           "of 1–44 drawn on Tuesdays and Fridays";
     QTest::newRow("Lotto open data into Cash 5")
         << "fiveball" << QByteArray("Draw Date,Winning Numbers\n08/19/2003,01 12 23 34 40 44\n")
         << "line 2 has 6 numbers, but Cash 5 draws 5 numbers";
@@ -273,8 +409,21 @@ void HistoryImportTests::refusesAnotherGamesFile_data() {
     QTest::newRow("Powerball mdb-export into Lotto Classic")
         << "sixball" << QByteArray("GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\n") << "no column Ball6";
     QTest::newRow("no header we know")
-        << "bonusball" << QByteArray("hello,world\n1,2\n") << "no history format";
+        << "bonusball" << QByteArray("hello,world\n1,2\n")
+        << "its first line names no layout this program knows. It reads:\n  history export, such as: "
+           "Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\n";
     QTest::newRow("empty file") << "bonusball" << QByteArray() << "empty";
+    QTest::newRow("another state's Cash 5 of 1-39")
+        << "fiveball"
+        << QByteArray(
+               "Draw Date,Winning Numbers\n8/20/2003,1 2 3 4 39\n8/21/2003,5 6 7 8 9\n8/22/2003,1 2 3 36 37\n"
+               "8/23/2003,10 11 12 13 38\n")
+        << "this is not a history of Cash 5: it holds 5-number drawings of 1–39; this program keeps Cash 5 "
+           "of 1–35";
+    QTest::newRow("a page without the drawings' table")
+        << "fiveball"
+        << QByteArray("<html><body><table><tr><th>Date</th><th>Prize</th></tr></table></body></html>")
+        << "the page holds no table with a \"Draw Date\" and a \"Winning Numbers\" column";
 }
 
 void HistoryImportTests::refusesAnotherGamesFile() {
@@ -302,8 +451,11 @@ void HistoryImportTests::readsFileDates_data() {
     QTest::newRow("words") << "Aug 20 2003" << QDate();
     QTest::newRow("ISO with a time") << "2003-08-20T00:00:00" << QDate(2003, 8, 20);
     QTest::newRow("US with a time of day") << " 11/1/1997 12:00:00 AM" << QDate(1997, 11, 1);
-    QTest::newRow("year first with slashes") << "2003/08/20" << QDate();
-    QTest::newRow("month first with dashes") << "8-20-2003" << QDate();
+    QTest::newRow("year first with slashes") << "2003/08/20" << QDate(2003, 8, 20);
+    QTest::newRow("month first with dashes") << "08-20-2003" << QDate(2003, 8, 20);
+    QTest::newRow("month first with dashes, one-digit month") << "8-20-2003" << QDate(2003, 8, 20);
+    QTest::newRow("month first with dashes and a two-digit year") << "08-20-03" << QDate();
+    QTest::newRow("year first, three-digit day") << "2003-08-200" << QDate();
     QTest::newRow("something glued on") << "8/20/2003x" << QDate();
     QTest::newRow("no year") << "8/20/" << QDate();
 }
@@ -330,6 +482,214 @@ void HistoryImportTests::splitsQuotedFields() {
     QCOMPARE(SplitCsvLine(line), fields);
 }
 
+void HistoryImportTests::leavesOtherPeriodsOut_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("drawings");
+    QTest::addColumn<QStringList>("periods"); // "name: count"
+    QTest::addColumn<QStringList>("rejected");
+
+    const QByteArray header = "Draw Date,Winning Numbers,Multiplier\n";
+    QTest::newRow("bonusball keeps 11/1/1997 to 8/31/2005")
+        << "bonusball"
+        << header +
+               "10/29/1997,01 02 03 04 45 45,\n11/01/1997,22 25 28 33 37 20,\n08/31/2005,13 17 19 41 50 13,\n"
+               "09/03/2005,01 02 03 04 05 06,2\n01/07/2009,10 20 30 40 59 39,2\n10/07/2015,01 02 03 04 69 "
+               "26,3\n"
+        << QStringList{"1997-11-01 22-25-28-33-37 PB20", "2005-08-31 13-17-19-41-50 PB13"}
+        << QStringList{"5 of 45 + 45: 1", "5 of 55 + 42: 1", "5 of 59 + 39: 1", "5 of 69 + 26: 1"}
+        << QStringList{};
+    QTest::newRow("a row of another period is left out even where its numbers fit")
+        << "bonusball" << header + "06/14/2008,01 02 03 04 05 06,\n"
+        << QStringList{} << QStringList{"5 of 55 + 42: 1"} << QStringList{};
+    QTest::newRow("a period's own ranges: 50 was no number of the 5 of 49 game")
+        << "bonusball" << header + "11/05/1997,01 02 03 04 50 06,\n11/08/1997,01 02 03 04 49 06,\n"
+        << QStringList{"1997-11-08 1-2-3-4-49 PB6"} << QStringList{}
+        << QStringList{"2: Ball 5: 50 is not within 1 - 49"};
+    QTest::newRow("before the game began")
+        << "bonusball" << header + "04/18/1992,01 02 03 04 05 06,\n"
+        << QStringList{} << QStringList{} << QStringList{"2: Powerball held no drawing on 4/18/1992"};
+    QTest::newRow("a future date is rejected, whatever its period")
+        << "bonusball" << header + "07/02/2025,01 02 03 04 05 06,\n"
+        << QStringList{} << QStringList{} << QStringList{"2: the date is later than today"};
+    QTest::newRow("the other games have one period")
+        << "fiveball" << QByteArray("Draw Date,Winning Numbers\n01/07/1970,1 2 3 4 5\n06/20/2025,1 2 3 4 5\n")
+        << QStringList{"1970-01-07 1-2-3-4-5", "2025-06-20 1-2-3-4-5"} << QStringList{} << QStringList{};
+}
+
+void HistoryImportTests::leavesOtherPeriodsOut() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, drawings);
+    QFETCH(QStringList, periods);
+    QFETCH(QStringList, rejected);
+    const GameDefinition& game = GameNamed(program);
+    const HistoryFile read = Read(game, file);
+    QCOMPARE(read.Fatal, QString());
+    QStringList spelled;
+    for (const SourceDrawing& drawing : read.Drawings)
+        spelled << Spelled(game, drawing.Value);
+    QCOMPARE(spelled, drawings);
+    QStringList counted;
+    for (const PeriodCount& period : read.OtherPeriods)
+        counted << QStringLiteral("%1: %2").arg(period.Name).arg(period.Count);
+    QCOMPARE(counted, periods);
+    QStringList reasons;
+    for (const RejectedRow& row : read.Rejected)
+        reasons << QStringLiteral("%1: %2").arg(row.Line).arg(row.Reason);
+    QCOMPARE(reasons, rejected);
+}
+
+void HistoryImportTests::countsAddUp_data() {
+    readsEachFormat_data();
+    // Stored already, in conflict with the store, repeated and in conflict within the file, of
+    // other periods and rejected, all in one file.
+    QTest::newRow("every kind at once")
+        << "bonusball"
+        << QByteArray(
+               "Draw Date,Winning Numbers,Multiplier\n08/20/2003,05 12 23 34 45 06,\n"
+               "08/23/2003,05 12 23 34 45 07,\n08/27/2003,01 02 03 04 05 06,\n08/27/2003,01 02 03 04 05 06,\n"
+               "08/30/2003,01 02 03 04 05 06,\n08/30/2003,01 02 03 04 05 07,\n09/03/2005,01 02 03 04 05 06,\n"
+               "09/06/2003,01 02 03 04 05 99,\n09/10/2003,x 02 03 04 05 06,\n")
+        << QStringList{} << QStringList{};
+}
+
+void HistoryImportTests::countsAddUp() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, file);
+    const GameDefinition& game = GameNamed(program);
+    HistoryFile read = Read(game, file);
+    if (!read.Fatal.isEmpty())
+        QSKIP("the file is refused whole");
+    QCOMPARE(read.Found, qint64(read.Drawings.size()) + read.Repeated + read.Conflicting +
+                             read.OtherPeriodCount() + read.RejectedCount);
+    // Against a store that holds the first drawing read, and the second with other numbers.
+    QList<Drawing> stored;
+    for (int i = 0; i < std::min<qsizetype>(2, read.Drawings.size()); ++i) {
+        Drawing drawing = read.Drawings.at(i).Value;
+        if (i == 1) {
+            if (game.IsDigitGame())
+                drawing.StrNum = drawing.StrNum == QString(game.BallCount, '1')
+                                     ? QString(game.BallCount, '2')
+                                     : QString(game.BallCount, '1');
+            else
+                drawing.Ball[0] = *drawing.Ball[0] == 1 ? 2 : 1;
+        }
+        stored << drawing;
+    }
+    const qint64 found = read.Found;
+    const ImportPlan plan = PlanImport(game, std::move(read), stored);
+    QCOMPARE(found, plan.AlreadyStored + plan.File.Repeated + plan.New.size() + plan.File.OtherPeriodCount() +
+                        plan.Conflicts() + plan.File.RejectedCount);
+    // The report says so, in that order.
+    const QStringList summary = ImportSummary(plan, game);
+    const auto lineStarting = [&](const QString& start, qsizetype from) {
+        for (qsizetype i = from; i < summary.size(); ++i)
+            if (summary.at(i).startsWith(start))
+                return i;
+        return qsizetype(-1);
+    };
+    qsizetype at = 0;
+    qint64 sum = 0;
+    for (const QString name : {"Already in the store: ", "Repeated in the file: ", "New drawings to import: ",
+                               "Of other periods: ", "In conflict: ", "Rejected: "}) {
+        const qsizetype line = lineStarting(name, at);
+        QVERIFY2(line > at, qPrintable(summary.join('\n')));
+        sum += summary.at(line).mid(name.size()).toLongLong();
+        at = line;
+    }
+    QCOMPARE(sum, found);
+    QVERIFY(summary.value(lineStarting("Drawings found: ", 0))
+                .startsWith(QStringLiteral("Drawings found: %1").arg(found)));
+}
+
+void HistoryImportTests::listsTheLayoutsItKnows_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("examples");
+    QTest::newRow("bonusball") << "bonusball"
+                               << QStringList{"Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall",
+                                              "Draw Date,Winning Numbers,Multiplier",
+                                              "Draw Date and Winning Numbers",
+                                              "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Powerball",
+                                              "Draw Date   WB1 WB2 WB3 WB4 WB5 PB  PP",
+                                              "GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall",
+                                              "6/5/2020,3,7,11,15,19,6"};
+    QTest::newRow("threedigit") << "threedigit"
+                                << QStringList{"Game,GameDate,Instance,StrNum,Ball1,Ball2,Ball3",
+                                               "Draw Date,Midday Daily #,Evening Daily #",
+                                               "Draw Date,Drawing,Ball 1,Ball 2,Ball 3",
+                                               "GameDate,Instance,StrNum,Ball1,Ball2,Ball3",
+                                               "6/5/2020,Evening,012"};
+}
+
+void HistoryImportTests::listsTheLayoutsItKnows() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, examples);
+    const HistoryFile read = Read(GameNamed(program), "Datum;Zahlen\n01.02.2003;1 2 3\n");
+    const QStringList lines = read.Fatal.split('\n');
+    QCOMPARE(lines.first(), QString("its first line names no layout this program knows. It reads:"));
+    QCOMPARE(lines.size() - 1, examples.size());
+    for (int i = 0; i < examples.size(); ++i)
+        QVERIFY2(lines.at(i + 1).startsWith("  ") && lines.at(i + 1).contains(examples.at(i)),
+                 qPrintable(lines.at(i + 1)));
+}
+
+// A device that gives its bytes a few at a time, so that a line end falls between two reads.
+class TrickleDevice : public QIODevice {
+public:
+    explicit TrickleDevice(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return bytes_.size() - at_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (at_ >= bytes_.size())
+            return -1;
+        const qint64 n = std::min<qint64>({maxSize, 3, bytes_.size() - at_});
+        memcpy(data, bytes_.constData() + at_, size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
+void HistoryImportTests::readsLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("CR only") << QByteArray("a\rb\r\rc") << QStringList{"a", "b", "", "c"};
+    QTest::newRow("no end on the last line") << QByteArray("a\nb") << QStringList{"a", "b"};
+    QTest::newRow("UTF-8 mark dropped") << QByteArray("\xEF\xBB\xBF"
+                                                      "a\n")
+                                        << QStringList{"a"};
+    QTest::newRow("UTF-8 letters") << QByteArray("caf\xC3\xA9\n")
+                                   << QStringList{QString::fromUtf8("caf\xC3\xA9")};
+    QTest::newRow("UTF-16, little end first") << Utf16("a\r\nb\rc") << QStringList{"a", "b", "c"};
+    QTest::newRow("UTF-16, big end first") << Utf16("a\nb", true) << QStringList{"a", "b"};
+}
+
+void HistoryImportTests::readsLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    TrickleDevice device(bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    TextLineReader reader(device);
+    QStringList read;
+    QString line;
+    bool tooLong = false;
+    while (reader.Next(line, tooLong)) {
+        QVERIFY(!tooLong);
+        read << line;
+    }
+    QCOMPARE(read, lines);
+    QCOMPARE(reader.LineNumber(), lines.size());
+}
+
 void HistoryImportTests::repeatedLinesAreCountedNotKept() {
     // A million lines of one drawing: one kept, the rest counted.
     RepeatingDevice device("Draw Date,Winning Numbers\n", "2003-08-20,1 2 3 4 5\n", 1000000);
@@ -342,7 +702,8 @@ void HistoryImportTests::repeatedLinesAreCountedNotKept() {
 }
 
 void HistoryImportTests::millionBadLinesGiveABoundedReport() {
-    RepeatingDevice device("Draw Date,Winning Numbers\n", "2003-08-20,1 2 3 4 99\n", 1000000);
+    // Numbers that are none: a file of typing errors, not of another game's drawings.
+    RepeatingDevice device("Draw Date,Winning Numbers\n", "2003-08-20,1 2 3 4 x\n", 1000000);
     QVERIFY(device.open(QIODevice::ReadOnly));
     const HistoryFile read = ReadHistoryFile(FiveballDefinition(), {}, device, Today);
     QCOMPARE(read.RejectedCount, 1000000);
@@ -353,7 +714,7 @@ void HistoryImportTests::millionBadLinesGiveABoundedReport() {
 
 void HistoryImportTests::overlongLineIsRejectedAndReadingGoesOn() {
     QByteArray file = "Draw Date,Winning Numbers\n2003-08-20,1 2 3 4 5" +
-                      QByteArray(3 * CsvLineReader::MaxLineBytes, ' ') + "\n2003-08-21,1 2 3 4 5\n";
+                      QByteArray(3 * TextLineReader::MaxLineLength, ' ') + "\n2003-08-21,1 2 3 4 5\n";
     const HistoryFile read = Read(FiveballDefinition(), file);
     QCOMPARE(read.RejectedCount, 1);
     QCOMPARE(read.Rejected.first().Line, 2);
@@ -361,6 +722,36 @@ void HistoryImportTests::overlongLineIsRejectedAndReadingGoesOn() {
     QCOMPARE(read.Rejected.first().Text.size(), HistoryFile::ListedTextLength);
     QCOMPARE(read.Drawings.size(), 1);
     QCOMPARE(read.Drawings.first().Line, 3);
+}
+
+// An open-data sample of the Powerball from 2014 to 2022, read by today's Powerball program: the
+// rows of the older periods stay out, a Monday counts only from 8/23/2021 on, and the multiplier
+// column is ignored.
+void HistoryImportTests::powerballOpenDataKeepsItsPeriodAndDays() {
+    const GameDefinition& game = PowerballDefinition();
+    const HistoryFile read = Read(game, "Draw Date,Winning Numbers,Multiplier\n"
+                                        "01/04/2014,08 14 21 52 57 34,3\n" // 5 of 59 + 35
+                                        "10/03/2015,12 14 19 20 45 11,2\n" // the last drawing before
+                                        "10/07/2015,18 30 40 48 52 09,2\n"
+                                        "10/10/2015,12 28 31 44 66 20,3\n"
+                                        "08/16/2021,05 10 20 30 40 01,2\n" // a Monday before Mondays
+                                        "08/21/2021,07 15 22 35 61 08,2\n"
+                                        "08/23/2021,04 19 42 62 69 26,3\n" // the first Monday
+                                        "12/31/2022,13 33 37 53 62 18,10\n");
+    QVERIFY2(read.Fatal.isEmpty(), qPrintable(read.Fatal));
+    QCOMPARE(read.Format, std::optional<HistoryFormat>(HistoryFormat::WinningNumbers));
+    const auto monday = std::find_if(read.Rejected.begin(), read.Rejected.end(),
+                                     [](const RejectedRow& row) { return row.Line == 6; });
+    QVERIFY(monday != read.Rejected.end());
+    QVERIFY2(monday->Reason.contains(QStringLiteral("Monday")), qPrintable(monday->Reason));
+    QStringList kept;
+    for (const SourceDrawing& drawing : read.Drawings)
+        kept << Spelled(game, drawing.Value);
+    // Only the Monday before Mondays is refused; the older periods' rows are left out, not refused.
+    QCOMPARE(read.RejectedCount, qint64(1));
+    QCOMPARE(kept, (QStringList{"2015-10-07 18-30-40-48-52 PB9", "2015-10-10 12-28-31-44-66 PB20",
+                                "2021-08-21 7-15-22-35-61 PB8", "2021-08-23 4-19-42-62-69 PB26",
+                                "2022-12-31 13-33-37-53-62 PB18"}));
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTests)

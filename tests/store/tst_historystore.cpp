@@ -24,6 +24,7 @@ private slots:
     void openCreatesEmptyStore_data();
     void openCreatesEmptyStore();
     void openUsesStoreInAnyCase();
+    void gamesOfOneNameKeepTheirOwnFiles();
     void openGivesTableToEmptyDatabase();
     void openLeavesUnusableFileAlone_data();
     void openLeavesUnusableFileAlone();
@@ -49,6 +50,26 @@ void HistoryStoreTests::openCreatesEmptyStore_data() {
     QTest::newRow("threedigit") << &ThreedigitDefinition() << "CtP3-combined.sqlite";
     QTest::newRow("sixball") << &SixballDefinition() << "CTLotto.sqlite";
     QTest::newRow("fiveball") << &FiveballDefinition() << "CTcash5.sqlite";
+    QTest::newRow("powerball") << &PowerballDefinition() << "Powerball2015.sqlite";
+}
+
+// bonusball and powerball both play Powerball, each its own period: neither reads the other's file.
+void HistoryStoreTests::gamesOfOneNameKeepTheirOwnFiles() {
+    QTemporaryDir dir;
+    QCOMPARE(SeedStore(BonusballDefinition(), QDir(dir.path()),
+                       {BallDrawing(QDate(2003, 3, 15), {4, 12, 19, 33, 53}, 42)}),
+             QString());
+    HistoryStore today(PowerballDefinition(), QDir(dir.path()));
+    QCOMPARE(today.Open(), StoreOpening::Created);
+    QVERIFY(today.ReadAll().Value->isEmpty());
+    QVERIFY(today.Append(BallDrawing(QDate(2021, 8, 23), {1, 2, 3, 4, 69}, 26)).Ok());
+    HistoryStore old(BonusballDefinition(), QDir(dir.path()));
+    QCOMPARE(old.Open(), StoreOpening::Opened);
+    QCOMPARE(old.ReadAll().Value->size(), qsizetype(1));
+    QCOMPARE(today.ReadAll().Value->size(), qsizetype(1));
+    // The seeding append left bonusball's own backup beside its store.
+    QCOMPARE(StoreFiles(QDir(dir.path())),
+             (QStringList{"Powerball.bak", "Powerball.sqlite", "Powerball2015.bak", "Powerball2015.sqlite"}));
 }
 
 void HistoryStoreTests::openCreatesEmptyStore() {

@@ -56,6 +56,10 @@ void StoreAppendTests::writesTheGamesColumns_data() {
     QTest::newRow("fiveball") << &FiveballDefinition() << BallDrawing(QDate(2003, 3, 13), {35, 1, 2, 3, 4})
                               << QVariantList{"2003-03-13", n(35), n(1), n(2), n(3),
                                               n(4),         null,  null, null, null};
+    QTest::newRow("powerball") << &PowerballDefinition()
+                               << BallDrawing(QDate(2021, 8, 23), {4, 12, 19, 66, 69}, 26)
+                               << QVariantList{"2021-08-23", n(4), n(12), n(19), n(66),
+                                               n(69),        null, n(26), null,  null};
     QTest::newRow("fourdigit evening 0073")
         << &FourdigitDefinition() << DigitDrawing(QDate(2003, 3, 12), "0073", "Evening")
         << QVariantList{"2003-03-12", n(0), n(0), n(7), n(3), null, null, null, "0073", "Evening"};
@@ -89,6 +93,7 @@ void StoreAppendTests::backupHoldsTheStoreBeforeEachAppend_data() {
     QTest::newRow("fiveball") << &FiveballDefinition() << "";
     QTest::newRow("fourdigit") << &FourdigitDefinition() << "";
     QTest::newRow("threedigit") << &ThreedigitDefinition() << "";
+    QTest::newRow("powerball") << &PowerballDefinition() << "Powerball2015.bak";
 }
 
 void StoreAppendTests::backupHoldsTheStoreBeforeEachAppend() {

@@ -35,7 +35,7 @@ struct History {
             corrected = target;
             corrected.Ball[1] = 30; // 10, 30, 12, ... is still a valid drawing
             if (game.HasBonusBall())
-                corrected.PowerBall = 41;
+                corrected.PowerBall = game.BonusMax - 1;
         }
     }
     const GameDefinition& game;
@@ -62,7 +62,7 @@ void StoreCorrectTests::changesExactlyOneRowAfterTheBackup_data() {
     QTest::addColumn<bool>("remove"); // else replace
     for (const GameDefinition* game :
          {&BonusballDefinition(), &FourdigitDefinition(), &ThreedigitDefinition(), &SixballDefinition(),
-          &FiveballDefinition()}) {
+          &FiveballDefinition(), &PowerballDefinition()}) {
         QTest::addRow("%s: correct", qPrintable(game->ExecutableName)) << game << false;
         QTest::addRow("%s: delete", qPrintable(game->ExecutableName)) << game << true;
     }

@@ -3,7 +3,9 @@
 // binary is its own child: started with --append-child it appends drawings and reports each one
 // that went in; started with --hold-child it holds the write lock for a given time.
 #include "programs/definitions.h"
+#include "store/historyio/importplan.h"
 #include "store/historystore.h"
+#include "tests/store/storefixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/seedstore.h"
 
@@ -17,7 +19,12 @@
 #include <QThread>
 
 #include <cstdio>
+#include <iostream>
 #include <random>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace numora;
 using namespace numora::testing;
@@ -79,6 +86,65 @@ int RunHoldChild(const QStringList& arguments) {
     return 0;
 }
 
+// The import child: reads and plans the file, says "ready", waits for a line on its input and
+// then stores, as the command line does; prints the report's figures and its exit code.
+int RunImportChild(const QStringList& arguments) {
+    if (arguments.size() < 4)
+        return 2;
+    if (arguments.size() > 4) {
+        // Another user, importing into a folder the administrator shares.
+        const gid_t gid = gid_t(arguments[4].toUInt());
+        const uid_t uid = uid_t(arguments[4].toUInt());
+        if (::setgid(gid) != 0 || ::setuid(uid) != 0)
+            return 3;
+    }
+    HistoryStore store(Game(), QDir(arguments[2]));
+    ImportPlan plan = PrepareImport(Game(), {}, arguments[3], store, QDate(2025, 6, 30));
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    const StoreResult<StoreDone> done = CarryOutImport(Game(), store, plan);
+    std::printf("new %lld stored %lld conflicts %lld\n%s\ncode %d\n", qint64(plan.New.size()),
+                plan.AlreadyStored, plan.Conflicts(), qPrintable(done.Ok() ? ImportedText(plan) : done.Error),
+                ImportExitCode(plan, !done.Ok()));
+    return 0;
+}
+
+// What an import child said: "new", "stored", "conflicts", "code".
+QHash<QString, qint64> Figures(const QByteArray& output) {
+    QHash<QString, qint64> figures;
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        for (qsizetype i = 0; i + 1 < words.size(); i += 2)
+            if (words.at(i) == "new" || words.at(i) == "stored" || words.at(i) == "conflicts" ||
+                words.at(i) == "code")
+                figures[QString::fromLatin1(words.at(i))] = words.at(i + 1).toLongLong();
+    }
+    return figures;
+}
+
+// Every drawing day of bonusball's period, as an open-data file; `shift` changes the numbers.
+QByteArray PeriodFile(int shift) {
+    QByteArray file = "Draw Date,Winning Numbers,Multiplier\n";
+    int k = 0;
+    for (QDate day(1997, 11, 1); day <= QDate(2005, 8, 31); day = day.addDays(1)) {
+        if (!Game().IsDrawingDay(day))
+            continue;
+        const int first = 1 + (k++ + shift) % 40;
+        file += day.toString("MM/dd/yyyy").toLatin1() + ',';
+        for (int i = 0; i < 5; ++i)
+            file += QByteArray::number(first + i) + ' ';
+        file += QByteArray::number(1 + k % 42) + ",\n";
+    }
+    return file;
+}
+
+QString Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
 QSet<int> Reported(const QByteArray& output) {
     QSet<int> added;
     for (const QByteArray& line : output.split('\n')) {
@@ -121,6 +187,9 @@ private slots:
     void twoProgramsAppendingAtOnceBothLand();
     void lockHeldByAnotherProgram_data();
     void lockHeldByAnotherProgram();
+    void twoImportsAtOnceStoreEachDrawingOnce_data();
+    void twoImportsAtOnceStoreEachDrawingOnce();
+    void aBackupThatCannotBeReplacedIsReported();
 };
 
 void StoreProcessTests::killedDuringAppendsLosesNothing() {
@@ -278,12 +347,106 @@ void StoreProcessTests::lockHeldByAnotherProgram() {
     QCOMPARE(after.Value->size(), waitedFor ? 3 : 2);
 }
 
+void StoreProcessTests::twoImportsAtOnceStoreEachDrawingOnce_data() {
+    QTest::addColumn<bool>("conflicting"); // the second file gives other numbers for the same dates
+    QTest::newRow("the same file twice") << false;
+    QTest::newRow("two files with other numbers for the same dates") << true;
+}
+
+void StoreProcessTests::twoImportsAtOnceStoreEachDrawingOnce() {
+    QFETCH(bool, conflicting);
+    constexpr int Trials = 5;
+    for (int trial = 0; trial < Trials; ++trial) {
+        QTemporaryDir dir;
+        HistoryStore store(Game(), QDir(dir.path()));
+        QCOMPARE(store.Open(), StoreOpening::Created);
+        const QString first = Write(QDir(dir.path()).filePath("one.csv"), PeriodFile(0));
+        const QString second = Write(QDir(dir.path()).filePath("two.csv"), PeriodFile(conflicting ? 7 : 0));
+        const qint64 drawings = PeriodFile(0).count('\n') - 1;
+        QProcess one, two;
+        for (auto [child, file] : {std::pair{&one, first}, std::pair{&two, second}}) {
+            child->setProgram(QCoreApplication::applicationFilePath());
+            child->setArguments({QStringLiteral("--import-child"), dir.path(), file});
+            child->start();
+            QVERIFY2(child->waitForStarted(), qPrintable(child->errorString()));
+        }
+        // Both have read and planned against the empty store before either stores anything.
+        for (QProcess* child : {&one, &two})
+            while (!child->canReadLine())
+                QVERIFY(child->waitForReadyRead(60000));
+        for (QProcess* child : {&one, &two})
+            child->write("go\n");
+        QHash<QString, qint64> said[2];
+        int i = 0;
+        for (QProcess* child : {&one, &two}) {
+            QVERIFY(child->waitForFinished(120000));
+            QCOMPARE(child->exitCode(), 0);
+            said[i++] = Figures(child->readAllStandardOutput());
+        }
+        const QHash<QDate, int> dates = StoredDates(store.FilePath());
+        QCOMPARE(qint64(dates.size()), drawings);
+        for (auto it = dates.cbegin(); it != dates.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key().toString(Qt::ISODate)));
+        // One of them stored every drawing; the other found them stored already, or in conflict.
+        QCOMPARE(said[0]["new"] + said[1]["new"], drawings);
+        const int winner = said[0]["new"] == drawings ? 0 : 1;
+        const QHash<QString, qint64>& other = said[1 - winner];
+        QCOMPARE(said[winner]["code"], 0);
+        QCOMPARE(other["new"], 0);
+        if (conflicting) {
+            QCOMPARE(other["conflicts"], drawings);
+            QCOMPARE(other["code"], 1);
+        } else {
+            QCOMPARE(other["stored"], drawings);
+            QCOMPARE(other["code"], 0);
+        }
+    }
+}
+
+void StoreProcessTests::aBackupThatCannotBeReplacedIsReported() {
+    if (::geteuid() != 0)
+        QSKIP("only the administrator can give the backup to another user");
+    // A folder all may write to but each may only replace their own files, as /tmp is: the backup
+    // belongs to the administrator, the import is run by another user.
+    QTemporaryDir shared;
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    HistoryStore store(Game(), QDir(shared.path()));
+    QCOMPARE(SeedStore(Game(), QDir(shared.path()), {}), QString());
+    QCOMPARE(::chmod(QFile::encodeName(store.FilePath()).constData(), 0666), 0);
+    QVERIFY(QFile::copy(store.FilePath(), store.BackupPath()));
+    const QByteArray backupBefore = FileBytes(store.BackupPath());
+    const QString file = Write(QDir(shared.path()).filePath("history.csv"), PeriodFile(0));
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--import-child"), shared.path(), file, QStringLiteral("65534")});
+    child.start();
+    QVERIFY(child.waitForStarted());
+    child.write("go\n");
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAllStandardOutput();
+    QCOMPARE(child.exitCode(), 0);
+    const QHash<QString, qint64> said = Figures(output);
+    QVERIFY2(said["new"] > 800, output.constData());
+    // Stored, and the report says the backup is old; the exit code says something is wrong.
+    QVERIFY2(output.contains("The drawings were stored, but the backup copy \"Powerball.bak\" could not be "
+                             "replaced (") &&
+                 output.contains("): it is older than the drawing history."),
+             output.constData());
+    QCOMPARE(said["code"], 1);
+    QCOMPARE(qint64(StoredDates(store.FilePath()).size()), said["new"]);
+    QCOMPARE(FileBytes(store.BackupPath()), backupBefore);
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--append-child") == 0)
         return RunAppendChild(app.arguments());
     if (argc > 1 && qstrcmp(argv[1], "--hold-child") == 0)
         return RunHoldChild(app.arguments());
+    if (argc > 1 && qstrcmp(argv[1], "--import-child") == 0)
+        return RunImportChild(app.arguments());
     StoreProcessTests tests;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tests, argc, argv);

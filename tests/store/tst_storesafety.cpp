@@ -85,6 +85,7 @@ private slots:
     void nameTakenByWhatIsNotAFile_data();
     void nameTakenByWhatIsNotAFile();
     void linkToAStoreFileIsTheStore();
+    void linkAnotherUserPlantedIsNotFollowed();
 };
 
 void StoreSafetyTests::damagedStoreIsRefusedAndKeepsTheBackup_data() {
@@ -193,9 +194,9 @@ void StoreSafetyTests::backupThatCannotBeReplacedIsTold_data() {
     QTest::addColumn<QString>("done");
     QTest::addColumn<int>("rowsAfter");
     QTest::newRow("append") << "append"
-                            << "The drawing was added, but" << 3;
+                            << "The drawing was stored, but" << 3;
     QTest::newRow("import") << "import"
-                            << "The drawings were added, but" << 4;
+                            << "The drawings were stored, but" << 4;
     QTest::newRow("correction") << "correct"
                                 << "The drawing was corrected, but" << 2;
     QTest::newRow("deletion") << "delete"
@@ -232,9 +233,9 @@ void StoreSafetyTests::backupThatCannotBeReplacedIsTold() {
             result = store.Remove(DrawingOf(game, 2));
     }
     QVERIFY2(result.Ok(), qPrintable(result.Error));
-    const QString& note = result.Value->Note;
+    const QString& note = result.Value->BackupNote;
     QVERIFY2(note.startsWith(done), qPrintable(note));
-    QVERIFY2(note.contains("the backup copy \"Powerball.bak\" could not be updated"), qPrintable(note));
+    QVERIFY2(note.contains("the backup copy \"Powerball.bak\" could not be replaced ("), qPrintable(note));
     QVERIFY2(note.contains(QStringLiteral("The previous backup copy is still \"Powerball.bak\" in %1.")
                                .arg(QDir::toNativeSeparators(QDir(dir.path()).absolutePath()))),
              qPrintable(note));
@@ -243,8 +244,8 @@ void StoreSafetyTests::backupThatCannotBeReplacedIsTold() {
     // Nothing is left of the copy that could not be placed, and the next change updates the backup.
     QCOMPARE(Files(dir.path()), QStringList({"Powerball.bak", "Powerball.sqlite"}));
     const auto next = store.Append(DrawingOf(game, 9));
-    QVERIFY2(next.Ok() && next.Value->Note.isEmpty(),
-             qPrintable(next.Error + next.Value.value_or(StoreDone{}).Note));
+    QVERIFY2(next.Ok() && next.Value->BackupNote.isEmpty(),
+             qPrintable(next.Error + next.Value.value_or(StoreDone{}).BackupNote));
     QVERIFY(FileBytes(store.BackupPath()) != backupBefore);
 }
 
@@ -398,6 +399,35 @@ void StoreSafetyTests::linkToAStoreFileIsTheStore() {
                  .value(0)
                  .toInt(),
              3);
+}
+
+void StoreSafetyTests::linkAnotherUserPlantedIsNotFollowed() {
+    if (::geteuid() != 0)
+        QSKIP("only the administrator can give a link to another user");
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(folder.mkdir("data"));
+    QCOMPARE(
+        SeedStore(SixballDefinition(), QDir(folder.filePath("data")), DrawingsOf(SixballDefinition(), 0, 2)),
+        QString());
+    const QString link = folder.filePath("CTLotto.sqlite");
+    QVERIFY(QFile::link(folder.filePath("data/CTLotto.sqlite"), link));
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    HistoryStore store(SixballDefinition(), folder);
+    QCOMPARE(store.Open(), StoreOpening::Failed);
+    QVERIFY2(
+        store.OpenMessage().startsWith("The drawing history \"CTLotto.sqlite\" could not be opened: it is a "
+                                       "link that another user ("),
+        qPrintable(store.OpenMessage()));
+    QVERIFY(!store.Append(DrawingOf(SixballDefinition(), 5)).Ok());
+    QCOMPARE(RawRows(folder.filePath("data/CTLotto.sqlite"), "SELECT count(*) FROM GameData")
+                 .value(0)
+                 .value(0)
+                 .toInt(),
+             2);
+    // The administrator's own link is followed, as the player's is.
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 0, 0), 0);
+    QCOMPARE(store.Open(), StoreOpening::Opened);
 }
 
 QTEST_MAIN(StoreSafetyTests)

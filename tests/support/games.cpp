@@ -8,9 +8,13 @@ namespace numora::testing {
 
 namespace {
 const ProgramProfile* const* All() {
-    static const ProgramProfile* const all[] = {&BonusballProfile(),  &FourdigitProfile(),
-                                                &ThreedigitProfile(), &SixballProfile(),
-                                                &FiveballProfile(),   nullptr};
+    static const ProgramProfile* const all[] = {&BonusballProfile(),
+                                                &FourdigitProfile(),
+                                                &ThreedigitProfile(),
+                                                &SixballProfile(),
+                                                &FiveballProfile(),
+                                                &PowerballProfile(),
+                                                nullptr};
     return all;
 }
 } // namespace

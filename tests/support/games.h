@@ -7,7 +7,7 @@
 
 namespace numora::testing {
 
-// The five programs' profiles and definitions, for tests that cover every game.
+// Every program's profile and definitions, for tests that cover every game.
 const ProgramProfile& ProfileFor(ProgramId program);
 const GameDefinition& GameFor(ProgramId program);
 // By the program's executable name ("bonusball", ...); tests name their data rows so. A name that is

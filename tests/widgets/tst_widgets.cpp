@@ -1,9 +1,14 @@
 #include "widgets/balllabel.h"
 #include "widgets/clickableimage.h"
+#include "widgets/readablecolours.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +35,12 @@ private slots:
 
     void imageClick_data();
     void imageClick();
+
+    void contrastRatio_data();
+    void contrastRatio();
+    void readableOn_data();
+    void readableOn();
+    void logoPlateUnderADarkPalette();
 };
 
 void WidgetTests::ballReadsOutItsNumber() {
@@ -105,4 +116,60 @@ void WidgetTests::imageClick() {
 }
 
 QTEST_MAIN(WidgetTests)
+void WidgetTests::contrastRatio_data() {
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same") << QColor(0x35, 0x35, 0x35) << QColor(0x35, 0x35, 0x35) << 1.0;
+    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
+    QTest::newRow("dark red on dark grey") << QColor(0xb7, 0x1c, 0x1c) << QColor(0x35, 0x35, 0x35) << 1.87;
+}
+
+void WidgetTests::contrastRatio() {
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(ContrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(a, b))));
+}
+
+void WidgetTests::readableOn_data() {
+    QTest::addColumn<QColor>("wanted");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << false;
+    QTest::newRow("red on a dark base") << QColor(Qt::red) << QColor(0x2a, 0x2a, 0x2a) << false;
+    QTest::newRow("red on black") << QColor(Qt::red) << QColor(Qt::black) << true;
+    QTest::newRow("dark blue on white") << QColor(0, 0, 139) << QColor(Qt::white) << true;
+}
+
+// The colour reaches 4.5:1, keeps its hue, and is left alone when it already reads.
+void WidgetTests::readableOn() {
+    QFETCH(QColor, wanted);
+    QFETCH(QColor, background);
+    QFETCH(bool, kept);
+    const QColor readable = ReadableOn(wanted, background);
+    QVERIFY2(ContrastRatio(readable, background) >= 4.5, qPrintable(readable.name()));
+    QCOMPARE(readable == wanted, kept);
+    QCOMPARE(readable.toHsl().hslHue(), wanted.toHsl().hslHue());
+}
+
+// A logo's coloured name is drawn for a light ground; under a dark palette the plate keeps it.
+void WidgetTests::logoPlateUnderADarkPalette() {
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    QApplication::setPalette(dark);
+    QLabel logo;
+    QPixmap transparent(60, 30);
+    transparent.fill(Qt::transparent);
+    logo.setPixmap(transparent);
+    PutOnLogoPlate(&logo);
+    logo.resize(80, 40);
+    const QImage shown = logo.grab().toImage();
+    QApplication::setPalette(before);
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), LogoPlateColour());
+    QVERIFY(ContrastRatio(QColor(0xb7, 0x1c, 0x1c), LogoPlateColour()) >= 4.5);
+}
+
 #include "tst_widgets.moc"

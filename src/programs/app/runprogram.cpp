@@ -7,10 +7,12 @@
 #include "platform/clock.h"
 #include "platform/realservices.h"
 #include "programs/app/historycommandline.h"
+#include "wheels/wheelticketcommandline.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QTextStream>
 
@@ -19,15 +21,31 @@ namespace numora {
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
     const GameDefinition& game = profile.Game;
     {
-        // Scripted import or export: no window, no display needed.
-        QStringList arguments;
+        // Any argument makes a command: a scripted import or export, the help or the version, or
+        // the usage text for a mistake. No window, no display needed. The arguments stay bytes: a
+        // file name need not be valid UTF-8.
+        QList<QByteArray> arguments;
         for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        if (IsHistoryCommand(arguments)) {
+            arguments << QByteArray(argv[i]);
+        QStringList texts;
+        for (const QByteArray& argument : arguments)
+            texts << QString::fromLocal8Bit(argument);
+        if (IsWheelOrTicketCommand(texts)) {
             QCoreApplication app(argc, argv);
             QCoreApplication::setApplicationName(game.ExecutableName);
             QTextStream out(stdout);
-            return RunHistoryCommand(profile, arguments, QDir::current(), SystemClock().Today(), out);
+            QTextStream err(stderr);
+            return RunWheelOrTicketCommand(game, texts, QDir::current(), out, err);
+        }
+        if (!OpensWindow(arguments)) {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(game.ExecutableName);
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            QFile in;
+            const bool hasInput = in.open(stdin, QIODevice::ReadOnly);
+            return RunHistoryCommand(profile, arguments, QDir::current(), SystemClock().Today(),
+                                     CommandStreams{out, err, hasInput ? &in : nullptr});
         }
     }
     QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "programs/definitions.h"
+#include "programs/powerballperiods.h"
 #include "programs/profileparts.h"
 #include "programs/profiles.h"
 
@@ -30,6 +31,9 @@ GameDefinition Game() {
     d.Sort = SortVariant::RandomPivot;
     const NeverCutoff lists{QDate(1996, 9, 5), false};
     d.NeverCutoffs = {lists, lists, lists, lists, lists, {}};
+    // The 5 of 49 drawings before the 5 of 53 ones fit its ranges, and its history holds both.
+    d.Periods = Keeping(d.GameName, PowerballPeriods(),
+                        {QStringLiteral("5 of 49 + 42"), QStringLiteral("5 of 53 + 42")});
     return d;
 }
 

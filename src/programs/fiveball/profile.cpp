@@ -28,6 +28,7 @@ GameDefinition Game() {
     d.Sort = SortVariant::RandomPivot;
     // Only a number that was never drawn shows "Never".
     d.NeverCutoffs = {};
+    d.Periods = OnlyPeriod(d, QStringLiteral("5 of 35"));
     return d;
 }
 

@@ -30,6 +30,7 @@ GameDefinition Game() {
     d.NeverCutoffs.CheckNumber = early;
     d.NeverCutoffs.Picks = early;
     d.NeverCutoffs.SimulatorResults = NeverCutoff{QDate(1999, 4, 11), false};
+    d.Periods = OnlyPeriod(d, QStringLiteral("4 digits"));
     return d;
 }
 
@@ -60,9 +61,11 @@ WindowTexts Window() {
     t.WindowHeight = 6510;
     t.SplashWidth = 7380;
     t.SplashHeight = 2235;
-    t.ListHeaders = {{QStringLiteral("Label5(0)"), QStringLiteral("Number Drawn")},
-                     {QStringLiteral("Label6(0)"), QStringLiteral(" # of times won")},
-                     {QStringLiteral("DateLbl(1)"), QStringLiteral(" Last Date Drawn")}};
+    // Over the lines " 0042", gap, count, gap, date: the counts of every view start in columns 13 to
+    // 14 and the dates in columns 20 to 26.
+    t.ListHeaders = {{QStringLiteral("Label5(0)"), QStringLiteral("Number Drawn"), 0},
+                     {QStringLiteral("Label6(0)"), QStringLiteral(" # of times won"), 11},
+                     {QStringLiteral("DateLbl(1)"), QStringLiteral(" Last Date Drawn"), 20}};
     t.LogoWidth = 120;
     t.LogosFramed = true;
     t.CopyrightNotice = QStringLiteral("Copyright \u00a9 2026 Numora Software");

@@ -30,6 +30,7 @@ GameDefinition Game() {
     d.Sort = SortVariant::RandomPivot;
     // Only a number that was never drawn shows "Never".
     d.NeverCutoffs = {};
+    d.Periods = OnlyPeriod(d, QStringLiteral("6 of 44"));
     return d;
 }
 

@@ -31,6 +31,7 @@ GameDefinition Game() {
     d.NeverCutoffs.Picks = early;
     d.NeverCutoffs.SimulatorResults = NeverCutoff{QDate(1999, 4, 11), false};
     d.NeverCutoffs.PrintedSummary = NeverCutoff{QDate(1999, 4, 1), true};
+    d.Periods = OnlyPeriod(d, QStringLiteral("3 digits"));
     return d;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace numora {
 
 QString FormatName(HistoryFormat format) {
@@ -16,8 +18,51 @@ QString FormatName(HistoryFormat format) {
         return QStringLiteral("public open-data CSV of daily numbers");
     case HistoryFormat::AccessExport:
         return QStringLiteral("mdb-export of an Access history");
+    case HistoryFormat::ResultsPage:
+        return QStringLiteral("results page saved from the browser (HTML)");
+    case HistoryFormat::ResultsText:
+        return QStringLiteral("results text (Draw Date WB1 ... PB PP)");
+    case HistoryFormat::Headerless:
+        return QStringLiteral("lines of a date and its numbers, without a header");
     }
     return {};
+}
+
+QStringList KnownLayouts(const GameDefinition& game, const HistoryFileProfile& files) {
+    QStringList numbers;
+    for (int i = 1; i <= game.BallCount; ++i)
+        numbers << QStringLiteral("Ball %1").arg(i);
+    if (game.HasBonusBall())
+        numbers << QStringLiteral("Powerball");
+    QStringList layouts;
+    const auto add = [&](HistoryFormat format, const QString& example) {
+        layouts << QStringLiteral("%1, such as: %2").arg(FormatName(format), example);
+    };
+    add(HistoryFormat::OwnExport, ExportColumns(game).join(QLatin1Char(',')));
+    if (game.IsBallGame()) {
+        add(HistoryFormat::WinningNumbers, QStringLiteral("Draw Date,Winning Numbers,Multiplier"));
+        add(HistoryFormat::ResultsPage,
+            QStringLiteral("a table with the columns Draw Date and Winning Numbers"));
+        add(HistoryFormat::BallColumns, QStringLiteral("Draw Date,") + numbers.join(QLatin1Char(',')));
+        if (game.HasBonusBall())
+            add(HistoryFormat::ResultsText, QStringLiteral("Draw Date   WB1 WB2 WB3 WB4 WB5 PB  PP"));
+    } else {
+        if (!files.DailyColumns.isEmpty())
+            add(HistoryFormat::DailyNumbers,
+                QStringLiteral("Draw Date,") + files.DailyColumns.join(QLatin1Char(',')));
+        add(HistoryFormat::BallColumns,
+            QStringLiteral("Draw Date,Drawing,") + numbers.join(QLatin1Char(',')));
+    }
+    add(HistoryFormat::AccessExport, ExportColumns(game).mid(1).join(QLatin1Char(',')));
+    QStringList sample;
+    for (int i = 0; i < game.BallCount; ++i)
+        sample << QString::number(game.IsDigitGame() ? i : 3 + 4 * i);
+    if (game.HasBonusBall())
+        sample << QStringLiteral("6");
+    add(HistoryFormat::Headerless, game.IsDigitGame()
+                                       ? QStringLiteral("6/5/2020,Evening,") + sample.join(QString())
+                                       : QStringLiteral("6/5/2020,") + sample.join(QLatin1Char(',')));
+    return layouts;
 }
 
 namespace {
@@ -25,11 +70,16 @@ bool Named(const QString& field, const char* name) {
     return field.trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
-// "Ball 1", "ball1", "Num1", "Number 1", "N1", "Ball_1": the first number's column.
+// "Ball 1", "ball1", "Num1", "Number 1", "N1", "Ball_1", "WB1": the first number's column.
 bool FirstNumberColumn(const QString& field) {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(ball|num|number|n)[\\s_#]*0?1\\s*$"),
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(ball|num|number|n|wb)[\\s_#]*0?1\\s*$"),
                                             QRegularExpression::CaseInsensitiveOption);
     return pattern.match(field).hasMatch();
+}
+
+bool HasColumn(const QStringList& header, const char* name) {
+    return std::any_of(header.cbegin(), header.cend(),
+                       [&](const QString& field) { return Named(field, name); });
 }
 } // namespace
 
@@ -39,9 +89,10 @@ std::optional<HistoryFormat> DetectFormat(const QStringList& header, bool quoted
     const QString first = header.first();
     if (Named(first, "Game") && header.size() > 1 && Named(header.at(1), "GameDate"))
         return HistoryFormat::OwnExport;
+    // Other columns (a Multiplier, the jackpot, links) may stand anywhere and are not read.
+    if (HasColumn(header, "Draw Date") && HasColumn(header, "Winning Numbers"))
+        return HistoryFormat::WinningNumbers;
     if (Named(first, "Draw Date") && header.size() > 1) {
-        if (Named(header.at(1), "Winning Numbers"))
-            return HistoryFormat::WinningNumbers;
         for (const QString& field : header)
             if (field.contains(QLatin1String("Midday"), Qt::CaseInsensitive) ||
                 field.contains(QLatin1String("Evening"), Qt::CaseInsensitive))
@@ -93,12 +144,10 @@ QDate ParseFileDate(const QString& text) {
     qsizetype at = 0;
     int first = 0;
     const int firstDigits = ReadDigits(trimmed, at, 4, first);
-    if (firstDigits == 0 || at >= trimmed.size())
+    if ((firstDigits != 4 && firstDigits > 2) || firstDigits == 0 || at >= trimmed.size())
         return {};
     const QChar separator = trimmed[at];
-    if ((separator == QLatin1Char('-') && firstDigits != 4) ||
-        (separator == QLatin1Char('/') && firstDigits > 2) ||
-        (separator != QLatin1Char('-') && separator != QLatin1Char('/')))
+    if (separator != QLatin1Char('-') && separator != QLatin1Char('/'))
         return {};
     ++at;
     int second = 0;
@@ -109,13 +158,33 @@ QDate ParseFileDate(const QString& text) {
     const int thirdDigits = ReadDigits(trimmed, at, 4, third);
     // What may follow is a time of day, after a blank (or a T in ISO form).
     if (at < trimmed.size() && trimmed[at] != QLatin1Char(' ') &&
-        !(separator == QLatin1Char('-') && trimmed[at] == QLatin1Char('T')))
+        !(firstDigits == 4 && separator == QLatin1Char('-') && trimmed[at] == QLatin1Char('T')))
         return {};
-    if (separator == QLatin1Char('-'))
+    if (firstDigits == 4)
         return thirdDigits >= 1 && thirdDigits <= 2 ? QDate(first, second, third) : QDate();
-    if (thirdDigits == 2)
+    if (thirdDigits == 4)
+        return QDate(third, first, second);
+    // Two-digit years only in the slashed form mdb-export writes; 08-20-03 could be anything.
+    if (thirdDigits == 2 && separator == QLatin1Char('/'))
         return QDate(WindowedYear(third), first, second);
-    return thirdDigits == 4 ? QDate(third, first, second) : QDate();
+    return {};
+}
+
+QStringList SplitNumbers(const QString& text) {
+    QStringList numbers;
+    QString piece;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char('|') || c == QLatin1Char('-')) {
+            if (!piece.isEmpty())
+                numbers << piece;
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    if (!piece.isEmpty())
+        numbers << piece;
+    return numbers;
 }
 
 } // namespace numora

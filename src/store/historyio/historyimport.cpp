@@ -2,17 +2,24 @@
 
 #include "core/dates.h"
 #include "core/drawingcheck.h"
-#include "store/historyio/csvreader.h"
+#include "store/historyio/counttext.h"
+#include "store/historyio/filechecks.h"
 #include "store/historyio/historyrows.h"
+#include "store/historyio/rowsources.h"
 
 #include <QHash>
+#include <QLocale>
+
+#include <array>
+#include <memory>
 
 namespace numora {
 
-void HistoryFile::Reject(int line, const QString& text, const QString& reason) {
-    ++RejectedCount;
-    if (Rejected.size() < ListedRejections)
-        Rejected.append({line, text.left(ListedTextLength), reason});
+qint64 HistoryFile::OtherPeriodCount() const {
+    qint64 count = 0;
+    for (const PeriodCount& period : OtherPeriods)
+        count += period.Count;
+    return count;
 }
 
 qint64 DrawingSlot(const GameDefinition& game, const Drawing& drawing) {
@@ -49,76 +56,214 @@ QString DrawingName(const GameDefinition& game, const Drawing& drawing) {
                      .arg(DateText(drawing.GameDate), NumbersText(game, drawing));
 }
 
-HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
-                            const QDate& today) {
+namespace {
+
+QString InstanceLabel(const QString& instance) {
+    return instance.compare(QLatin1String("MidDay"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Mid-Day")
+                                                                               : instance;
+}
+
+class FileReading {
+public:
+    FileReading(const GameDefinition& game, const QDate& today, const RejectionSink& sink)
+        : game_(game), today_(today), sink_(sink), rules_(game) {}
+
     HistoryFile file;
-    CsvLineReader reader(device);
-    QString line;
-    bool tooLong = false;
-    if (!reader.Next(line, tooLong)) {
-        file.Fatal = QStringLiteral("the file is empty");
-        return file;
-    }
-    const QStringList header = SplitCsvLine(line);
-    file.Format = tooLong ? std::nullopt : DetectFormat(header, line.contains(QLatin1Char('"')));
-    if (!file.Format) {
-        file.Fatal = QStringLiteral("its first line names no history format this program knows");
-        return file;
-    }
-    QString fatal;
-    const std::unique_ptr<RowReader> rows = MakeRowReader(*file.Format, game, files, header, fatal);
-    if (!rows) {
-        file.Fatal = QStringLiteral("this is not a history of %1: %2").arg(game.GameName, fatal);
-        return file;
+
+    void List(int line, const QString& text, const QString& reason) {
+        const RejectedRow row{line, text.left(HistoryFile::ListedTextLength), reason};
+        ++file.ListedLines;
+        if (file.Rejected.size() < HistoryFile::ListedRejections)
+            file.Rejected.append(row);
+        if (sink_)
+            sink_(row);
     }
 
-    QHash<qint64, qsizetype> taken;
+    void NoteDate(const QDate& date) {
+        if (!date.isValid())
+            return;
+        if (!file.First.isValid() || date < file.First)
+            file.First = date;
+        if (!file.Last.isValid() || date > file.Last)
+            file.Last = date;
+    }
+
+    // Sorts the drawings of one row: kept, repeated, in conflict, of another period or rejected.
+    void Take(const SourceRow& row, const RowOutcome& outcome) {
+        QStringList reasons = outcome.Reasons;
+        qint64 rejected = outcome.Unreadable;
+        qint64 taken = 0;
+        const bool several = outcome.Drawings.size() + outcome.Unreadable > 1;
+        file.Found += outcome.Drawings.size() + outcome.Unreadable;
+        for (const Drawing& drawing : outcome.Drawings) {
+            NoteDate(drawing.GameDate);
+            const QString label =
+                game_.IsDigitGame() && several
+                    ? QStringLiteral("the %1 drawing: ").arg(InstanceLabel(drawing.Instance))
+                    : QString();
+            const GamePeriod* period = game_.Periods.PeriodOf(drawing.GameDate);
+            if (drawing.GameDate <= today_ && !game_.Periods.IsEmpty()) {
+                if (!period) {
+                    reasons << label + QStringLiteral("%1 held no drawing on %2")
+                                           .arg(game_.Periods.GameName, DateText(drawing.GameDate));
+                    ++rejected;
+                    continue;
+                }
+                if (!game_.Periods.Keeps(*period)) {
+                    ++otherPeriods_[period->Name];
+                    ++taken;
+                    continue;
+                }
+            }
+            const std::optional<DrawingProblem> problem = rules_.Check(period, drawing, today_);
+            if (drawing.GameDate <= today_)
+                shape_.Add(game_, drawing, problem);
+            if (problem) {
+                reasons << label + DrawingProblemText(rules_.RulesOf(period), drawing, *problem);
+                ++rejected;
+                continue;
+            }
+            ++taken;
+            const qint64 slot = DrawingSlot(game_, drawing);
+            if (const auto it = slots_.constFind(slot); it != slots_.cend()) {
+                const SourceDrawing& earlier = file.Drawings.at(*it);
+                if (SameNumbers(game_, earlier.Value, drawing)) {
+                    ++file.Repeated;
+                } else {
+                    ++file.Conflicting;
+                    List(row.Line, row.Text,
+                         QStringLiteral("in conflict: line %1 gives %2")
+                             .arg(earlier.Line)
+                             .arg(DrawingName(game_, earlier.Value)));
+                }
+                continue;
+            }
+            slots_.insert(slot, file.Drawings.size());
+            file.Drawings.append({row.Line, row.Text.left(HistoryFile::ListedTextLength), drawing});
+        }
+        if (rejected > 0) {
+            file.RejectedCount += rejected;
+            QString reason = reasons.join(QStringLiteral("; "));
+            if (taken > 0)
+                reason += QStringLiteral(" (the other drawing of this line was read)");
+            List(row.Line, row.Text, reason);
+        }
+    }
+
+    // The counts by period, in the order of the game's periods.
+    void Finish() {
+        for (const GamePeriod& period : game_.Periods.Known)
+            if (const qint64 count = otherPeriods_.value(period.Name); count > 0)
+                file.OtherPeriods.append({period.Name, period.SpanText(), count, period.KeptBy});
+    }
+
+    const FileShape& Shape() const { return shape_; }
+
+private:
+    const GameDefinition& game_;
+    QDate today_;
+    const RejectionSink& sink_;
+    PeriodRules rules_;
+    QHash<qint64, qsizetype> slots_;
+    QHash<QString, qint64> otherPeriods_;
+    FileShape shape_;
+};
+
+HistoryFile Refused(HistoryFile file, const QString& fatal) {
+    HistoryFile refused;
+    refused.Format = file.Format;
+    refused.Fatal = fatal;
+    return refused;
+}
+
+} // namespace
+
+HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
+                            const QDate& today, const RejectionSink& everyRejection) {
+    FileReading reading(game, today, everyRejection);
+    HistoryFile& file = reading.file;
+    const QByteArray start = device.peek(4096);
+    if (start.trimmed().isEmpty() && device.atEnd())
+        return Refused(std::move(file), QStringLiteral("the file is empty"));
+
+    std::unique_ptr<RowSource> source;
+    SourceRow header;
+    if (LooksLikeHtml(start)) {
+        auto html = std::make_unique<HtmlRows>(device);
+        if (!html->FindTable(header))
+            return Refused(
+                std::move(file),
+                QStringLiteral("the page holds no table with a \"Draw Date\" and a \"Winning Numbers\" "
+                               "column"));
+        file.Format = HistoryFormat::ResultsPage;
+        source = std::move(html);
+    } else {
+        auto text = std::make_unique<TextRows>(device);
+        if (!text->First(header))
+            return Refused(std::move(file), QStringLiteral("the file is empty"));
+        if (!header.TooLong) {
+            if (header.Text.contains(QLatin1Char('\t'))) {
+                text->SetSplit(Split::Tabs);
+                header.Fields = SplitLine(header.Text, Split::Tabs);
+            }
+            file.Format = DetectFormat(header.Fields, header.Text.contains(QLatin1Char('"')));
+            if (!file.Format) {
+                if (const auto words = ResultsTextHeader(header.Text)) {
+                    file.Format = HistoryFormat::ResultsText;
+                    header.Fields = *words;
+                    text->SetSplit(Split::Blanks);
+                } else if (LooksHeaderless(game, header.Text)) {
+                    file.Format = HistoryFormat::Headerless;
+                    text->SetSplit(Split::WholeLine);
+                    text->ReadAgain(header);
+                }
+            }
+        }
+        if (!file.Format) {
+            QStringList known;
+            for (const QString& layout : KnownLayouts(game, files))
+                known << QStringLiteral("  ") + layout;
+            return Refused(std::move(file),
+                           QStringLiteral("its first line names no layout this program knows. It reads:\n") +
+                               known.join(QLatin1Char('\n')));
+        }
+        source = std::move(text);
+    }
+
+    QString fatal;
+    const std::unique_ptr<RowReader> rows = MakeRowReader(*file.Format, game, files, header.Fields, fatal);
+    if (!rows)
+        return Refused(std::move(file),
+                       QStringLiteral("this is not a history of %1: %2").arg(game.GameName, fatal));
+
     bool firstData = true;
-    while (reader.Next(line, tooLong)) {
-        const int number = reader.LineNumber();
-        if (tooLong) {
-            file.Reject(number, line, QStringLiteral("the line is too long"));
+    SourceRow row;
+    while (source->Next(row)) {
+        if (row.TooLong) {
+            ++file.Found;
+            ++file.RejectedCount;
+            reading.List(row.Line, row.Text, QStringLiteral("the line is too long"));
             firstData = false;
             continue;
         }
-        if (line.trimmed().isEmpty())
+        if (row.Text.trimmed().isEmpty() || (*file.Format == HistoryFormat::ResultsPage &&
+                                             std::all_of(row.Fields.cbegin(), row.Fields.cend(),
+                                                         [](const QString& cell) { return cell.isEmpty(); })))
             continue;
-        const RowOutcome outcome = rows->Read(SplitCsvLine(line));
-        if (outcome.OtherGame && firstData) {
-            file.Fatal = QStringLiteral("this is not a history of %1: line %2 has %3")
-                             .arg(game.GameName)
-                             .arg(number)
-                             .arg(outcome.Reasons.value(0));
-            file.Drawings.clear();
-            file.Rejected.clear();
-            file.RejectedCount = 0;
-            return file;
-        }
+        const RowOutcome outcome = rows->Read(row.Fields);
+        if (outcome.OtherGame && firstData)
+            return Refused(std::move(file), QStringLiteral("this is not a history of %1: line %2 has %3")
+                                                .arg(game.GameName)
+                                                .arg(row.Line)
+                                                .arg(outcome.Reasons.value(0)));
         firstData = false;
-        for (const QString& reason : outcome.Reasons)
-            file.Reject(number, line, reason);
-        for (const Drawing& drawing : outcome.Drawings) {
-            if (const auto problem = CheckDrawing(game, drawing, today)) {
-                file.Reject(number, line, DrawingProblemText(game, drawing, *problem));
-                continue;
-            }
-            const qint64 slot = DrawingSlot(game, drawing);
-            if (const auto it = taken.constFind(slot); it != taken.cend()) {
-                const SourceDrawing& earlier = file.Drawings.at(*it);
-                if (SameNumbers(game, earlier.Value, drawing))
-                    ++file.Repeated;
-                else
-                    file.Reject(number, line,
-                                QStringLiteral("line %1 gives %2")
-                                    .arg(earlier.Line)
-                                    .arg(DrawingName(game, earlier.Value)));
-                continue;
-            }
-            taken.insert(slot, file.Drawings.size());
-            file.Drawings.append({number, line.left(HistoryFile::ListedTextLength), drawing});
-        }
+        reading.Take(row, outcome);
     }
-    return file;
+    if (reading.Shape().IsOtherGame())
+        return Refused(std::move(file), QStringLiteral("this is not a history of %1: %2")
+                                            .arg(game.GameName, reading.Shape().Describe(game)));
+    reading.Finish();
+    return std::move(file);
 }
 
 } // namespace numora

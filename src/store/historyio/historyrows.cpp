@@ -2,6 +2,7 @@
 
 #include "core/drawingcheck.h"
 #include "store/historyio/counttext.h"
+#include "store/historyio/textlines.h"
 
 #include <QRegularExpression>
 
@@ -29,16 +30,28 @@ void SetDigits(const GameDefinition& game, Drawing& drawing) {
     drawing.StrNum = strNum;
 }
 
-// The stored text of a drawing choice as files write it ("Midday", "Mid-Day", "EVENING").
-QString InstanceOf(const GameDefinition& game, const QString& text) {
+QString PlainInstance(const QString& text) {
     QString plain = text.trimmed().toLower();
     plain.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    return plain;
+}
+
+// The stored text of a drawing choice as files write it ("Midday", "Mid-Day", "EVENING"); empty
+// when the text names neither.
+QString KnownInstance(const GameDefinition& game, const QString& text) {
+    const QString plain = PlainInstance(text);
     for (const QString& instance : game.Instances)
         if (instance.toLower() == plain)
             return instance;
     if (plain == QLatin1String("eve") && game.Instances.size() > 1)
         return game.Instances.at(1);
-    return text.trimmed();
+    return {};
+}
+
+// As KnownInstance, but a name neither drawing has is kept, so that the rules can reject it.
+QString InstanceOf(const GameDefinition& game, const QString& text) {
+    const QString known = KnownInstance(game, text);
+    return known.isEmpty() ? text.trimmed() : known;
 }
 
 QString DateReason(const QString& text) {
@@ -55,6 +68,40 @@ QString GameText(const GameDefinition& game) {
     return game.HasBonusBall()
                ? QStringLiteral("%1 draws %2 numbers and a PowerBall").arg(game.GameName).arg(game.BallCount)
                : QStringLiteral("%1 draws %2 numbers").arg(game.GameName).arg(game.BallCount);
+}
+
+int NumbersWanted(const GameDefinition& game) {
+    return game.BallCount + (game.HasBonusBall() ? 1 : 0);
+}
+
+QString CountReason(const GameDefinition& game, qsizetype count) {
+    return QStringLiteral("%1, but %2")
+        .arg(CountText(count, QStringLiteral("number"), QStringLiteral("numbers")), GameText(game));
+}
+
+// A ball-game drawing from its numbers in order, the PowerBall last; reasons for those that are
+// not numbers.
+Drawing BallsFrom(const GameDefinition& game, const QDate& date, const QStringList& numbers,
+                  const QString& column, QStringList& reasons) {
+    Drawing drawing;
+    drawing.GameDate = date;
+    for (int i = 0; i < numbers.size(); ++i) {
+        const std::optional<int> value = PlainNumber(numbers.at(i).trimmed(), 3);
+        if (!value)
+            reasons << NumberReason(column, numbers.at(i));
+        if (i < game.BallCount)
+            drawing.Ball[i] = value;
+        else
+            drawing.PowerBall = value;
+    }
+    return drawing;
+}
+
+void Finish(RowOutcome& out, const Drawing& drawing) {
+    if (out.Reasons.isEmpty())
+        out.Drawings << drawing;
+    else
+        out.Unreadable = 1;
 }
 
 // Columns given by name: our own export and the legacy table.
@@ -83,6 +130,7 @@ public:
         RowOutcome out;
         if (gameColumn_ >= 0 && fields.value(gameColumn_).trimmed() != game_.GameName) {
             out.OtherGame = true;
+            out.Unreadable = 1;
             out.Reasons << QStringLiteral("a drawing of \"%1\", not of %2")
                                .arg(fields.value(gameColumn_).trimmed(), game_.GameName);
             return out;
@@ -94,6 +142,7 @@ public:
         if (!game_.HasBonusBall() && bonus_ >= 0 && !fields.value(bonus_).trimmed().isEmpty())
             out.OtherGame = true;
         if (out.OtherGame) {
+            out.Unreadable = 1;
             out.Reasons << QStringLiteral("more numbers than %1").arg(GameText(game_));
             return out;
         }
@@ -120,8 +169,7 @@ public:
                 out.Reasons << QStringLiteral("StrNum \"%1\" does not match the digits %2")
                                    .arg(given, drawing.StrNum);
         }
-        if (out.Reasons.isEmpty())
-            out.Drawings << drawing;
+        Finish(out, drawing);
         return out;
     }
 
@@ -135,43 +183,35 @@ private:
     int instance_ = -1;
 };
 
-// Draw Date,Winning Numbers,...: the numbers in one field, the PowerBall last.
+// Draw Date and Winning Numbers: the numbers in one field, the PowerBall last. Every other column
+// (a Multiplier, the jackpot, a link) is left unread.
 class WinningNumbersReader : public RowReader {
 public:
-    explicit WinningNumbersReader(const GameDefinition& game) : game_(game) {}
+    WinningNumbersReader(const GameDefinition& game, int date, int numbers)
+        : game_(game), date_(date), numbers_(numbers) {}
 
     RowOutcome Read(const QStringList& fields) const override {
         RowOutcome out;
-        const QStringList numbers = fields.value(1).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const int wanted = game_.BallCount + (game_.HasBonusBall() ? 1 : 0);
-        if (numbers.size() != wanted) {
+        const QStringList numbers = SplitNumbers(fields.value(numbers_));
+        if (numbers.size() != NumbersWanted(game_)) {
             out.OtherGame = !numbers.isEmpty();
-            out.Reasons << QStringLiteral("%1, but %2")
-                               .arg(CountText(numbers.size(), QStringLiteral("number"),
-                                              QStringLiteral("numbers")),
-                                    GameText(game_));
+            out.Unreadable = 1;
+            out.Reasons << CountReason(game_, numbers.size());
             return out;
         }
-        Drawing drawing;
-        drawing.GameDate = ParseFileDate(fields.value(0));
-        if (!drawing.GameDate.isValid())
-            out.Reasons << DateReason(fields.value(0));
-        for (int i = 0; i < wanted; ++i) {
-            const std::optional<int> value = PlainNumber(numbers.at(i).trimmed(), 3);
-            if (!value)
-                out.Reasons << NumberReason(QStringLiteral("Winning Numbers"), numbers.at(i));
-            if (i < game_.BallCount)
-                drawing.Ball[i] = value;
-            else
-                drawing.PowerBall = value;
-        }
-        if (out.Reasons.isEmpty())
-            out.Drawings << drawing;
+        const QDate date = ParseFileDate(fields.value(date_));
+        if (!date.isValid())
+            out.Reasons << DateReason(fields.value(date_));
+        const Drawing drawing =
+            BallsFrom(game_, date, numbers, QStringLiteral("Winning Numbers"), out.Reasons);
+        Finish(out, drawing);
         return out;
     }
 
 private:
     const GameDefinition& game_;
+    int date_;
+    int numbers_;
 };
 
 // A date column and one column per number, the PowerBall and the drawing choice found by name.
@@ -200,8 +240,7 @@ public:
         if (instance_ >= 0)
             drawing.Instance = InstanceOf(game_, fields.value(instance_));
         SetDigits(game_, drawing);
-        if (out.Reasons.isEmpty())
-            out.Drawings << drawing;
+        Finish(out, drawing);
         return out;
     }
 
@@ -212,7 +251,8 @@ private:
     int instance_;
 };
 
-// Draw Date and a column per daily drawing; numbers lost their leading zeros on the way.
+// Draw Date and a column per daily drawing; numbers lost their leading zeros on the way. Each
+// drawing of the line stands on its own: a bad Mid-Day number leaves the Evening drawing good.
 class DailyNumbersReader : public RowReader {
 public:
     DailyNumbersReader(const GameDefinition& game, QList<int> columns, QStringList names)
@@ -223,6 +263,10 @@ public:
         const QDate date = ParseFileDate(fields.value(0));
         if (!date.isValid()) {
             out.Reasons << DateReason(fields.value(0));
+            for (int i = 0; i < columns_.size(); ++i)
+                if (columns_.at(i) >= 0 && !fields.value(columns_.at(i)).trimmed().isEmpty())
+                    ++out.Unreadable;
+            out.Unreadable = std::max(out.Unreadable, 1);
             return out;
         }
         for (int i = 0; i < columns_.size(); ++i) {
@@ -236,6 +280,7 @@ public:
                 out.Reasons << QStringLiteral("%1: \"%2\" is not a number of %3 digits")
                                    .arg(names_.at(i), text)
                                    .arg(game_.BallCount);
+                ++out.Unreadable;
                 continue;
             }
             const QString padded = text.rightJustified(game_.BallCount, QLatin1Char('0'));
@@ -256,9 +301,83 @@ private:
     QStringList names_;
 };
 
+// No header: a date, then the numbers (ball games) or the drawing and its digits (digit games),
+// set apart by commas, tabs or blanks. When the first field after the date holds several numbers
+// it is the numbers, and later fields (a multiplier, a jackpot copied along) are left unread.
+class HeaderlessReader : public RowReader {
+public:
+    explicit HeaderlessReader(const GameDefinition& game) : game_(game) {}
+
+    RowOutcome Read(const QStringList& fields) const override {
+        RowOutcome out;
+        const QString line = fields.value(0).trimmed();
+        qsizetype cut = 0;
+        while (cut < line.size() && !line.at(cut).isSpace() && line.at(cut) != QLatin1Char(','))
+            ++cut;
+        const QString dateText = line.left(cut);
+        QString rest = line.mid(cut).trimmed();
+        if (rest.startsWith(QLatin1Char(',')))
+            rest = rest.mid(1);
+        QStringList cells = line.contains(QLatin1Char('\t'))  ? rest.split(QLatin1Char('\t'))
+                            : line.contains(QLatin1Char(',')) ? SplitCsvLine(rest)
+                                                              : QStringList{rest};
+        const QDate date = ParseFileDate(dateText);
+        if (game_.IsDigitGame()) {
+            // The drawing's name first ("Mid-Day", "Evening"), then its digits.
+            if (cells.size() == 1)
+                cells = SplitOnBlanks(cells.first());
+            const QString instance = cells.isEmpty() ? QString() : cells.takeFirst();
+            return Digits(date, dateText, instance, SplitNumbers(cells.join(QLatin1Char(' '))));
+        }
+        QStringList numbers = SplitNumbers(cells.value(0));
+        if (numbers.size() < 2)
+            numbers = SplitNumbers(cells.join(QLatin1Char(' ')));
+        if (numbers.size() != NumbersWanted(game_)) {
+            out.OtherGame = !numbers.isEmpty();
+            out.Unreadable = 1;
+            out.Reasons << CountReason(game_, numbers.size());
+            return out;
+        }
+        if (!date.isValid())
+            out.Reasons << DateReason(dateText);
+        Finish(out, BallsFrom(game_, date, numbers, QStringLiteral("numbers"), out.Reasons));
+        return out;
+    }
+
+private:
+    RowOutcome Digits(const QDate& date, const QString& dateText, const QString& instance,
+                      const QStringList& pieces) const {
+        RowOutcome out;
+        Drawing drawing;
+        drawing.GameDate = date;
+        if (!date.isValid())
+            out.Reasons << DateReason(dateText);
+        drawing.Instance = KnownInstance(game_, instance);
+        if (drawing.Instance.isEmpty())
+            out.Reasons << QStringLiteral("it names neither the Mid-Day nor the Evening drawing");
+        const QString digits = pieces.size() == 1 ? pieces.first() : pieces.join(QString());
+        static const QRegularExpression plain(QStringLiteral("^\\d+$"));
+        if (!plain.match(digits).hasMatch() || digits.size() != game_.BallCount ||
+            (pieces.size() != 1 && pieces.size() != game_.BallCount)) {
+            out.OtherGame = plain.match(digits).hasMatch() && !drawing.Instance.isEmpty();
+            out.Reasons << QStringLiteral("\"%1\" is not a number of %2 digits")
+                               .arg(pieces.join(QLatin1Char(' ')))
+                               .arg(game_.BallCount);
+        } else {
+            for (int d = 0; d < game_.BallCount; ++d)
+                drawing.Ball[d] = digits.at(d).digitValue();
+            drawing.StrNum = digits;
+        }
+        Finish(out, drawing);
+        return out;
+    }
+
+    const GameDefinition& game_;
+};
+
 std::unique_ptr<RowReader> ColumnsReader(const GameDefinition& game, const QStringList& header,
                                          QString& fatal) {
-    static const QRegularExpression numbered(QStringLiteral("^\\s*(ball|num|number|n)[\\s_#]*(\\d+)\\s*$"),
+    static const QRegularExpression numbered(QStringLiteral("^\\s*(ball|num|number|n|wb)[\\s_#]*(\\d+)\\s*$"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bonusName(QStringLiteral("power\\s*ball|^\\s*pb\\s*$|bonus|mega\\s*ball"),
                                               QRegularExpression::CaseInsensitiveOption);
@@ -320,17 +439,15 @@ std::unique_ptr<RowReader> MakeRowReader(HistoryFormat format, const GameDefinit
         return reader;
     }
     case HistoryFormat::WinningNumbers:
+    case HistoryFormat::ResultsPage:
         if (game.IsDigitGame()) {
             fatal = QStringLiteral("it holds ball-game drawings, but %1").arg(GameText(game));
             return nullptr;
         }
-        if (!game.HasBonusBall() && FindColumn(header, QStringLiteral("Multiplier")) >= 0) {
-            fatal = QStringLiteral("its Multiplier column belongs to a game with a bonus ball, but %1")
-                        .arg(GameText(game));
-            return nullptr;
-        }
-        return std::make_unique<WinningNumbersReader>(game);
+        return std::make_unique<WinningNumbersReader>(game, FindColumn(header, QStringLiteral("Draw Date")),
+                                                      FindColumn(header, QStringLiteral("Winning Numbers")));
     case HistoryFormat::BallColumns:
+    case HistoryFormat::ResultsText:
         return ColumnsReader(game, header, fatal);
     case HistoryFormat::DailyNumbers: {
         QList<int> columns;
@@ -348,9 +465,24 @@ std::unique_ptr<RowReader> MakeRowReader(HistoryFormat format, const GameDefinit
         }
         return std::make_unique<DailyNumbersReader>(game, columns, files.DailyColumns);
     }
+    case HistoryFormat::Headerless:
+        return std::make_unique<HeaderlessReader>(game);
     }
     fatal = QStringLiteral("its header names no history format this program knows");
     return nullptr;
+}
+
+bool LooksHeaderless(const GameDefinition& game, const QString& line) {
+    const HeaderlessReader reader(game);
+    const RowOutcome outcome = reader.Read({line});
+    // A date first, and the rest shaped like a drawing of some game (its numbers may be wrong).
+    qsizetype cut = 0;
+    const QString trimmed = line.trimmed();
+    while (cut < trimmed.size() && !trimmed.at(cut).isSpace() && trimmed.at(cut) != QLatin1Char(','))
+        ++cut;
+    if (!ParseFileDate(trimmed.left(cut)).isValid())
+        return false;
+    return !outcome.Drawings.isEmpty() || outcome.OtherGame;
 }
 
 } // namespace numora

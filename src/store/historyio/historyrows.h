@@ -13,11 +13,13 @@
 namespace numora {
 
 // What one data line of a history file gives: its drawings (a daily-numbers line gives up to two),
-// the reasons for the parts that could not be read, and whether the line's very shape says it
-// belongs to another game (another count of numbers, another game's name).
+// the reasons for the parts that could not be read and how many drawings they were, and whether
+// the line's very shape says it belongs to another game (another count of numbers, another game's
+// name).
 struct RowOutcome {
     QList<Drawing> Drawings;
     QStringList Reasons;
+    int Unreadable = 0;
     bool OtherGame = false;
 };
 
@@ -33,5 +35,10 @@ public:
 std::unique_ptr<RowReader> MakeRowReader(HistoryFormat format, const GameDefinition& game,
                                          const HistoryFileProfile& files, const QStringList& header,
                                          QString& fatal);
+
+// Whether a first line that names no layout is itself a drawing: a date, then numbers (or, in the
+// digit games, the drawing and its digits). The whole line is the one field the reader of the
+// Headerless layout takes.
+bool LooksHeaderless(const GameDefinition& game, const QString& line);
 
 } // namespace numora

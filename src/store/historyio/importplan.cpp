@@ -18,16 +18,9 @@ ImportPlan PlanImport(const GameDefinition& game, HistoryFile file, const QList<
     QHash<qint64, QList<Drawing>> storedByKey;
     for (const Drawing& drawing : stored)
         storedByKey[DrawingSlot(game, drawing)].append(drawing);
-    QList<SourceDrawing> fresh;
-    plan.AlreadyStored = file.Repeated;
-    plan.Found = file.Repeated;
+    QList<const SourceDrawing*> fresh;
     for (const SourceDrawing& source : std::as_const(file.Drawings)) {
         const Drawing& drawing = source.Value;
-        ++plan.Found;
-        if (!plan.First.isValid() || drawing.GameDate < plan.First)
-            plan.First = drawing.GameDate;
-        if (!plan.Last.isValid() || drawing.GameDate > plan.Last)
-            plan.Last = drawing.GameDate;
         if (const auto it = storedByKey.constFind(DrawingSlot(game, drawing)); it != storedByKey.cend()) {
             const bool same = std::any_of(it->cbegin(), it->cend(), [&](const Drawing& kept) {
                 return SameNumbers(game, kept, drawing);
@@ -35,108 +28,196 @@ ImportPlan PlanImport(const GameDefinition& game, HistoryFile file, const QList<
             if (same)
                 ++plan.AlreadyStored;
             else
-                file.Reject(source.Line, source.Text,
-                            QStringLiteral("the store holds %1").arg(DrawingName(game, it->first())));
+                plan.StoreConflicts.append(
+                    {source.Line, source.Text,
+                     QStringLiteral("in conflict: the store holds %1").arg(DrawingName(game, it->first()))});
             continue;
         }
-        fresh.append(source);
+        fresh.append(&source);
     }
     // Outside files are often newest first, and the statistics read the store in stored order, so
     // their drawings go in by date. Our own export is the store's stored order already: kept as it
     // is, a store whose drawings were entered out of date order comes back the same.
     if (file.Format != HistoryFormat::OwnExport)
-        std::stable_sort(fresh.begin(), fresh.end(), [&](const SourceDrawing& a, const SourceDrawing& b) {
-            return DrawingSlot(game, a.Value) < DrawingSlot(game, b.Value);
+        std::stable_sort(fresh.begin(), fresh.end(), [&](const SourceDrawing* a, const SourceDrawing* b) {
+            return DrawingSlot(game, a->Value) < DrawingSlot(game, b->Value);
         });
     plan.New.reserve(fresh.size());
-    for (const SourceDrawing& source : std::as_const(fresh))
-        plan.New.append(source.Value);
-    std::stable_sort(file.Rejected.begin(), file.Rejected.end(),
-                     [](const RejectedRow& a, const RejectedRow& b) { return a.Line < b.Line; });
-    file.Drawings.clear(); // the plan holds them now
+    for (const SourceDrawing* source : std::as_const(fresh))
+        plan.New.append(source->Value);
     plan.File = std::move(file);
     return plan;
 }
 
-ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& files, const QString& path,
-                         HistoryStore& store, const QDate& today) {
+namespace {
+ImportPlan Failed(const QString& fileName, const QString& fatal) {
     ImportPlan failed;
-    failed.FileName = path;
-    QFile device(path);
-    if (!QFileInfo(path).isFile() || !device.open(QIODevice::ReadOnly)) {
-        failed.Fatal = QStringLiteral("\"%1\" cannot be read: %2")
-                           .arg(QFileInfo(path).fileName(), QFileInfo::exists(path)
-                                                                ? QStringLiteral("it is not a readable file")
-                                                                : QStringLiteral("there is no such file"));
-        return failed;
-    }
-    HistoryFile file = ReadHistoryFile(game, files, device, today);
-    if (!file.Fatal.isEmpty()) {
-        failed.File = std::move(file);
-        failed.Fatal = QStringLiteral("\"%1\": %2").arg(QFileInfo(path).fileName(), failed.File.Fatal);
-        return failed;
-    }
-    if (store.Open() == StoreOpening::Failed) {
-        failed.Fatal = store.OpenMessage();
-        return failed;
-    }
+    failed.FileName = fileName;
+    failed.Fatal = fatal;
+    return failed;
+}
+} // namespace
+
+ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
+                         const QString& fileName, HistoryStore& store, const QDate& today,
+                         const RejectionSink& everyRejection) {
+    HistoryFile file = ReadHistoryFile(game, files, device, today, everyRejection);
+    if (!file.Fatal.isEmpty())
+        return Failed(fileName, QStringLiteral("\"%1\": %2").arg(fileName, file.Fatal));
+    if (store.Open() == StoreOpening::Failed)
+        return Failed(fileName, store.OpenMessage());
     const StoreResult<QList<Drawing>> stored = store.ReadAll();
-    if (!stored.Ok()) {
-        failed.Fatal = stored.Error;
-        return failed;
-    }
+    if (!stored.Ok())
+        return Failed(fileName, stored.Error);
     ImportPlan plan = PlanImport(game, std::move(file), *stored.Value);
-    plan.FileName = path;
+    plan.FileName = fileName;
     return plan;
 }
 
-StoreResult<StoreDone> CarryOutImport(HistoryStore& store, const ImportPlan& plan) {
-    return store.AppendAll(plan.New);
+ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& files, const QString& path,
+                         HistoryStore& store, const QDate& today, const RejectionSink& everyRejection) {
+    QFile device(path);
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!info.exists())
+        return Failed(name, QStringLiteral("\"%1\" cannot be read: there is no such file").arg(name));
+    if (!info.isFile())
+        return Failed(name, QStringLiteral("\"%1\" cannot be read: it is not a regular file").arg(name));
+    if (!device.open(QIODevice::ReadOnly))
+        return Failed(name, QStringLiteral("\"%1\" cannot be read: %2").arg(name, device.errorString()));
+    return PrepareImport(game, files, device, name, store, today, everyRejection);
 }
 
-QStringList ImportSummary(const ImportPlan& plan) {
+StoreResult<StoreDone> CarryOutImport(const GameDefinition& game, HistoryStore& store, ImportPlan& plan) {
+    const StoreResult<StoreDone> done = store.AppendChosen([&](const QList<Drawing>& stored) {
+        ImportPlan again = PlanImport(game, std::move(plan.File), stored);
+        again.FileName = plan.FileName;
+        plan = std::move(again);
+        return plan.New;
+    });
+    if (done.Ok())
+        plan.BackupNote = done.Value->BackupNote;
+    return done;
+}
+
+QStringList ImportSummary(const ImportPlan& plan, const GameDefinition& game) {
+    const HistoryFile& file = plan.File;
     QStringList lines;
-    lines << QStringLiteral("File: %1").arg(QFileInfo(plan.FileName).fileName());
-    if (plan.File.Format)
-        lines << QStringLiteral("Format: %1").arg(FormatName(*plan.File.Format));
-    if (plan.Found > 0)
+    lines << QStringLiteral("File: %1").arg(Printable(plan.FileName));
+    if (file.Format)
+        lines << QStringLiteral("Format: %1").arg(FormatName(*file.Format));
+    if (file.First.isValid())
         lines << QStringLiteral("Drawings found: %1, from %2 to %3")
-                     .arg(plan.Found)
-                     .arg(DateText(plan.First), DateText(plan.Last));
+                     .arg(file.Found)
+                     .arg(DateText(file.First), DateText(file.Last));
     else
-        lines << QStringLiteral("Drawings found: 0");
+        lines << QStringLiteral("Drawings found: %1").arg(file.Found);
     lines << QStringLiteral("Already in the store: %1").arg(plan.AlreadyStored);
-    lines << QStringLiteral("Rejected: %1").arg(plan.File.RejectedCount);
+    lines << QStringLiteral("Repeated in the file: %1").arg(file.Repeated);
     lines << QStringLiteral("New drawings to import: %1").arg(plan.New.size());
+    lines << QStringLiteral("Of other periods: %1").arg(file.OtherPeriodCount());
+    lines << QStringLiteral("In conflict: %1").arg(plan.Conflicts());
+    lines << QStringLiteral("Rejected: %1").arg(file.RejectedCount);
+    lines << OtherPeriodsText(plan, game);
     return lines;
 }
 
+QStringList OtherPeriodsText(const ImportPlan& plan, const GameDefinition& game) {
+    const QList<PeriodCount>& periods = plan.File.OtherPeriods;
+    if (periods.isEmpty())
+        return {};
+    // The periods with drawings by their place in the game's table; a run of them up to the newest
+    // reads "... and later".
+    const QList<GamePeriod>& known = game.Periods.Known;
+    QList<qsizetype> places;
+    for (const PeriodCount& period : periods)
+        for (qsizetype i = 0; i < known.size(); ++i)
+            if (known.at(i).Name == period.Name)
+                places << i;
+    qsizetype tail = places.size();
+    while (tail > 0 && places.at(tail - 1) == known.size() - (places.size() - tail) - 1)
+        --tail;
+    QStringList names;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (i == tail && places.size() - tail > 1) {
+            names << QStringLiteral("%1 and later").arg(known.at(places.at(i)).Name);
+            break;
+        }
+        names << known.at(places.at(i)).Name;
+    }
+    QStringList lines;
+    lines << QStringLiteral("%1 of other %2 periods (%3) were left out:")
+                 .arg(CountText(plan.File.OtherPeriodCount(), QStringLiteral("drawing"),
+                                QStringLiteral("drawings")),
+                      game.Periods.GameName, names.join(QStringLiteral(", ")));
+    for (const PeriodCount& period : periods) {
+        QString line = QStringLiteral("  %1 (%2): %3").arg(period.Name, period.Span).arg(period.Count);
+        if (!period.KeptBy.isEmpty())
+            line += QStringLiteral(" (the %1 program keeps these)").arg(period.KeptBy);
+        lines << line;
+    }
+    return lines;
+}
+
+QList<RejectedRow> ListedRows(const ImportPlan& plan) {
+    QList<RejectedRow> rows = plan.File.Rejected;
+    rows << plan.StoreConflicts;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RejectedRow& a, const RejectedRow& b) { return a.Line < b.Line; });
+    return rows;
+}
+
 QString MoreRejectedText(const ImportPlan& plan) {
-    const qint64 more = plan.File.RejectedCount - plan.File.Rejected.size();
+    const qint64 more = plan.File.ListedLines - plan.File.Rejected.size();
     if (more <= 0)
         return {};
     return QStringLiteral("... and %1")
         .arg(CountText(more, QStringLiteral("more rejected line"), QStringLiteral("more rejected lines")));
 }
 
+QString Printable(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // C0 and C1 controls, DEL, and the marks that turn the direction of the text around.
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) ||
+                             (u >= 0x2066 && u <= 0x2069);
+        if (!control)
+            shown += c;
+        else if (u <= 0xFF)
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 QString RejectedRowText(const RejectedRow& row) {
     if (row.Text.isEmpty())
-        return QStringLiteral("line %1: %2").arg(row.Line).arg(row.Reason);
-    return QStringLiteral("line %1: %2 - %3").arg(row.Line).arg(row.Text, row.Reason);
+        return QStringLiteral("line %1: %2").arg(row.Line).arg(Printable(row.Reason));
+    return QStringLiteral("line %1: %2 - %3").arg(row.Line).arg(Printable(row.Text), Printable(row.Reason));
 }
 
 int ImportExitCode(const ImportPlan& plan, bool storeFailed) {
     if (storeFailed || !plan.Fatal.isEmpty())
         return 2;
-    if (plan.File.RejectedCount == 0)
-        return 0;
-    return plan.New.isEmpty() && plan.AlreadyStored == 0 ? 2 : 1;
+    const HistoryFile& file = plan.File;
+    if (file.Found > 0 && file.RejectedCount == file.Found)
+        return 2;
+    if (file.RejectedCount > 0 || plan.Conflicts() > 0 || !plan.BackupNote.isEmpty())
+        return 1;
+    return 0;
 }
 
 QString ImportedText(const ImportPlan& plan, const QString& fileName) {
     const QString count = CountText(plan.New.size(), QStringLiteral("drawing"), QStringLiteral("drawings"));
-    return fileName.isEmpty() ? QStringLiteral("Imported %1.").arg(count)
-                              : QStringLiteral("Imported %1 from \"%2\".").arg(count, fileName);
+    QString text = fileName.isEmpty()
+                       ? QStringLiteral("Imported %1.").arg(count)
+                       : QStringLiteral("Imported %1 from \"%2\".").arg(count, Printable(fileName));
+    if (!plan.BackupNote.isEmpty())
+        text += QLatin1Char(' ') + plan.BackupNote;
+    return text;
 }
 
 } // namespace numora

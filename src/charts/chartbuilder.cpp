@@ -1,0 +1,394 @@
+#include "charts/chartbuilder.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QColorAxis>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace numora {
+
+namespace {
+
+const QColor InsideColour(0x3b, 0x6e, 0xa8);
+const QColor OutsideColour(0xd9, 0x6c, 0x1e);
+const QColor ExpectedColour(0x2e, 0x2e, 0x2e);
+const QColor BandColour(0x7f, 0xb0, 0x6a);
+const QColor SimulationColour(0xb0, 0x1e, 0x6e);
+
+QChart* NewChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+// A step of 1, 2 or 5 times a power of ten that gives four to ten ticks up to `top`.
+double TickStep(double top) {
+    static constexpr double Factors[] = {2, 2.5, 2}; // 1, 2, 5, 10, 20, 50, ...
+    double step = 1;
+    for (int i = 0; top / step > 10; i = (i + 1) % 3)
+        step *= Factors[i];
+    return step;
+}
+
+QValueAxis* CountAxis(double top, const QString& title) {
+    auto* axis = new QValueAxis;
+    const double upper = std::max(1.0, top * 1.08);
+    axis->setRange(0, upper);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(TickStep(upper));
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setTitleText(title);
+    return axis;
+}
+
+QBarCategoryAxis* CategoryAxis(const QStringList& categories, const QString& title) {
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories);
+    axis->setTitleText(title);
+    return axis;
+}
+
+// The labels of lying bars, twenty to a chart: a slightly smaller font, or Qt Charts cuts them short.
+QBarCategoryAxis* RowAxis(const QStringList& labels) {
+    QBarCategoryAxis* axis = CategoryAxis(labels, QString());
+    QFont small = axis->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    axis->setLabelsFont(small);
+    return axis;
+}
+
+// Bars of consecutive numbers from `first`, one at each position 0..count-1. With many of them a
+// label under each would not fit, so only every fifth number is labelled.
+QAbstractAxis* NumberedAxis(QChart* chart, int first, int count, const QString& title) {
+    if (count <= 30) {
+        QStringList labels;
+        for (int i = 0; i < count; ++i)
+            labels << QString::number(first + i);
+        QBarCategoryAxis* bars = CategoryAxis(labels, title);
+        chart->addAxis(bars, Qt::AlignBottom);
+        return bars;
+    }
+    auto* numbers = new QCategoryAxis;
+    numbers->setTitleText(title);
+    numbers->setRange(-0.5, count - 0.5);
+    numbers->setStartValue(-0.5);
+    numbers->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    numbers->setGridLineVisible(false);
+    for (int i = 0; i < count; ++i) {
+        if ((first + i) % 5 == 0)
+            numbers->append(QString::number(first + i), i);
+    }
+    chart->addAxis(numbers, Qt::AlignBottom);
+    return numbers;
+}
+
+void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+// A level drawn across categories 0..count-1 (or, turned, along them).
+QLineSeries* Level(double value, int count, const QString& name, bool turned = false) {
+    auto* line = new QLineSeries;
+    line->setName(name);
+    if (turned) {
+        line->append(value, -0.5);
+        line->append(value, count - 0.5);
+    } else {
+        line->append(-0.5, value);
+        line->append(count - 0.5, value);
+    }
+    QPen pen(ExpectedColour, 2, Qt::DashLine);
+    line->setPen(pen);
+    return line;
+}
+
+// The fair band as a shaded strip; `low` and `high` per category, or one pair for all.
+QAreaSeries* Band(const std::vector<CountBand>& bands, bool turned = false) {
+    auto* upper = new QLineSeries;
+    auto* lower = new QLineSeries;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const double from = static_cast<double>(i) - 0.5;
+        const double to = static_cast<double>(i) + 0.5;
+        if (turned) {
+            upper->append(bands[i].High, from);
+            upper->append(bands[i].High, to);
+            lower->append(bands[i].Low, from);
+            lower->append(bands[i].Low, to);
+        } else {
+            upper->append(from, bands[i].High);
+            upper->append(to, bands[i].High);
+            lower->append(from, bands[i].Low);
+            lower->append(to, bands[i].Low);
+        }
+    }
+    auto* area = new QAreaSeries(upper, lower);
+    upper->setParent(area);
+    lower->setParent(area);
+    area->setName(QStringLiteral("Fair range (95 %)"));
+    QColor fill = BandColour;
+    fill.setAlpha(70);
+    area->setBrush(fill);
+    area->setPen(QPen(BandColour, 1));
+    return area;
+}
+
+QScatterSeries* SimulationMarks(const std::vector<double>& values) {
+    auto* marks = new QScatterSeries;
+    marks->setName(QStringLiteral("Simulation (scaled)"));
+    marks->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+    marks->setMarkerSize(9);
+    marks->setColor(SimulationColour);
+    marks->setBorderColor(SimulationColour.darker());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        marks->append(static_cast<double>(i), values[i]);
+    return marks;
+}
+
+double Largest(const std::vector<double>& values) {
+    return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+
+// Bars split into two sets by a test, stacked so each category shows one bar in the colour of its set.
+template <class Series>
+Series* SplitBars(const std::vector<qint32>& values, const std::vector<bool>& marked,
+                  const QString& plainName, const QString& markedName) {
+    auto* plain = new QBarSet(plainName);
+    auto* other = new QBarSet(markedName);
+    plain->setColor(InsideColour);
+    other->setColor(OutsideColour);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        *plain << (marked[i] ? 0 : values[i]);
+        *other << (marked[i] ? values[i] : 0);
+    }
+    auto* series = new Series;
+    series->append(plain);
+    series->append(other);
+    series->setBarWidth(0.8);
+    return series;
+}
+
+} // namespace
+
+QChart* FrequencyChart(const PoolFrequency& f, const QString& title, const QString& numberName) {
+    QChart* chart = NewChart(title);
+    std::vector<bool> outside;
+    for (const qint32 count : f.Counts)
+        outside.push_back(!f.Band.Contains(count));
+    auto* bars = SplitBars<QStackedBarSeries>(f.Counts, outside, QStringLiteral("Inside the fair range"),
+                                              QStringLiteral("Outside the fair range"));
+    const int count = static_cast<int>(f.Counts.size());
+    QAbstractAxis* x = NumberedAxis(chart, f.FirstNumber, count, numberName);
+    const qint32 most = f.Counts.empty() ? 0 : *std::max_element(f.Counts.begin(), f.Counts.end());
+    auto* y = CountAxis(
+        std::max({static_cast<double>(most), static_cast<double>(f.Band.High), Largest(f.Simulated)}),
+        QStringLiteral("Times drawn"));
+    chart->addAxis(y, Qt::AlignLeft);
+    Attach(chart, Band(std::vector<CountBand>(f.Counts.size(), f.Band)), x, y);
+    Attach(chart, bars, x, y);
+    Attach(chart, Level(f.Expected, count, QStringLiteral("Even drawing")), x, y);
+    if (!f.Simulated.empty())
+        Attach(chart, SimulationMarks(f.Simulated), x, y);
+    return chart;
+}
+
+QChart* WaitsChart(const PoolWaits& w, const QString& title) {
+    QChart* chart = NewChart(title);
+    std::vector<qint32> waits;
+    std::vector<bool> long_;
+    for (const NumberWait& n : w.Numbers) {
+        waits.push_back(n.Wait);
+        long_.push_back(n.Wait > w.LongWait);
+    }
+    auto* bars = SplitBars<QStackedBarSeries>(waits, long_, QStringLiteral("Drawings since drawn"),
+                                              QStringLiteral("Waiting long"));
+    const int count = static_cast<int>(waits.size());
+    const qint32 longest = waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end());
+    QAbstractAxis* x = NumberedAxis(chart, w.Numbers.empty() ? 1 : w.Numbers.front().Number, count,
+                                    QStringLiteral("Number"));
+    auto* y = CountAxis(std::max<double>(longest, w.LongWait), QStringLiteral("Drawings"));
+    chart->addAxis(y, Qt::AlignLeft);
+    Attach(chart, bars, x, y);
+    Attach(chart, Level(w.FairAverage, count, QStringLiteral("Fair average")), x, y);
+    QLineSeries* longLine = Level(w.LongWait, count, QStringLiteral("Long wait (1 in 20)"));
+    longLine->setPen(QPen(OutsideColour, 2, Qt::DotLine));
+    Attach(chart, longLine, x, y);
+    return chart;
+}
+
+QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title) {
+    QChart* chart = NewChart(title);
+    // Bottom to top, so the first of the list is at the top.
+    QList<PairCount> rows = most ? pairs.Most : pairs.Least;
+    std::reverse(rows.begin(), rows.end());
+    auto* set = new QBarSet(most ? QStringLiteral("Most drawn") : QStringLiteral("Least drawn"));
+    set->setColor(most ? OutsideColour : InsideColour);
+    QStringList labels;
+    qint32 top = pairs.Band.High;
+    for (const PairCount& pair : rows) {
+        *set << pair.Count;
+        labels << QStringLiteral("%1 + %2").arg(pair.First).arg(pair.Second);
+        top = std::max(top, pair.Count);
+    }
+    auto* bars = new QHorizontalBarSeries;
+    bars->append(set);
+    bars->setBarWidth(0.8);
+    const int count = static_cast<int>(rows.size());
+    auto* y = RowAxis(labels);
+    auto* x = CountAxis(top, QStringLiteral("Drawn together"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    Attach(chart, Band(std::vector<CountBand>(rows.size(), pairs.Band), true), x, y);
+    Attach(chart, bars, x, y);
+    Attach(chart, Level(pairs.Expected, count, QStringLiteral("Even drawing"), true), x, y);
+    // Half the width of the other charts: a smaller legend keeps its names whole.
+    QFont legend = chart->legend()->font();
+    legend.setPointSizeF(legend.pointSizeF() * 0.85);
+    chart->legend()->setFont(legend);
+    return chart;
+}
+
+QChart* HeatMapChart(const DigitHeatMap& map, const QString& title) {
+    QChart* chart = NewChart(title);
+    const int positions = static_cast<int>(map.Positions.size());
+    auto* cells = new QScatterSeries;
+    cells->setName(QStringLiteral("Times drawn"));
+    cells->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    cells->setPen(QPen(Qt::white, 1));
+    QList<qreal> counts;
+    qint32 least = std::numeric_limits<qint32>::max();
+    qint32 most = 0;
+    for (int p = 0; p < positions; ++p) {
+        for (int d = 0; d < 10; ++d) {
+            const qint32 count = map.Positions[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
+            cells->append(p + 1, d);
+            counts << count;
+            least = std::min(least, count);
+            most = std::max(most, count);
+        }
+    }
+    if (counts.isEmpty())
+        least = 0;
+    QLinearGradient scale(0, 0, 0, 1);
+    // Darker for more, as the page says.
+    scale.setColorAt(0, QColor(0xde, 0xeb, 0xf7));
+    scale.setColorAt(0.5, QColor(0x6b, 0xae, 0xd6));
+    scale.setColorAt(1, QColor(0x08, 0x30, 0x6b));
+    cells->colorBy(counts, scale);
+
+    auto* x = new QCategoryAxis;
+    x->setTitleText(QStringLiteral("Position"));
+    x->setMin(0.5);
+    x->setMax(positions + 0.5);
+    x->setStartValue(0.5);
+    for (int p = 1; p <= positions; ++p)
+        x->append(QString::number(p), p + 0.5);
+    auto* y = new QCategoryAxis;
+    y->setTitleText(QStringLiteral("Digit"));
+    y->setMin(-0.5);
+    y->setMax(9.5);
+    y->setStartValue(-0.5);
+    for (int d = 0; d < 10; ++d)
+        y->append(QString::number(d), d + 0.5);
+    for (QCategoryAxis* axis : {x, y}) {
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+        axis->setGridLineVisible(false);
+    }
+    auto* colours = new QColorAxis;
+    colours->setGradient(scale);
+    colours->setRange(least, std::max<double>(most, least + 1));
+    colours->setTickCount(5);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(colours, Qt::AlignRight);
+    chart->addSeries(cells);
+    cells->attachAxis(x);
+    cells->attachAxis(y);
+    cells->attachAxis(colours);
+    chart->legend()->setVisible(false);
+    // The cells fill the plot area whatever its size, so the map scales with the window and screen.
+    QObject::connect(chart, &QChart::plotAreaChanged, cells, [cells, positions](const QRectF& area) {
+        if (positions > 0)
+            cells->setMarkerSize(std::max(2.0, std::min(area.width() / positions, area.height() / 10) - 2));
+    });
+    return chart;
+}
+
+QChart* DigitSumsChart(const DigitCharts& charts, const QString& title) {
+    QChart* chart = NewChart(title);
+    auto* set = new QBarSet(QStringLiteral("Drawings"));
+    set->setColor(InsideColour);
+    auto* expected = new QLineSeries;
+    expected->setName(QStringLiteral("Fair drawing"));
+    expected->setPen(QPen(ExpectedColour, 2, Qt::DashLine));
+    std::vector<CountBand> bands;
+    double top = 0;
+    for (const DigitSum& s : charts.Sums) {
+        *set << s.Count;
+        expected->append(s.Sum, s.Expected);
+        bands.push_back(s.Band);
+        top = std::max({top, static_cast<double>(s.Count), static_cast<double>(s.Band.High)});
+    }
+    auto* bars = new QBarSeries;
+    bars->append(set);
+    bars->setBarWidth(0.8);
+    QAbstractAxis* x =
+        NumberedAxis(chart, 0, static_cast<int>(charts.Sums.size()), QStringLiteral("Sum of the digits"));
+    auto* y = CountAxis(std::max(top, Largest(charts.SimulatedSums)), QStringLiteral("Drawings"));
+    chart->addAxis(y, Qt::AlignLeft);
+    Attach(chart, Band(bands), x, y);
+    Attach(chart, bars, x, y);
+    Attach(chart, expected, x, y);
+    if (!charts.SimulatedSums.empty())
+        Attach(chart, SimulationMarks(charts.SimulatedSums), x, y);
+    return chart;
+}
+
+QChart* TopStraightsChart(const DigitCharts& charts, const QString& title) {
+    QChart* chart = NewChart(title);
+    // Lying bars, the most drawn at the top, so every number's label has room.
+    auto* set = new QBarSet(QStringLiteral("Times drawn"));
+    set->setColor(InsideColour);
+    QStringList labels;
+    double top = charts.StraightBand.High;
+    const int count = static_cast<int>(charts.Top.size());
+    for (int i = count - 1; i >= 0; --i) {
+        *set << charts.Top[i].Count;
+        labels << charts.Top[i].Text;
+        top = std::max<double>(top, charts.Top[i].Count);
+    }
+    auto* bars = new QHorizontalBarSeries;
+    bars->append(set);
+    bars->setBarWidth(0.8);
+    auto* y = RowAxis(labels);
+    auto* x = CountAxis(std::max(top, Largest(charts.SimulatedTop)), QStringLiteral("Times drawn"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    Attach(chart, Band(std::vector<CountBand>(charts.Top.size(), charts.StraightBand), true), x, y);
+    Attach(chart, bars, x, y);
+    Attach(chart, Level(charts.StraightExpected, count, QStringLiteral("Even drawing"), true), x, y);
+    if (!charts.SimulatedTop.empty()) {
+        QScatterSeries* marks = SimulationMarks({});
+        for (int i = 0; i < count; ++i)
+            marks->append(charts.SimulatedTop[static_cast<std::size_t>(i)], count - 1 - i);
+        Attach(chart, marks, x, y);
+    }
+    return chart;
+}
+
+} // namespace numora

@@ -1,0 +1,419 @@
+#include "charts/chartswindow.h"
+
+#include "charts/chartbuilder.h"
+#include "charts/chartexport.h"
+#include "charts/charttablemodel.h"
+#include "core/dates.h"
+#include "statistics/chartprint.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace numora {
+
+struct ChartsWindow::PageWidgets {
+    QWidget* Page = nullptr;
+    QWidget* ChartArea = nullptr; // what an export draws: the page's one chart, or its two
+    QList<QChartView*> Views;
+    QTableView* Table = nullptr;
+    ChartTableModel* Model = nullptr;
+    QLabel* Sentences = nullptr;
+    bool Stale = true; // the chart and table wait for the page to be shown
+};
+
+namespace {
+
+QString KindName(ChartKind kind) {
+    switch (kind) {
+    case ChartKind::MainFrequency:
+        return QStringLiteral("MainFrequency");
+    case ChartKind::BonusFrequency:
+        return QStringLiteral("BonusFrequency");
+    case ChartKind::Waits:
+        return QStringLiteral("Gaps");
+    case ChartKind::Pairs:
+        return QStringLiteral("Pairs");
+    case ChartKind::HeatMap:
+        return QStringLiteral("HeatMap");
+    case ChartKind::DigitSums:
+        return QStringLiteral("DigitSums");
+    case ChartKind::TopStraights:
+        return QStringLiteral("TopStraights");
+    }
+    return {};
+}
+
+QDateEdit* DateBox(QWidget* parent, const QString& name) {
+    auto* box = new QDateEdit(parent);
+    box->setObjectName(name);
+    box->setDisplayFormat(DateFormat());
+    box->setCalendarPopup(true);
+    // The charts follow a finished date, not every key typed on the way to it.
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+} // namespace
+
+ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), setup_(std::move(setup)), services_(services) {
+    setObjectName(QStringLiteral("frmCharts"));
+    setWindowTitle(QStringLiteral("%1 - Charts").arg(setup_.Game.AppTitle));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    auto* rangeRow = new QHBoxLayout;
+    AllDrawings = new QCheckBox(QStringLiteral("&All drawings"), central);
+    AllDrawings->setObjectName(QStringLiteral("ChartsAllDrawings"));
+    AllDrawings->setChecked(true);
+    From = DateBox(central, QStringLiteral("ChartsFrom"));
+    To = DateBox(central, QStringLiteral("ChartsTo"));
+    auto* fromLabel = new QLabel(QStringLiteral("&From:"), central);
+    fromLabel->setBuddy(From);
+    auto* toLabel = new QLabel(QStringLiteral("&To:"), central);
+    toLabel->setBuddy(To);
+    From->setAccessibleName(QStringLiteral("From"));
+    To->setAccessibleName(QStringLiteral("To"));
+    RangeLabel = new QLabel(central);
+    RangeLabel->setObjectName(QStringLiteral("ChartsRange"));
+    RangeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rangeRow->addWidget(AllDrawings);
+    rangeRow->addSpacing(12);
+    rangeRow->addWidget(fromLabel);
+    rangeRow->addWidget(From);
+    rangeRow->addWidget(toLabel);
+    rangeRow->addWidget(To);
+    rangeRow->addSpacing(12);
+    rangeRow->addWidget(RangeLabel, 1);
+    layout->addLayout(rangeRow);
+
+    Tabs = new QTabWidget(central);
+    Tabs->setObjectName(QStringLiteral("ChartsTabs"));
+    layout->addWidget(Tabs, 1);
+
+    auto* buttons = new QHBoxLayout;
+    ShowSimulation = new QCheckBox(QStringLiteral("Show the last &simulation beside the history"), central);
+    ShowSimulation->setObjectName(QStringLiteral("ChartsSimulation"));
+    ShowSimulation->setEnabled(false);
+    ExportButton = new QPushButton(QStringLiteral("&Export Chart..."), central);
+    ExportButton->setObjectName(QStringLiteral("ChartsExport"));
+    ExportButton->setToolTip(
+        QStringLiteral("Save the chart shown as a PNG picture, an SVG drawing or a PDF page"));
+    PrintButton = new QPushButton(QStringLiteral("&Print..."), central);
+    PrintButton->setObjectName(QStringLiteral("ChartsPrint"));
+    PrintButton->setToolTip(QStringLiteral("Print the figures of the chart shown"));
+    CloseButton = new QPushButton(QStringLiteral("Close"), central);
+    CloseButton->setObjectName(QStringLiteral("ChartsClose"));
+    for (QPushButton* button : {ExportButton, PrintButton, CloseButton})
+        button->setAutoDefault(false);
+    buttons->addWidget(ShowSimulation);
+    buttons->addStretch();
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+    statusBar()->setSizeGripEnabled(true);
+
+    connect(AllDrawings, &QCheckBox::toggled, this, &ChartsWindow::OnAllDrawingsToggled);
+    connect(From, &QDateEdit::dateChanged, this, [this] { Refresh(); });
+    connect(To, &QDateEdit::dateChanged, this, [this] { Refresh(); });
+    connect(ShowSimulation, &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) { FillPage(index); });
+    connect(ExportButton, &QPushButton::clicked, this, &ChartsWindow::ExportCurrent);
+    connect(PrintButton, &QPushButton::clicked, this, &ChartsWindow::PrintCurrent);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+    From->setEnabled(false);
+    To->setEnabled(false);
+    SetSimulation(std::nullopt);
+    resize(1180, 740);
+}
+
+ChartsWindow::~ChartsWindow() {
+    qDeleteAll(widgets_);
+}
+
+void ChartsWindow::SetHistory(QList<Drawing> drawings) {
+    drawings_ = std::move(drawings);
+    const RangeDrawings all = DrawingsInRange(setup_.Game, drawings_, {});
+    historyFirst_ = all.First;
+    historyLast_ = all.Last;
+    if (AllDrawings->isChecked()) {
+        const QSignalBlocker blockFrom(From);
+        const QSignalBlocker blockTo(To);
+        From->setDate(historyFirst_.isValid() ? historyFirst_ : QDate::currentDate());
+        To->setDate(historyLast_.isValid() ? historyLast_ : QDate::currentDate());
+    }
+    Refresh();
+}
+
+void ChartsWindow::SetSimulation(std::optional<SimulatedDrawings> simulation) {
+    if (simulation && simulation->IsEmpty())
+        simulation.reset();
+    const bool had = simulation_.has_value();
+    simulation_ = std::move(simulation);
+    ShowSimulation->setEnabled(simulation_.has_value());
+    ShowSimulation->setToolTip(simulation_
+                                   ? QStringLiteral("The %1 drawings of the last simulator run, scaled to "
+                                                    "the drawings of the range")
+                                         .arg(AppLocale().toString(simulation_->Drawings))
+                                   : QStringLiteral("Run the simulator and stop it to compare its drawings "
+                                                    "with the history"));
+    if (had || (simulation_ && ShowSimulation->isChecked()))
+        Refresh();
+}
+
+DateRange ChartsWindow::Range() const {
+    if (AllDrawings->isChecked())
+        return {};
+    return {From->date(), To->date()};
+}
+
+int ChartsWindow::CurrentPage() const {
+    return Tabs->currentIndex();
+}
+
+QChartView* ChartsWindow::ChartView(int page) const {
+    return page >= 0 && page < widgets_.size() ? widgets_[page]->Views.value(0) : nullptr;
+}
+
+QList<QChartView*> ChartsWindow::ChartViews(int page) const {
+    return page >= 0 && page < widgets_.size() ? widgets_[page]->Views : QList<QChartView*>();
+}
+
+QTableView* ChartsWindow::TableView(int page) const {
+    return page >= 0 && page < widgets_.size() ? widgets_[page]->Table : nullptr;
+}
+
+void ChartsWindow::OnAllDrawingsToggled(bool all) {
+    From->setEnabled(!all);
+    To->setEnabled(!all);
+    if (all) {
+        const QSignalBlocker blockFrom(From);
+        const QSignalBlocker blockTo(To);
+        if (historyFirst_.isValid())
+            From->setDate(historyFirst_);
+        if (historyLast_.isValid())
+            To->setDate(historyLast_);
+    }
+    Refresh();
+}
+
+QString ChartsWindow::Summary() const {
+    const qint32 drawings = ball_ ? ball_->Drawings : digit_ ? digit_->Drawings : 0;
+    const QDate first = ball_ ? ball_->First : digit_ ? digit_->First : QDate();
+    const QDate last = ball_ ? ball_->Last : digit_ ? digit_->Last : QDate();
+    QString text = RangeSummary(drawings, first, last);
+    const qint32 unreadable = ball_ ? ball_->Unreadable : digit_ ? digit_->Unreadable : 0;
+    if (unreadable > 0)
+        text += QStringLiteral(" %1 stored drawings could not be read and are left out.").arg(unreadable);
+    return text;
+}
+
+void ChartsWindow::Refresh() {
+    if (refreshing_)
+        return;
+    refreshing_ = true;
+    const DateRange range = Range();
+    const bool overlay = simulation_ && ShowSimulation->isChecked();
+    if (setup_.Game.IsBallGame()) {
+        ball_ = BuildBallCharts(setup_.Game, drawings_, range);
+        if (overlay)
+            AddSimulation(*ball_, *simulation_);
+        pages_ = BallChartPages(*ball_, setup_.BonusName);
+    } else {
+        digit_ = BuildDigitCharts(setup_.Game, drawings_, range);
+        if (overlay)
+            AddSimulation(*digit_, *simulation_);
+        pages_ = DigitChartPages(*digit_);
+    }
+    RangeLabel->setText(Summary());
+    RangeLabel->setAccessibleName(RangeLabel->text());
+    if (widgets_.isEmpty())
+        BuildPages(static_cast<int>(pages_.size()));
+    for (int i = 0; i < widgets_.size() && i < pages_.size(); ++i) {
+        PageWidgets* w = widgets_[i];
+        const ChartPage& page = pages_[i];
+        Tabs->setTabText(i, page.Name);
+        w->Table->setAccessibleName(QStringLiteral("Table of the chart: %1").arg(page.Title));
+        w->Sentences->setText(page.Sentences.join(QLatin1Char('\n')));
+        w->Sentences->setAccessibleName(page.Sentences.join(QLatin1Char(' ')));
+        w->Stale = true;
+    }
+    refreshing_ = false;
+    FillPage(Tabs->currentIndex());
+}
+
+void ChartsWindow::BuildPages(int count) {
+    for (int i = 0; i < count; ++i) {
+        auto* w = new PageWidgets;
+        const QString kind = KindName(pages_[i].Kind);
+        w->Page = new QWidget(Tabs);
+        w->Page->setObjectName(QStringLiteral("ChartPage") + kind);
+        auto* layout = new QVBoxLayout(w->Page);
+        auto* splitter = new QSplitter(Qt::Horizontal, w->Page);
+        w->ChartArea = new QWidget(splitter);
+        w->ChartArea->setObjectName(QStringLiteral("ChartArea") + kind);
+        w->ChartArea->setMinimumSize(360, 260);
+        auto* area = new QHBoxLayout(w->ChartArea);
+        area->setContentsMargins(0, 0, 0, 0);
+        area->setSpacing(2);
+        w->Table = new QTableView(splitter);
+        w->Table->setObjectName(QStringLiteral("Table") + kind);
+        w->Model = new ChartTableModel(w->Table);
+        auto* proxy = new QSortFilterProxyModel(w->Table);
+        proxy->setSourceModel(w->Model);
+        proxy->setSortRole(ChartTableModel::SortRole);
+        w->Table->setModel(proxy);
+        // Unsorted at first: the rows come in the order the figures give them.
+        w->Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        w->Table->setSortingEnabled(true);
+        w->Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        w->Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w->Table->setAlternatingRowColors(true);
+        w->Table->verticalHeader()->setVisible(false);
+        w->Table->verticalHeader()->setDefaultSectionSize(w->Table->fontMetrics().height() * 3 / 2);
+        // Tab leaves the table for the next control rather than walking its cells.
+        w->Table->setTabKeyNavigation(false);
+        splitter->addWidget(w->ChartArea);
+        splitter->addWidget(w->Table);
+        splitter->setStretchFactor(0, 3);
+        splitter->setStretchFactor(1, 2);
+        // The same share for the table on every page, whatever its columns.
+        splitter->setSizes({600, 400});
+        splitter->setChildrenCollapsible(false);
+        w->Sentences = new QLabel(w->Page);
+        w->Sentences->setObjectName(QStringLiteral("Findings") + kind);
+        w->Sentences->setWordWrap(true);
+        w->Sentences->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        w->Sentences->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(splitter, 1);
+        layout->addWidget(w->Sentences);
+        widgets_ << w;
+        Tabs->addTab(w->Page, pages_[i].Name);
+    }
+}
+
+void ChartsWindow::FillPage(int index) {
+    if (refreshing_ || index < 0 || index >= widgets_.size() || index >= pages_.size())
+        return;
+    PageWidgets* w = widgets_[index];
+    if (!w->Stale) {
+        OrderFocus(w);
+        return;
+    }
+    const ChartPage& page = pages_[index];
+    // Only the page shown is filled: a screen reader, like the eye, reads the table of that page.
+    w->Model->SetTable(page.Table);
+    w->Table->resizeColumnsToContents();
+    QList<QChart*> charts;
+    switch (page.Kind) {
+    case ChartKind::MainFrequency:
+        charts << FrequencyChart(ball_->Main, page.Title, QStringLiteral("Number"));
+        break;
+    case ChartKind::BonusFrequency:
+        charts << FrequencyChart(*ball_->Bonus, page.Title, setup_.BonusName);
+        break;
+    case ChartKind::Waits:
+        charts << WaitsChart(ball_->Waits, page.Title);
+        break;
+    case ChartKind::Pairs:
+        charts << PairsChart(ball_->Pairs, true, QStringLiteral("The %1 most drawn pairs").arg(PairsListed))
+               << PairsChart(ball_->Pairs, false,
+                             QStringLiteral("The %1 least drawn pairs").arg(PairsListed));
+        break;
+    case ChartKind::HeatMap:
+        charts << HeatMapChart(digit_->HeatMap, page.Title);
+        break;
+    case ChartKind::DigitSums:
+        charts << DigitSumsChart(*digit_, page.Title);
+        break;
+    case ChartKind::TopStraights:
+        charts << TopStraightsChart(*digit_, page.Title);
+        break;
+    }
+    // The views are made with their first chart, as a view made empty builds a chart of its own.
+    for (qsizetype v = 0; v < charts.size(); ++v) {
+        if (v < w->Views.size()) {
+            QChart* old = w->Views[v]->chart();
+            w->Views[v]->setChart(charts[v]);
+            delete old;
+            continue;
+        }
+        auto* view = new QChartView(charts[v], w->ChartArea);
+        view->setObjectName(QStringLiteral("Chart") + KindName(page.Kind) +
+                            (v > 0 ? QString::number(v + 1) : QString()));
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setFocusPolicy(Qt::StrongFocus);
+        w->ChartArea->layout()->addWidget(view);
+        w->Views << view;
+    }
+    for (QChartView* view : w->Views) {
+        view->setAccessibleName(page.AccessibleName);
+        view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
+    }
+    w->Stale = false;
+    OrderFocus(w);
+}
+
+void ChartsWindow::OrderFocus(PageWidgets* w) {
+    // The pages are made after the buttons below them; Tab goes from the page tabs through the
+    // page shown, chart before table, and on to the buttons.
+    QList<QWidget*> chain{Tabs};
+    for (QChartView* view : w->Views)
+        chain << view;
+    chain << w->Table << w->Sentences << ShowSimulation;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void ChartsWindow::ExportCurrent() {
+    const int index = CurrentPage();
+    if (index < 0 || index >= pages_.size())
+        return;
+    FillPage(index);
+    const ChartPage& page = pages_[index];
+    const QString suggested = setup_.SaveDir.filePath(page.Title + QStringLiteral(".png"));
+    const std::optional<QString> chosen = services_.prompts->SaveFileName(
+        this, QStringLiteral("Export the chart"), suggested, ChartExportFilter());
+    if (!chosen || chosen->trimmed().isEmpty())
+        return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    QString error;
+    if (!ExportChart(widgets_[index]->ChartArea, path, page.Title, &error)) {
+        services_.prompts->Message(this, error, MessageIcon::Warning);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("The chart was saved as %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ChartsWindow::PrintCurrent() {
+    const int index = CurrentPage();
+    if (index < 0 || index >= pages_.size())
+        return;
+    emit PrintRequested(ChartPrintDocument(pages_[index], setup_.Game.AppTitle, Summary()));
+}
+
+} // namespace numora

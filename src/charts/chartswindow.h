@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/drawing.h"
+#include "core/gamedefinition.h"
+#include "core/services.h"
+#include "statistics/ballcharts.h"
+#include "statistics/chartpages.h"
+#include "statistics/digitcharts.h"
+
+#include <QDir>
+#include <QList>
+#include <QMainWindow>
+
+#include <optional>
+
+class QCheckBox;
+class QChartView;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace numora {
+
+class ChartTableModel;
+
+// What the Charts window needs to know about its program, as data.
+struct ChartsSetup {
+    GameDefinition Game;
+    QString BonusName; // the bonus ball as the program calls it ("Powerball"); unused without one
+    QDir SaveDir;      // where exports are suggested
+};
+
+// The Charts window: one page per chart, each with the chart, a table of the same figures beside it
+// and the findings in sentences; the range of drawings, the simulation overlay, export and print.
+// It computes nothing itself: the statistics functions give the figures, Qt Charts draws them.
+class ChartsWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ChartsWindow(ChartsSetup setup, Services services, QWidget* parent = nullptr);
+    ~ChartsWindow() override;
+
+    // The stored drawings to chart; the range chosen is kept.
+    void SetHistory(QList<Drawing> drawings);
+    // The tallies of the last stopped simulator run; none while a run goes on or before one.
+    void SetSimulation(std::optional<SimulatedDrawings> simulation);
+
+    // The pages as shown now, for tests and printing.
+    const QList<ChartPage>& Pages() const { return pages_; }
+    DateRange Range() const;
+    int CurrentPage() const;
+    // The first chart of a page, and all of them (the pairs page has two).
+    QChartView* ChartView(int page) const;
+    QList<QChartView*> ChartViews(int page) const;
+    QTableView* TableView(int page) const;
+
+    QCheckBox* AllDrawings = nullptr;
+    QDateEdit* From = nullptr;
+    QDateEdit* To = nullptr;
+    QLabel* RangeLabel = nullptr;
+    QTabWidget* Tabs = nullptr;
+    QCheckBox* ShowSimulation = nullptr;
+    QPushButton* ExportButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+public slots:
+    void ExportCurrent();
+    void PrintCurrent();
+
+signals:
+    // Print was pressed: the document of the page shown, for the program's print flow.
+    void PrintRequested(const numora::PrintDocument& document);
+
+private:
+    struct PageWidgets;
+    void BuildPages(int count);
+    void Refresh();
+    void FillPage(int index);
+    void OrderFocus(PageWidgets* page);
+    void OnAllDrawingsToggled(bool all);
+    QString Summary() const;
+
+    ChartsSetup setup_;
+    Services services_;
+    QList<Drawing> drawings_;
+    QDate historyFirst_, historyLast_;
+    std::optional<SimulatedDrawings> simulation_;
+    std::optional<BallCharts> ball_;
+    std::optional<DigitCharts> digit_;
+    QList<ChartPage> pages_;
+    QList<PageWidgets*> widgets_;
+    bool refreshing_ = false;
+};
+
+} // namespace numora

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/gamedefinition.h"
+#include "core/services.h"
+#include "dialogs/backgroundjob.h"
+#include "store/storeresult.h"
+#include "tickets/ticket.h"
+#include "tickets/ticketcheck.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <atomic>
+
+namespace numora {
+
+// The player's tickets and what they would have won: a list kept in a CSV file (beside the drawing
+// history unless the player picks another), filled by typing, pasting, loading, from a wheel or
+// from a pick, and checked against every drawing of a date range on a worker thread.
+class TicketsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Opens with the tickets of the default file when there is one.
+    TicketsWindow(const GameDefinition& game, Services services, QDir dataDir, QWidget* parent = nullptr);
+
+    const QList<Ticket>& Tickets() const { return tickets_; }
+    const QString& FilePath() const { return path_; }
+    bool Modified() const { return modified_; }
+    bool Checking() const { return job_.Running(); }
+
+    QLineEdit* TicketEntry = nullptr;
+    QPushButton* AddButton = nullptr;
+    QListWidget* TicketList = nullptr;
+    QPushButton* RemoveButton = nullptr;
+    QPushButton* ClearButton = nullptr;
+    QPushButton* PasteButton = nullptr;
+    QPushButton* LoadButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* SaveAsButton = nullptr;
+    QLabel* FileLabel = nullptr;
+    QCheckBox* AllDrawings = nullptr;
+    QDateEdit* FromDate = nullptr;
+    QDateEdit* ToDate = nullptr;
+    QPushButton* CheckButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QProgressBar* Progress = nullptr;
+    QLabel* SummaryLabel = nullptr;
+    QTableWidget* MatchTable = nullptr;
+    QTableWidget* BestTable = nullptr;
+
+public slots:
+    // Adds tickets from elsewhere (a wheel, a pick) at the end of the list.
+    void AddTickets(const QList<numora::Ticket>& tickets);
+    void AddTyped();
+    void RemoveSelected();
+    void ClearAll();
+    void Paste();
+    void Load();
+    bool Save();
+    bool SaveAs();
+    void Check();
+    void CancelCheck();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The list as its file holds it (empty when there is no file); changes not saved are dropped.
+    void Reload();
+    void ShowTickets();
+    void SetChanged(bool modified);
+    bool SaveTo(const QString& path);
+    void Finished(StoreResult<TicketCheckReport> checked);
+    void SetChecking(bool checking);
+    void Tell(const QString& text, MessageIcon icon = MessageIcon::None);
+
+    const GameDefinition& game_;
+    Services services_;
+    QDir dataDir_;
+    QList<Ticket> tickets_;
+    QString path_;
+    bool modified_ = false;
+    QTimer* refresh_ = nullptr;
+    std::atomic<qsizetype> checked_{0};
+    BackgroundJob job_; // last: stopped and joined before the rest goes
+};
+
+} // namespace numora

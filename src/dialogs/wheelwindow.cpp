@@ -1,0 +1,270 @@
+#include "dialogs/wheelwindow.h"
+
+#include "wheels/wheeltexts.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace numora {
+
+namespace {
+constexpr int GridColumns = 10;
+constexpr int RefreshMilliseconds = 100;
+
+// The numbers in a box's text; words and out-of-range values are left to WheelRequestProblem.
+std::optional<QList<int>> NumbersIn(const QString& text, QString* bad) {
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    QList<int> numbers;
+    for (const QString& field : text.split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = field.toInt(&ok);
+        if (!ok || !field.at(0).isDigit()) {
+            if (bad)
+                *bad = field;
+            return std::nullopt;
+        }
+        numbers << number;
+    }
+    return numbers;
+}
+} // namespace
+
+WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget* parent)
+    : QDialog(parent), game_(game), services_(services) {
+    setObjectName(QStringLiteral("frmWheel"));
+    setWindowTitle(QStringLiteral("Wheel"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int number = game.NumberMin; number <= game.NumberMax; ++number) {
+        auto* button = new QPushButton(QString::number(number), this);
+        button->setObjectName(QStringLiteral("Number%1").arg(number));
+        button->setAccessibleName(QStringLiteral("Number %1").arg(number));
+        button->setCheckable(true);
+        button->setFixedSize(34, 28);
+        const int at = number - game.NumberMin;
+        grid->addWidget(button, at / GridColumns, at % GridColumns);
+        connect(button, &QPushButton::clicked, this, &WheelWindow::NumberClicked);
+        NumberButtons << button;
+    }
+    auto* gridBox = new QGroupBox(QStringLiteral("Your numbers"), this);
+    gridBox->setLayout(grid);
+
+    NumbersBox = new QLineEdit(this);
+    NumbersBox->setObjectName(QStringLiteral("NumbersBox"));
+    NumbersBox->setAccessibleName(QStringLiteral("Your numbers"));
+    NumbersBox->setToolTip(QStringLiteral("Click numbers above or type them, separated by spaces or commas"));
+    ChosenLabel = new QLabel(this);
+    ChosenLabel->setObjectName(QStringLiteral("ChosenLabel"));
+    GuaranteeChoice = new QComboBox(this);
+    GuaranteeChoice->setObjectName(QStringLiteral("GuaranteeChoice"));
+    GuaranteeChoice->setAccessibleName(QStringLiteral("Guarantee"));
+    for (const auto& [matched, drawn] : GuaranteeChoices(game))
+        GuaranteeChoice->addItem(GuaranteeText(matched, drawn),
+                                 QVariant::fromValue(QList<int>{matched, drawn}));
+    GuaranteeChoice->setCurrentIndex(DefaultGuaranteeChoice(game));
+    GuaranteeChoice->setToolTip(QStringLiteral(
+        "3 if 4: when 4 of the numbers drawn are among yours, a ticket has at least 3 of them"));
+    SecondsBox = new QSpinBox(this);
+    SecondsBox->setObjectName(QStringLiteral("SecondsBox"));
+    SecondsBox->setAccessibleName(QStringLiteral("Time to search, in seconds"));
+    SecondsBox->setRange(1, 600);
+    SecondsBox->setValue(10);
+    SecondsBox->setSuffix(QStringLiteral(" s"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Numbers:"), NumbersBox);
+    form->addRow(QString(), ChosenLabel);
+    form->addRow(QStringLiteral("&Guarantee:"), GuaranteeChoice);
+    if (game.HasBonusBall()) {
+        BonusBox = new QLineEdit(this);
+        BonusBox->setObjectName(QStringLiteral("BonusBox"));
+        BonusBox->setAccessibleName(QStringLiteral("Bonus numbers"));
+        BonusBox->setToolTip(QStringLiteral("Optional: bonus numbers the tickets take in turn"));
+        form->addRow(QStringLiteral("&Bonus numbers:"), BonusBox);
+    }
+    form->addRow(QStringLiteral("&Time to search:"), SecondsBox);
+
+    MakeButton = new QPushButton(QStringLiteral("&Make"), this);
+    MakeButton->setObjectName(QStringLiteral("MakeButton"));
+    MakeButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setEnabled(false);
+    AddButton = new QPushButton(QStringLiteral("&Add to tickets"), this);
+    AddButton->setObjectName(QStringLiteral("AddButton"));
+    AddButton->setEnabled(false);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MakeButton);
+    buttons->addWidget(CancelButton);
+    buttons->addStretch();
+    buttons->addWidget(AddButton);
+    buttons->addWidget(CloseButton);
+
+    Progress = new QProgressBar(this);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setAccessibleName(QStringLiteral("Search progress"));
+    Progress->setRange(0, 1000);
+    Progress->setTextVisible(false);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    ResultLabel = new QLabel(this);
+    ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
+    ResultLabel->setWordWrap(true);
+    ResultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TicketList = new QListWidget(this);
+    TicketList->setObjectName(QStringLiteral("TicketList"));
+    TicketList->setAccessibleName(QStringLiteral("Tickets of the wheel"));
+    TicketList->setUniformItemSizes(true);
+    TicketList->setMinimumHeight(160);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(gridBox);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(Progress);
+    layout->addWidget(StatusLabel);
+    layout->addWidget(ResultLabel);
+    layout->addWidget(TicketList, 1);
+
+    refresh_ = new QTimer(this);
+    refresh_->setInterval(RefreshMilliseconds);
+    connect(refresh_, &QTimer::timeout, this, &WheelWindow::Refresh);
+    connect(NumbersBox, &QLineEdit::textEdited, this, &WheelWindow::NumbersTyped);
+    connect(MakeButton, &QPushButton::clicked, this, &WheelWindow::Make);
+    connect(CancelButton, &QPushButton::clicked, this, &WheelWindow::CancelSearch);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(AddButton, &QPushButton::clicked, this, [this]() {
+        if (shown_)
+            emit TicketsWanted(shown_->Tickets);
+    });
+    ShowChosenCount();
+}
+
+void WheelWindow::NumberClicked() {
+    QList<int> chosen;
+    for (int i = 0; i < NumberButtons.size(); ++i)
+        if (NumberButtons[i]->isChecked())
+            chosen << game_.NumberMin + i;
+    NumbersBox->setText(NumbersText(chosen));
+    ShowChosenCount();
+}
+
+void WheelWindow::NumbersTyped() {
+    const QList<int> typed = NumbersIn(NumbersBox->text(), nullptr).value_or(QList<int>{});
+    for (int i = 0; i < NumberButtons.size(); ++i)
+        NumberButtons[i]->setChecked(typed.contains(game_.NumberMin + i));
+    ShowChosenCount();
+}
+
+void WheelWindow::ShowChosenCount() {
+    const QList<int> typed = NumbersIn(NumbersBox->text(), nullptr).value_or(QList<int>{});
+    ChosenLabel->setText(ChosenNumbersText(game_, int(typed.size())));
+}
+
+void WheelWindow::Make() {
+    if (job_.Running())
+        return;
+    WheelRequest request;
+    QString bad;
+    const std::optional<QList<int>> numbers = NumbersIn(NumbersBox->text(), &bad);
+    const std::optional<QList<int>> bonus = NumbersIn(BonusBox ? BonusBox->text() : QString(), &bad);
+    if (!numbers || !bonus) {
+        services_.prompts->Message(this, QStringLiteral("\"%1\" is not a whole number.").arg(bad),
+                                   MessageIcon::Warning);
+        return;
+    }
+    request.Numbers = *numbers;
+    request.Bonus = *bonus;
+    const QList<int> guarantee = GuaranteeChoice->currentData().value<QList<int>>();
+    request.Matched = guarantee.value(0);
+    request.Drawn = guarantee.value(1);
+    if (const std::optional<QString> problem = WheelRequestProblem(game_, request)) {
+        services_.prompts->Message(this, *problem, MessageIcon::Warning);
+        return;
+    }
+
+    shown_.reset();
+    TicketList->clear();
+    ResultLabel->clear();
+    done_.store(0);
+    best_.store(0);
+    lowerBound_.store(WheelLowerBound(ShapeOf(game_, request)));
+    SetSearching(true);
+    const double seconds = SecondsBox->value();
+    job_.Start(
+        this,
+        [this, request, seconds, game = game_](const std::atomic<bool>& cancel) {
+            WheelSearchOptions options;
+            options.Seconds = seconds;
+            options.Cancel = &cancel;
+            options.Progress = [this](const WheelSearchProgress& progress) {
+                done_.store(int(progress.Done * 1000));
+                best_.store(progress.BestTickets);
+            };
+            return MakeWheel(game, request, options);
+        },
+        [this](WheelOutcome outcome) { Finished(std::move(outcome)); });
+}
+
+void WheelWindow::CancelSearch() {
+    job_.Cancel();
+    CancelButton->setEnabled(false);
+}
+
+void WheelWindow::Refresh() {
+    Progress->setValue(done_.load());
+    StatusLabel->setText(SearchProgressText({done_.load() / 1000.0, best_.load(), lowerBound_.load()}));
+}
+
+void WheelWindow::Finished(WheelOutcome outcome) {
+    SetSearching(false);
+    Progress->setValue(Progress->maximum());
+    if (!outcome.Made) {
+        StatusLabel->setText(outcome.Problem);
+        return;
+    }
+    shown_ = std::move(outcome.Made);
+    StatusLabel->clear();
+    ResultLabel->setText(WheelResultText(*shown_));
+    QStringList lines;
+    for (const Ticket& ticket : shown_->Tickets)
+        lines << TicketDisplayText(game_, ticket);
+    TicketList->addItems(lines);
+    TicketList->setAccessibleDescription(WheelSummary(*shown_));
+    AddButton->setEnabled(true);
+}
+
+void WheelWindow::SetSearching(bool searching) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{MakeButton, NumbersBox, GuaranteeChoice, SecondsBox})
+        control->setEnabled(!searching);
+    if (BonusBox)
+        BonusBox->setEnabled(!searching);
+    for (QPushButton* button : NumberButtons)
+        button->setEnabled(!searching);
+    AddButton->setEnabled(!searching && shown_.has_value());
+    CancelButton->setEnabled(searching);
+    if (searching) {
+        Refresh();
+        refresh_->start();
+    } else {
+        refresh_->stop();
+    }
+}
+
+void WheelWindow::closeEvent(QCloseEvent* event) {
+    // A closed window searches no further; the wheel it would have made is not wanted.
+    job_.Cancel();
+    QDialog::closeEvent(event);
+}
+
+} // namespace numora

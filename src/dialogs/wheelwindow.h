@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/gamedefinition.h"
+#include "core/services.h"
+#include "dialogs/backgroundjob.h"
+#include "tickets/ticket.h"
+#include "wheels/wheel.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <atomic>
+#include <optional>
+
+namespace numora {
+
+// The wheel window of a ball game: the player chooses their numbers on a grid of the pool (or
+// types them), a guarantee and a time budget; Make searches on a worker thread with a progress bar
+// and Cancel, and shows the wheel only once the exhaustive check has proven it.
+class WheelWindow : public QDialog {
+    Q_OBJECT
+public:
+    WheelWindow(const GameDefinition& game, Services services, QWidget* parent = nullptr);
+
+    QList<QPushButton*> NumberButtons; // 1..NumberMax of the game, in order
+    QLineEdit* NumbersBox = nullptr;
+    QLabel* ChosenLabel = nullptr;
+    QComboBox* GuaranteeChoice = nullptr;
+    QLineEdit* BonusBox = nullptr; // only in games with a bonus ball
+    QSpinBox* SecondsBox = nullptr;
+    QPushButton* MakeButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QProgressBar* Progress = nullptr;
+    QLabel* StatusLabel = nullptr;
+    QLabel* ResultLabel = nullptr;
+    QListWidget* TicketList = nullptr;
+
+    // The wheel shown, if any.
+    const std::optional<Wheel>& Shown() const { return shown_; }
+    bool Searching() const { return job_.Running(); }
+
+public slots:
+    void Make();
+    void CancelSearch();
+
+signals:
+    // "Add to tickets": the wheel's tickets for the tickets window.
+    void TicketsWanted(const QList<numora::Ticket>& tickets);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void NumberClicked();
+    void NumbersTyped();
+    void ShowChosenCount();
+    void Refresh();
+    void Finished(WheelOutcome outcome);
+    void SetSearching(bool searching);
+
+    const GameDefinition& game_;
+    Services services_;
+    std::optional<Wheel> shown_;
+    QTimer* refresh_ = nullptr;
+    // Written by the search's progress reports, read by the refresh timer.
+    std::atomic<int> done_{0};
+    std::atomic<int> best_{0};
+    std::atomic<qulonglong> lowerBound_{0};
+    BackgroundJob job_; // last: stopped and joined before the rest goes
+};
+
+} // namespace numora

@@ -1,0 +1,133 @@
+#include "tickets/ticket.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace numora {
+
+namespace {
+
+// A whole number of at most `maxDigits` plain digits, nothing else: the Enter Results boxes'
+// rule, so "+5", "5.0" and " 5" are refused alike.
+std::optional<int> PlainNumber(const QString& text, int maxDigits) {
+    if (text.isEmpty() || text.size() > maxDigits)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return text.toInt();
+}
+
+QString NotWithin(const QString& what, int value, int low, int high) {
+    return QStringLiteral("%1: %2 is not within %3 - %4").arg(what).arg(value).arg(low).arg(high);
+}
+
+std::variant<Ticket, QString> ParseDigitTicket(const GameDefinition& game, const QStringList& fields) {
+    const int count = game.BallCount;
+    const QString example = QStringLiteral("0427").right(count);
+    if (fields.size() != 1 || fields.first().size() != count || !PlainNumber(fields.first(), count))
+        return QStringLiteral("a ticket is one number of %1 digits, such as %2").arg(count).arg(example);
+    Ticket ticket;
+    for (const QChar c : fields.first()) {
+        const int digit = c.digitValue();
+        if (digit < game.NumberMin || digit > game.NumberMax)
+            return NotWithin(QStringLiteral("Digit %1").arg(ticket.Numbers.size() + 1), digit, game.NumberMin,
+                             game.NumberMax);
+        ticket.Numbers << digit;
+    }
+    return ticket;
+}
+
+std::variant<Ticket, QString> ParseBallTicket(const GameDefinition& game, const QStringList& fields) {
+    const int count = game.BallCount;
+    const bool bonusGiven = game.HasBonusBall() && fields.size() == count + 1;
+    if (fields.size() != count && !bonusGiven) {
+        const QString wanted = game.HasBonusBall()
+                                   ? QStringLiteral("%1 numbers and the bonus number last").arg(count)
+                                   : QStringLiteral("%1 numbers").arg(count);
+        return QStringLiteral("a ticket is %1, not %2 fields").arg(wanted).arg(fields.size());
+    }
+    const int maxDigits = int(QString::number(std::max<int>(game.NumberMax, game.BonusMax)).size());
+    Ticket ticket;
+    for (int i = 0; i < fields.size(); ++i) {
+        const std::optional<int> value = PlainNumber(fields[i], maxDigits);
+        if (!value)
+            return QStringLiteral("\"%1\" is not a whole number").arg(fields[i].left(20));
+        if (i == count) {
+            if (*value < 1 || *value > game.BonusMax)
+                return NotWithin(QStringLiteral("the bonus number"), *value, 1, game.BonusMax);
+            ticket.Bonus = *value;
+        } else {
+            if (*value < game.NumberMin || *value > game.NumberMax)
+                return NotWithin(QStringLiteral("Number %1").arg(i + 1), *value, game.NumberMin,
+                                 game.NumberMax);
+            if (ticket.Numbers.contains(*value))
+                return QStringLiteral("the number %1 is given twice").arg(*value);
+            ticket.Numbers << *value;
+        }
+    }
+    std::sort(ticket.Numbers.begin(), ticket.Numbers.end());
+    return ticket;
+}
+
+} // namespace
+
+Ticket TicketOfPick(const GameDefinition& game, QList<int> numbers, std::optional<int> bonus) {
+    if (game.IsBallGame())
+        std::sort(numbers.begin(), numbers.end());
+    return {numbers, game.HasBonusBall() ? bonus : std::nullopt};
+}
+
+std::variant<Ticket, QString> ParseTicket(const GameDefinition& game, const QStringList& fields) {
+    return game.IsDigitGame() ? ParseDigitTicket(game, fields) : ParseBallTicket(game, fields);
+}
+
+QStringList TicketFields(const QString& line) {
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    QStringList fields = line.split(separators, Qt::SkipEmptyParts);
+    for (QString& field : fields) {
+        if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
+            field = field.mid(1, field.size() - 2);
+    }
+    fields.removeAll(QString());
+    return fields;
+}
+
+std::variant<Ticket, QString> ParseTicketLine(const GameDefinition& game, const QString& line) {
+    return ParseTicket(game, TicketFields(line));
+}
+
+namespace {
+QStringList Fields(const GameDefinition& game, const Ticket& ticket) {
+    QStringList fields;
+    if (game.IsDigitGame()) {
+        QString digits;
+        for (const int digit : ticket.Numbers)
+            digits += QString::number(digit);
+        return {digits};
+    }
+    for (const int number : ticket.Numbers)
+        fields << QString::number(number);
+    if (ticket.Bonus)
+        fields << QString::number(*ticket.Bonus);
+    return fields;
+}
+} // namespace
+
+QString TicketText(const GameDefinition& game, const Ticket& ticket) {
+    return Fields(game, ticket).join(QLatin1Char(' '));
+}
+
+QString TicketDisplayText(const GameDefinition& game, const Ticket& ticket) {
+    QStringList fields = Fields(game, ticket);
+    if (ticket.Bonus)
+        fields.insert(fields.size() - 1, QStringLiteral("+"));
+    return fields.join(QLatin1Char(' '));
+}
+
+QString TicketFileLine(const GameDefinition& game, const Ticket& ticket) {
+    return Fields(game, ticket).join(QLatin1Char(','));
+}
+
+} // namespace numora

@@ -1,0 +1,438 @@
+#include "charts/chartswindow.h"
+#include "core/random.h"
+#include "mainwindow/chartcommands.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/printflow.h"
+#include "statistics/chartpages.h"
+#include "tests/support/drawings.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/games.h"
+#include "tests/support/seedstore.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace numora;
+using numora::testing::FakeServices;
+using numora::testing::ProfileNamed;
+
+namespace {
+
+const QDate kFirst(2004, 1, 1);
+constexpr int kDrawings = 120;
+
+// A history of random drawings, one a day, the same in every run.
+QList<Drawing> History(const GameDefinition& game) {
+    RandomGenerator random(4711);
+    QList<Drawing> drawings;
+    for (int i = 0; i < kDrawings; ++i) {
+        const QDate date = kFirst.addDays(i);
+        if (game.IsDigitGame()) {
+            QString digits;
+            for (int p = 0; p < game.BallCount; ++p)
+                digits += QChar(u'0' + random.InRange(0, 9));
+            drawings << numora::testing::DigitDrawing(date, digits, game.Instances.first());
+            continue;
+        }
+        QList<int> balls;
+        while (balls.size() < game.BallCount) {
+            const int n = random.InRange(game.NumberMin, game.NumberMax);
+            if (!balls.contains(n))
+                balls << n;
+        }
+        drawings << numora::testing::BallDrawingFor(game, date, balls,
+                                                    random.InRange(1, std::max<int>(1, game.BonusMax)));
+    }
+    return drawings;
+}
+
+QList<QStringList> ViewRows(const QTableView* table) {
+    const QAbstractItemModel* model = table->model();
+    QList<QStringList> rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model->columnCount(); ++c)
+            row << model->index(r, c).data().toString();
+        rows << row;
+    }
+    return rows;
+}
+
+int Column(const QTableView* table, const QString& header) {
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        if (table->model()->headerData(c, Qt::Horizontal).toString() == header)
+            return c;
+    }
+    return -1;
+}
+
+QList<QStringList> ModelRows(const ChartTable& table) {
+    QList<QStringList> rows;
+    for (const QList<TableCell>& cells : table.Rows) {
+        QStringList row;
+        for (const TableCell& cell : cells)
+            row << cell.Text;
+        rows << row;
+    }
+    return rows;
+}
+
+// The real main window of one program on a store of the history above.
+struct Window {
+    explicit Window(const QString& program)
+        : profile(ProfileNamed(program)), drawings(History(profile.Game)) {
+        ok = numora::testing::SeedStore(profile.Game, QDir(dir.path()), drawings).isEmpty();
+        window = std::make_unique<MainWindow>(profile, services.All(), QDir(dir.path()));
+        commands = window->findChild<ChartCommands*>(QStringLiteral("ChartCommands"));
+        window->show();
+        ok = ok && commands && QTest::qWaitForWindowExposed(window.get());
+    }
+    QAction* Entry() const { return window->findChild<QAction*>(QStringLiteral("mnuVCharts")); }
+    void Press(const char* name) const {
+        QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    ChartsWindow* Open() const {
+        Press("History");
+        Entry()->trigger();
+        return commands->Charts();
+    }
+    QList<ChartPage> Expected(const DateRange& range, const SimulatedDrawings* simulated = nullptr) const {
+        const GameDefinition& game = profile.Game;
+        if (game.IsBallGame()) {
+            BallCharts charts = BuildBallCharts(game, drawings, range);
+            if (simulated)
+                AddSimulation(charts, *simulated);
+            return BallChartPages(charts, QStringLiteral("Powerball"));
+        }
+        DigitCharts charts = BuildDigitCharts(game, drawings, range);
+        if (simulated)
+            AddSimulation(charts, *simulated);
+        return DigitChartPages(charts);
+    }
+
+    const ProgramProfile& profile;
+    QList<Drawing> drawings;
+    QTemporaryDir dir;
+    FakeServices services;
+    std::unique_ptr<MainWindow> window;
+    ChartCommands* commands = nullptr;
+    bool ok = false;
+};
+
+void AddPrograms() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("bonusball") << "bonusball";
+    QTest::newRow("sixball") << "sixball";
+    QTest::newRow("fourdigit") << "fourdigit";
+    QTest::newRow("threedigit") << "threedigit";
+}
+
+} // namespace
+
+class ChartsWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entryWaitsForTheHistory_data() { AddPrograms(); }
+    void entryWaitsForTheHistory() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        QAction* entry = w.Entry();
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("Charts..."));
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        // A menu of its own after the programs' own File and Search menus, before Help.
+        QStringList menus;
+        for (QAction* action : w.window->menuBar()->actions())
+            menus << action->menu()->objectName();
+        QCOMPARE(menus.indexOf(QStringLiteral("mnuView")), menus.indexOf(QStringLiteral("mnuHelp")) - 1);
+        QVERIFY(!entry->isEnabled());
+        entry->trigger();
+        QVERIFY(!w.commands->Charts());
+        w.Press("History");
+        QVERIFY(entry->isEnabled());
+    }
+
+    void tablesEqualTheFigures_data() { AddPrograms(); }
+    void tablesEqualTheFigures() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QVERIFY(charts);
+        QVERIFY(QTest::qWaitForWindowExposed(charts));
+        const QList<ChartPage> expected = w.Expected({});
+        QCOMPARE(charts->Tabs->count(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            charts->Tabs->setCurrentIndex(i);
+            QCOMPARE(charts->Tabs->tabText(i), expected[i].Name);
+            QTableView* table = charts->TableView(i);
+            QCOMPARE(ViewRows(table), ModelRows(expected[i].Table));
+            QVERIFY(!table->tabKeyNavigation());
+            for (QChartView* view : charts->ChartViews(i)) {
+                QVERIFY(view->chart());
+                QVERIFY(!view->chart()->series().isEmpty());
+                QCOMPARE(view->accessibleName(), expected[i].AccessibleName);
+                QVERIFY(view->focusPolicy() & Qt::TabFocus);
+            }
+        }
+        QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("120 drawings from ")));
+    }
+
+    // Tab reaches every control of a page, the chart and its table included, and a screen reader
+    // finds the table's rows and cells and the window's role.
+    void keyboardAndScreenReader_data() { AddPrograms(); }
+    void keyboardAndScreenReader() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        charts->AllDrawings->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 30 && !reached.contains(QStringLiteral("ChartsClose")); ++i) {
+            QTest::keyClick(charts->focusWidget(), Qt::Key_Tab);
+            reached << charts->focusWidget()->objectName();
+        }
+        const QString kind = charts->ChartView(0)->objectName().mid(5);
+        for (const QString& name : {QStringLiteral("Chart") + kind, QStringLiteral("Table") + kind,
+                                    QStringLiteral("Findings") + kind, QStringLiteral("ChartsExport"),
+                                    QStringLiteral("ChartsPrint"), QStringLiteral("ChartsClose")})
+            QVERIFY2(reached.contains(name),
+                     qPrintable(name + QStringLiteral(" not in ") + reached.join(',')));
+        QVERIFY(reached.indexOf(QStringLiteral("Chart") + kind) <
+                reached.indexOf(QStringLiteral("Table") + kind));
+
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(charts);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QTableView* table = charts->TableView(0);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(access && access->tableInterface());
+        QAccessibleTableInterface* cells = access->tableInterface();
+        const QList<QStringList> rows = ViewRows(table);
+        QCOMPARE(cells->rowCount(), rows.size());
+        QCOMPARE(cells->columnCount(), rows.first().size());
+        QAccessibleInterface* cell = cells->cellAt(rows.size() - 1, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), rows.last().at(1));
+        QVERIFY(
+            !QAccessible::queryAccessibleInterface(charts->ChartView(0))->text(QAccessible::Name).isEmpty());
+    }
+
+    void sortingGoesByNumber_data() { AddPrograms(); }
+    void sortingGoesByNumber() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QTableView* table = charts->TableView(0);
+        // By number, 10 sorts after 9.
+        const int times = Column(table, QStringLiteral("Times drawn"));
+        QVERIFY(times >= 0);
+        table->sortByColumn(times, Qt::DescendingOrder);
+        QAbstractItemModel* model = table->model();
+        int previous = std::numeric_limits<int>::max();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const int count = model->index(r, times).data().toString().remove(QLatin1Char(',')).toInt();
+            QVERIFY2(count <= previous, qPrintable(QStringLiteral("row %1").arg(r)));
+            previous = count;
+        }
+    }
+
+    void rangeChangesTheTables_data() { AddPrograms(); }
+    void rangeChangesTheTables() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QVERIFY(!charts->From->isEnabled());
+        charts->AllDrawings->setChecked(false);
+        QVERIFY(charts->From->isEnabled());
+        const DateRange range{kFirst.addDays(10), kFirst.addDays(39)};
+        charts->From->setDate(range.From);
+        charts->To->setDate(range.To);
+        QCOMPARE(charts->Range(), range);
+        QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("30 drawings from ")));
+        const QList<ChartPage> expected = w.Expected(range);
+        QVERIFY(ModelRows(expected[0].Table) != ModelRows(w.Expected({})[0].Table));
+        for (int i = 0; i < expected.size(); ++i) {
+            charts->Tabs->setCurrentIndex(i);
+            QCOMPARE(ViewRows(charts->TableView(i)), ModelRows(expected[i].Table));
+        }
+        charts->Tabs->setCurrentIndex(0);
+
+        // A range of one drawing, then none at all.
+        charts->To->setDate(range.From);
+        QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("1 drawing, on ")));
+        QCOMPARE(ViewRows(charts->TableView(0)), ModelRows(w.Expected({range.From, range.From})[0].Table));
+        charts->From->setDate(kFirst.addDays(kDrawings));
+        charts->To->setDate(kFirst.addDays(kDrawings + 5));
+        QCOMPARE(charts->RangeLabel->text(), QStringLiteral("No drawings in this range."));
+        const QList<ChartPage> none = w.Expected({kFirst.addDays(kDrawings), {}});
+        for (int i = 0; i < none.size(); ++i) {
+            charts->Tabs->setCurrentIndex(i);
+            QCOMPARE(ViewRows(charts->TableView(i)), ModelRows(none[i].Table));
+            QVERIFY(charts->ChartView(i)->chart());
+        }
+        charts->Tabs->setCurrentIndex(0);
+
+        // Back to every drawing.
+        charts->AllDrawings->setChecked(true);
+        QCOMPARE(ViewRows(charts->TableView(0)), ModelRows(w.Expected({})[0].Table));
+    }
+
+    void exportWritesEachFormat_data() { AddPrograms(); }
+    void exportWritesEachFormat() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(charts));
+        QTemporaryDir out;
+        const QString png = out.filePath(QStringLiteral("chart.png"));
+        const QString svg = out.filePath(QStringLiteral("chart.svg"));
+        const QString pdf = out.filePath(QStringLiteral("chart.pdf"));
+        const QString bare = out.filePath(QStringLiteral("plain"));
+        for (const QString& path : {png, svg, pdf, bare}) {
+            w.services.prompts.saveAnswers.push_back(path);
+            QTest::mouseClick(charts->ExportButton, Qt::LeftButton);
+        }
+        QImage image(png);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() >= charts->ChartView(0)->width());
+        QFile svgFile(svg);
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        QVERIFY(svgFile.readAll().contains("<svg"));
+        QFile pdfFile(pdf);
+        QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+        QVERIFY(pdfFile.read(5) == "%PDF-");
+        QVERIFY(pdfFile.size() > 1000);
+        // A name without an extension becomes a PNG picture.
+        QVERIFY(!QImage(bare + QStringLiteral(".png")).isNull());
+        // Cancelled: nothing asked beyond the file name, nothing written.
+        const qsizetype shown = w.services.prompts.shown.size();
+        QTest::mouseClick(charts->ExportButton, Qt::LeftButton);
+        QCOMPARE(w.services.prompts.shown.size(), shown + 1);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
+    }
+
+    void exportToAnUnwritablePlaceSaysSo() {
+        Window w(QStringLiteral("fiveball"));
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        w.services.prompts.saveAnswers.push_back(w.dir.filePath(QStringLiteral("no such folder/chart.png")));
+        QTest::mouseClick(charts->ExportButton, Qt::LeftButton);
+        QVERIFY2(w.services.prompts.LastText().contains(QStringLiteral("could not be written")),
+                 qPrintable(w.services.prompts.LastText()));
+    }
+
+    void printGoesThroughThePrintFlow() {
+        Window w(QStringLiteral("bonusball"));
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        charts->Tabs->setCurrentIndex(1);
+        QTest::mouseClick(charts->PrintButton, Qt::LeftButton);
+        QCOMPARE(w.services.printer.printed.size(), 1);
+        const PrintDocument& document = w.services.printer.printed.first();
+        QCOMPARE(document.Title, w.Expected({})[1].Title);
+        // The table follows the findings: its header line, then one line per number of the pool.
+        int lines = 0;
+        for (const PrintPage& page : document.Pages)
+            lines += int(page.size());
+        QVERIFY(lines > w.profile.Game.BonusMax);
+
+        // Without a printer the flow offers a PDF instead.
+        w.services.printer.available = false;
+        QTest::mouseClick(charts->PrintButton, Qt::LeftButton);
+        QCOMPARE(w.services.prompts.LastText(), NoPrinterQuestion(document.Title));
+    }
+
+    void simulationOverlayAfterAStop_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("bonusball") << "bonusball";
+        QTest::newRow("fourdigit") << "fourdigit";
+    }
+    void simulationOverlayAfterAStop() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QVERIFY(!charts->ShowSimulation->isEnabled());
+        const int columns = charts->TableView(0)->model()->columnCount();
+        w.Press("Command1");
+        QVERIFY(!charts->ShowSimulation->isEnabled());
+        w.Press("Quit");
+        QVERIFY(charts->ShowSimulation->isEnabled());
+        charts->ShowSimulation->setChecked(true);
+        QCOMPARE(charts->TableView(0)->model()->columnCount(), columns + 1);
+        const QString header = charts->TableView(0)->model()->headerData(columns, Qt::Horizontal).toString();
+        QCOMPARE(header, QStringLiteral("Simulated (scaled)"));
+        // The scaled column adds up to the history's own total: the same number of drawings.
+        double simulated = 0;
+        double drawn = 0;
+        QAbstractItemModel* model = charts->TableView(0)->model();
+        const int times = Column(charts->TableView(0), QStringLiteral("Times drawn"));
+        QVERIFY(times >= 0);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            simulated += model->index(r, columns).data(Qt::UserRole).toDouble();
+            drawn += model->index(r, times).data(Qt::UserRole).toDouble();
+        }
+        QVERIFY2(std::abs(simulated - drawn) < 1e-6,
+                 qPrintable(QStringLiteral("%1 %2").arg(simulated).arg(drawn)));
+        // A new run takes the overlay away until it stops.
+        w.Press("Command1");
+        QVERIFY(!charts->ShowSimulation->isEnabled());
+        QCOMPARE(charts->TableView(0)->model()->columnCount(), columns);
+        w.Press("Quit");
+        QVERIFY(charts->ShowSimulation->isEnabled());
+        QCOMPARE(charts->TableView(0)->model()->columnCount(), columns + 1);
+    }
+
+    void newDrawingsAreChartedOnTheNextOpening() {
+        Window w(QStringLiteral("sixball"));
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("120 drawings")));
+        QCOMPARE(
+            numora::testing::SeedStore(w.profile.Game, QDir(w.dir.path()),
+                                       {numora::testing::BallDrawingFor(
+                                           w.profile.Game, kFirst.addDays(kDrawings), {1, 2, 3, 4, 5, 6})}),
+            QString());
+        w.Entry()->trigger();
+        QCOMPARE(w.commands->Charts(), charts);
+        QVERIFY2(charts->RangeLabel->text().startsWith(QStringLiteral("121 drawings")),
+                 qPrintable(charts->RangeLabel->text()));
+    }
+
+    void closesWithTheMainWindow() {
+        Window w(QStringLiteral("threedigit"));
+        QVERIFY(w.ok);
+        QPointer<ChartsWindow> charts = w.Open();
+        QVERIFY(charts->isVisible());
+        w.window->close();
+        QVERIFY(!charts || !charts->isVisible());
+    }
+};
+
+QTEST_MAIN(ChartsWindowTests)
+#include "tst_chartswindow.moc"

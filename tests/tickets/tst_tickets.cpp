@@ -1,0 +1,465 @@
+#include "core/dates.h"
+#include "tests/support/drawings.h"
+#include "tests/support/games.h"
+#include "tests/support/seedstore.h"
+#include "tickets/ticket.h"
+#include "tickets/ticketcheck.h"
+#include "tickets/ticketcommandline.h"
+#include "tickets/ticketfile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace numora;
+using numora::testing::BallDrawingFor;
+using numora::testing::DigitDrawing;
+using numora::testing::GameNamed;
+using numora::testing::SeedStore;
+
+namespace {
+
+const QDate Jan5(2005, 1, 5);
+const QDate Jan8(2005, 1, 8);
+const QDate Jan12(2005, 1, 12);
+const QDate Jan15(2005, 1, 15);
+
+// Four Powerball drawings, Wednesdays and Saturdays, with the two tickets below in mind.
+QList<Drawing> PowerballHistory() {
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    return {BallDrawingFor(game, Jan5, {1, 2, 3, 4, 5}, 6), BallDrawingFor(game, Jan8, {1, 2, 3, 10, 11}, 7),
+            BallDrawingFor(game, Jan12, {20, 21, 22, 23, 24}, 6),
+            BallDrawingFor(game, Jan15, {1, 2, 30, 31, 32}, 9)};
+}
+
+// A: all five and the bonus on Jan 5, three on Jan 8, the bonus alone on Jan 12, two on Jan 15.
+// B (no bonus number): three on Jan 12, nothing on the others.
+QList<Ticket> PowerballTickets() {
+    return {Ticket{{1, 2, 3, 4, 5}, 6}, Ticket{{20, 21, 22, 40, 41}, std::nullopt}};
+}
+
+Ticket Parsed(const QString& program, const QString& line) {
+    auto parsed = ParseTicketLine(GameNamed(program), line);
+    if (!std::holds_alternative<Ticket>(parsed))
+        qFatal("%s is not a ticket: %s", qPrintable(line), qPrintable(std::get<QString>(parsed)));
+    return std::get<Ticket>(parsed);
+}
+
+TicketFile Read(const QString& program, const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadTickets(GameNamed(program), buffer);
+}
+
+struct CommandRun {
+    int Code = 0;
+    QString Out;
+    QString Err;
+};
+
+CommandRun RunCheck(const QString& program, const QDir& dir, const QStringList& arguments) {
+    CommandRun run;
+    QTextStream out(&run.Out);
+    QTextStream err(&run.Err);
+    run.Code = RunCheckTicketsCommand(GameNamed(program), arguments, dir, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TicketTests : public QObject {
+    Q_OBJECT
+private slots:
+    void parseTicket_data();
+    void parseTicket();
+    void readSkipsTheHeaderAndReportsBadLines();
+    void readKeepsAtMostMaxTickets();
+    void roundTrip_data();
+    void roundTrip();
+    void writingFailsWithoutHarm();
+    void ballGameTable();
+    void ballGameWithoutBonus();
+    void digitGameStraightAndBox();
+    void rangeLimitsTheDrawings();
+    void csvRows();
+    void cancelStopsTheCheck();
+    void commandLine_data();
+    void commandLine();
+    void commandLineTable();
+};
+
+void TicketTests::parseTicket_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("ticket"); // TicketText of the ticket, or empty
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("ball sorted") << "fiveball"
+                                 << "23 7 12 3 19"
+                                 << "3 7 12 19 23"
+                                 << "";
+    QTest::newRow("commas and tabs") << "fiveball"
+                                     << "3,\t7, 12,19 ,23"
+                                     << "3 7 12 19 23"
+                                     << "";
+    QTest::newRow("quoted") << "fiveball"
+                            << "\"3\",\"7\",\"12\",\"19\",\"23\""
+                            << "3 7 12 19 23"
+                            << "";
+    QTest::newRow("bonus last") << "bonusball"
+                                << "53 1 2 3 4 42"
+                                << "1 2 3 4 53 42"
+                                << "";
+    QTest::newRow("bonus may repeat a number") << "bonusball"
+                                               << "1 2 3 4 5 5"
+                                               << "1 2 3 4 5 5"
+                                               << "";
+    QTest::newRow("bonus left out") << "bonusball"
+                                    << "1 2 3 4 5"
+                                    << "1 2 3 4 5"
+                                    << "";
+    QTest::newRow("six of 44") << "sixball"
+                               << "44 1 2 3 4 5"
+                               << "1 2 3 4 5 44"
+                               << "";
+    QTest::newRow("too few") << "fiveball"
+                             << "1 2 3 4"
+                             << ""
+                             << "a ticket is 5 numbers, not 4 fields";
+    QTest::newRow("bonus in a game without") << "fiveball"
+                                             << "1 2 3 4 5 6"
+                                             << ""
+                                             << "a ticket is 5 numbers, not 6 fields";
+    QTest::newRow("too many") << "bonusball"
+                              << "1 2 3 4 5 6 7"
+                              << ""
+                              << "a ticket is 5 numbers and the bonus number last, not 7 fields";
+    QTest::newRow("not a number") << "fiveball"
+                                  << "1 2 x 4 5"
+                                  << ""
+                                  << "\"x\" is not a whole number";
+    QTest::newRow("sign") << "fiveball"
+                          << "1 2 +3 4 5"
+                          << ""
+                          << "\"+3\" is not a whole number";
+    QTest::newRow("out of range") << "fiveball"
+                                  << "1 2 3 4 36"
+                                  << ""
+                                  << "Number 5: 36 is not within 1 - 35";
+    QTest::newRow("zero") << "sixball"
+                          << "0 1 2 3 4 5"
+                          << ""
+                          << "Number 1: 0 is not within 1 - 44";
+    QTest::newRow("twice") << "fiveball"
+                           << "1 2 3 2 5"
+                           << ""
+                           << "the number 2 is given twice";
+    QTest::newRow("bonus out of range") << "bonusball"
+                                        << "1 2 3 4 5 43"
+                                        << ""
+                                        << "the bonus number: 43 is not within 1 - 42";
+    QTest::newRow("play 4") << "fourdigit"
+                            << "0427"
+                            << "0427"
+                            << "";
+    QTest::newRow("play 3 repeats") << "threedigit"
+                                    << "777"
+                                    << "777"
+                                    << "";
+    QTest::newRow("leading zero lost") << "fourdigit"
+                                       << "427"
+                                       << ""
+                                       << "a ticket is one number of 4 digits, such as 0427";
+    QTest::newRow("digits apart") << "threedigit"
+                                  << "4 2 7"
+                                  << ""
+                                  << "a ticket is one number of 3 digits, such as 427";
+    QTest::newRow("letter") << "fourdigit"
+                            << "04a7"
+                            << ""
+                            << "a ticket is one number of 4 digits, such as 0427";
+}
+
+void TicketTests::parseTicket() {
+    QFETCH(QString, program);
+    QFETCH(QString, line);
+    QFETCH(QString, ticket);
+    QFETCH(QString, problem);
+    const GameDefinition& game = GameNamed(program);
+    const auto parsed = ParseTicketLine(game, line);
+    if (ticket.isEmpty()) {
+        QVERIFY(std::holds_alternative<QString>(parsed));
+        QCOMPARE(std::get<QString>(parsed), problem);
+    } else {
+        QVERIFY2(std::holds_alternative<Ticket>(parsed), qPrintable(line));
+        QCOMPARE(TicketText(game, std::get<Ticket>(parsed)), ticket);
+    }
+}
+
+void TicketTests::readSkipsTheHeaderAndReportsBadLines() {
+    const TicketFile file =
+        Read(QStringLiteral("bonusball"),
+             "\xEF\xBB\xBF"
+             "Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall\r\n1,2,3,4,5,6\r\n\r\n1,2,3,4,99,6\r\n"
+             "7 8 9 10 11\r\nnumbers,1,2\r\n");
+    QVERIFY(file.HeaderSkipped);
+    QCOMPARE(file.Tickets,
+             (QList<Ticket>{Ticket{{1, 2, 3, 4, 5}, 6}, Ticket{{7, 8, 9, 10, 11}, std::nullopt}}));
+    QCOMPARE(file.Rejected.size(), 2);
+    QCOMPARE(RejectedTicketText(file.Rejected[0]),
+             QStringLiteral("Line 4: Number 5: 99 is not within 1 - 53 (1,2,3,4,99,6)"));
+    // Only the first line with text may be a header.
+    QCOMPARE(RejectedTicketText(file.Rejected[1]),
+             QStringLiteral(
+                 "Line 6: a ticket is 5 numbers and the bonus number last, not 3 fields (numbers,1,2)"));
+
+    const TicketFile noHeader = Read(QStringLiteral("fourdigit"), "\n0427\n1234\n");
+    QVERIFY(!noHeader.HeaderSkipped);
+    QCOMPARE(noHeader.Tickets.size(), 2);
+}
+
+void TicketTests::readKeepsAtMostMaxTickets() {
+    QByteArray bytes;
+    for (int i = 0; i <= MaxTickets; ++i)
+        bytes += QByteArray::number(i % 10000).rightJustified(4, '0') + '\n';
+    const TicketFile file = Read(QStringLiteral("fourdigit"), bytes);
+    QCOMPARE(file.Tickets.size(), qsizetype(MaxTickets));
+    QVERIFY(file.Truncated);
+    QCOMPARE(TicketText(GameNamed(QStringLiteral("fourdigit")), file.Tickets.last()), QStringLiteral("9999"));
+}
+
+void TicketTests::roundTrip_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("bonusball") << "bonusball"
+                               << QStringList{"1 2 3 4 5 6", "49 50 51 52 53 42", "10 20 30 40 50"};
+    QTest::newRow("sixball") << "sixball" << QStringList{"1 2 3 4 5 6", "39 40 41 42 43 44"};
+    QTest::newRow("fiveball") << "fiveball" << QStringList{"1 2 3 4 5", "31 32 33 34 35"};
+    QTest::newRow("fourdigit") << "fourdigit" << QStringList{"0000", "0427", "9990"};
+    QTest::newRow("threedigit") << "threedigit" << QStringList{"007", "100"};
+}
+
+void TicketTests::roundTrip() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, lines);
+    const GameDefinition& game = GameNamed(program);
+    QList<Ticket> tickets;
+    for (const QString& line : lines)
+        tickets << Parsed(program, line);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(WriteTickets(game, tickets, buffer));
+    const TicketFile back = Read(program, buffer.data());
+    QCOMPARE(back.Tickets, tickets);
+    QVERIFY(back.Rejected.isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = DefaultTicketsPath(game, QDir(dir.path()));
+    QString error;
+    QVERIFY2(WriteTicketsFile(game, tickets, path, &error), qPrintable(error));
+    const TicketFile fromDisk = ReadTicketsFile(game, path, &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(fromDisk.Tickets, tickets);
+}
+
+void TicketTests::writingFailsWithoutHarm() {
+    const GameDefinition& game = GameNamed(QStringLiteral("fiveball"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.csv"));
+    QVERIFY(WriteFile(path, "1,2,3,4,5\n"));
+    QString error;
+    QVERIFY(!WriteTicketsFile(game, {Parsed("fiveball", "6 7 8 9 10")}, dir.filePath("missing/folder.csv"),
+                              &error));
+    QVERIFY(error.startsWith(QStringLiteral("\"folder.csv\" cannot be written: ")));
+    QCOMPARE(ReadTicketsFile(game, path).Tickets, QList<Ticket>{Parsed("fiveball", "1 2 3 4 5")});
+    QCOMPARE(DefaultTicketsPath(game, QDir(dir.path())), dir.filePath(QStringLiteral("CTcash5 tickets.csv")));
+}
+
+void TicketTests::ballGameTable() {
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    const TicketCheckReport report = CheckTickets(game, PowerballTickets(), PowerballHistory());
+    QCOMPARE(report.DrawingsChecked, 4);
+    QCOMPARE(report.FirstDate, Jan5);
+    QCOMPARE(report.LastDate, Jan15);
+    QCOMPARE(MatchTable(game, report), (QList<QStringList>{{"Matched", "Without bonus", "With bonus"},
+                                                           {"5", "0", "1"},
+                                                           {"4", "0", "0"},
+                                                           {"3", "2", "0"},
+                                                           {"2", "1", "0"},
+                                                           {"1", "0", "0"},
+                                                           {"0", "3", "1"}}));
+    QCOMPARE(BestMatchRows(game, report), (QList<QStringList>{{"1 2 3 4 5 6", "5 + bonus", DateText(Jan5)},
+                                                              {"20 21 22 40 41", "3", DateText(Jan12)}}));
+}
+
+void TicketTests::ballGameWithoutBonus() {
+    const GameDefinition& game = GameNamed(QStringLiteral("fiveball"));
+    const QList<Drawing> drawings{BallDrawingFor(game, Jan5, {1, 2, 3, 4, 5}),
+                                  BallDrawingFor(game, Jan8, {1, 2, 3, 4, 6}),
+                                  BallDrawingFor(game, Jan12, {30, 31, 32, 33, 34})};
+    const TicketCheckReport report = CheckTickets(game, {Parsed("fiveball", "1 2 3 4 6")}, drawings);
+    QCOMPARE(MatchTable(game, report), (QList<QStringList>{{"Matched", "Drawings"},
+                                                           {"5", "1"},
+                                                           {"4", "1"},
+                                                           {"3", "0"},
+                                                           {"2", "0"},
+                                                           {"1", "0"},
+                                                           {"0", "1"}}));
+    // The best match is the latest drawing at the best level.
+    QCOMPARE(BestMatchRows(game, report), (QList<QStringList>{{"1 2 3 4 6", "5", DateText(Jan8)}}));
+}
+
+void TicketTests::digitGameStraightAndBox() {
+    const GameDefinition& game = GameNamed(QStringLiteral("fourdigit"));
+    const QList<Drawing> drawings{DigitDrawing(Jan5, "0427"), DigitDrawing(Jan5, "7240", "Evening"),
+                                  DigitDrawing(Jan8, "0427"), DigitDrawing(Jan12, "1123")};
+    const QList<Ticket> tickets{Parsed("fourdigit", "0427"), Parsed("fourdigit", "3211"),
+                                Parsed("fourdigit", "1223")};
+    const TicketCheckReport report = CheckTickets(game, tickets, drawings);
+    QCOMPARE(MatchTable(game, report),
+             (QList<QStringList>{{"Match", "Drawings"}, {"Straight", "2"}, {"Box", "2"}, {"None", "8"}}));
+    QCOMPARE(BestMatchRows(game, report), (QList<QStringList>{{"0427", "straight", DateText(Jan8)},
+                                                              {"3211", "box", DateText(Jan12)},
+                                                              {"1223", "none", ""}}));
+}
+
+void TicketTests::rangeLimitsTheDrawings() {
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    TicketCheckOptions options;
+    options.Range = {Jan8, Jan12};
+    const TicketCheckReport report = CheckTickets(game, PowerballTickets(), PowerballHistory(), options);
+    QCOMPARE(report.DrawingsChecked, 2);
+    QCOMPARE(report.FirstDate, Jan8);
+    QCOMPARE(report.LastDate, Jan12);
+    QCOMPARE(report.Tickets[0].BestLevel(), 6); // three numbers, no bonus
+    options.Range = {Jan15, {}};
+    QCOMPARE(CheckTickets(game, PowerballTickets(), PowerballHistory(), options).DrawingsChecked, 1);
+    options.Range = {{}, Jan5};
+    QCOMPARE(CheckTickets(game, PowerballTickets(), PowerballHistory(), options).DrawingsChecked, 1);
+}
+
+void TicketTests::csvRows() {
+    const TicketCheckReport ball =
+        CheckTickets(GameNamed("bonusball"), PowerballTickets(), PowerballHistory());
+    QCOMPARE(MatchCsvLines(GameNamed("bonusball"), ball),
+             (QStringList{"Ticket,Matches,Bonus,Drawings", "1 2 3 4 5 6,0,yes,1", "1 2 3 4 5 6,2,no,1",
+                          "1 2 3 4 5 6,3,no,1", "1 2 3 4 5 6,5,yes,1", "20 21 22 40 41,0,no,3",
+                          "20 21 22 40 41,3,no,1"}));
+    const GameDefinition& digits = GameNamed(QStringLiteral("threedigit"));
+    const TicketCheckReport digit = CheckTickets(digits, {Parsed("threedigit", "042")},
+                                                 {DigitDrawing(Jan5, "042"), DigitDrawing(Jan8, "240"),
+                                                  DigitDrawing(Jan12, "420"), DigitDrawing(Jan15, "999")});
+    QCOMPARE(MatchCsvLines(digits, digit),
+             (QStringList{"Ticket,Matches,Bonus,Drawings", "042,box,,2", "042,straight,,1"}));
+}
+
+void TicketTests::cancelStopsTheCheck() {
+    std::atomic<bool> cancel{true};
+    TicketCheckOptions options;
+    options.Cancel = &cancel;
+    const TicketCheckReport report =
+        CheckTickets(GameNamed("bonusball"), PowerballTickets(), PowerballHistory(), options);
+    QVERIFY(report.Cancelled);
+    QVERIFY(report.Tickets.isEmpty());
+}
+
+void TicketTests::commandLine_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withHistory");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QByteArray good = "1 2 3 4 5 6\n20,21,22,40,41\n";
+    const QString csv =
+        "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n1 2 3 4 5 6,2,no,1\n"
+        "1 2 3 4 5 6,3,no,1\n1 2 3 4 5 6,5,yes,1\n20 21 22 40 41,0,no,3\n20 21 22 40 41,3,no,1\n";
+    const QString usage = "Usage: bonusball --check-tickets FILE [--from DATE] [--to DATE] [--csv]\n";
+    QTest::newRow("csv") << good << QStringList{"--check-tickets", "t.csv", "--csv"} << true << 0 << csv
+                         << "";
+    QTest::newRow("range") << good << QStringList{"--csv", "--check-tickets", "t.csv", "--from", "2005-01-12",
+                                                  "--to",  "2005-01-12"}
+                           << true << 0
+                           << "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n20 21 22 40 41,3,no,1\n"
+                           << "";
+    QTest::newRow("some lines rejected")
+        << QByteArray("Ball1,Ball2\n1 2 3 4 5 6\n1 2 3 4 99\n20,21,22,40,41\n")
+        << QStringList{"--check-tickets", "t.csv", "--csv"} << true << 1 << csv
+        << "Line 3: Number 5: 99 is not within 1 - 53 (1 2 3 4 99)\n";
+    QTest::newRow("no ticket") << QByteArray("Ticket\n\n") << QStringList{"--check-tickets", "t.csv"} << true
+                               << 2 << ""
+                               << "Nothing was checked: \"t.csv\" holds no ticket.\n";
+    QTest::newRow("no history")
+        << good << QStringList{"--check-tickets", "t.csv"} << false << 2 << ""
+        << "Nothing was checked: there is no drawing history (\"Powerball.sqlite\") in {dir}\n";
+    QTest::newRow("bad date") << good << QStringList{"--check-tickets", "t.csv", "--from", "2005-02-30"}
+                              << true << 2 << ""
+                              << "\"2005-02-30\" is not a date; write it as yyyy-mm-dd.\n";
+    QTest::newRow("range backwards") << good << QStringList{"--check-tickets", "t.csv", "--from",
+                                                            "2005-01-12",      "--to",  "2005-01-05"}
+                                     << true << 2 << ""
+                                     << QStringLiteral("The range ends (%1) before it begins (%2).\n")
+                                            .arg(DateText(Jan5), DateText(Jan12));
+    QTest::newRow("unknown option") << good << QStringList{"--check-tickets", "t.csv", "--all"} << true << 2
+                                    << "" << usage;
+    QTest::newRow("no file named") << good << QStringList{"--check-tickets"} << true << 2 << "" << usage;
+}
+
+void TicketTests::commandLine() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withHistory);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("t.csv")), file));
+    if (withHistory)
+        QCOMPARE(SeedStore(game, QDir(dir.path()), PowerballHistory()), QString());
+    const CommandRun run = RunCheck(QStringLiteral("bonusball"), QDir(dir.path()), arguments);
+    QCOMPARE(run.Err, QString(err).replace(QStringLiteral("{dir}"), QDir::toNativeSeparators(dir.path())));
+    QCOMPARE(run.Out, out);
+    QCOMPARE(run.Code, code);
+    // A check reads the history and never creates one.
+    QCOMPARE(QFileInfo::exists(dir.filePath(game.StoreFileName())), withHistory);
+}
+
+void TicketTests::commandLineTable() {
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("t.csv")), "1 2 3 4 5 6\n20,21,22,40,41\n"));
+    QCOMPARE(SeedStore(game, QDir(dir.path()), PowerballHistory()), QString());
+    const CommandRun run =
+        RunCheck(QStringLiteral("bonusball"), QDir(dir.path()), {"--check-tickets", "t.csv"});
+    QCOMPARE(run.Code, 0);
+    // The tests run in the C locale, whose dates are US English.
+    QCOMPARE(DateText(Jan12), QStringLiteral("1/12/2005"));
+    const QStringList expected{"2 tickets checked against 4 drawings from 1/5/2005 to 1/15/2005.",
+                               "",
+                               "Matched  Without bonus  With bonus",
+                               "5                    0           1",
+                               "4                    0           0",
+                               "3                    2           0",
+                               "2                    1           0",
+                               "1                    0           0",
+                               "0                    3           1",
+                               "",
+                               "Ticket          Best match    Last on",
+                               "1 2 3 4 5 6      5 + bonus   1/5/2005",
+                               "20 21 22 40 41           3  1/12/2005",
+                               ""};
+    QCOMPARE(run.Out.split(QLatin1Char('\n')), expected);
+}
+
+QTEST_GUILESS_MAIN(TicketTests)
+#include "tst_tickets.moc"
