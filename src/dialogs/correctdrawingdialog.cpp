@@ -4,7 +4,7 @@
 #include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
 #include "store/historystore.h"
-#include "widgets/busycursor.h"
+#include "widgets/storeworker.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -89,11 +89,8 @@ void CorrectDrawingDialog::Save() {
         close(); // nothing to change
         return;
     }
-    const StoreResult<StoreDone> replaced = [&] {
-        const BusyCursor busy;
-        HistoryStore store(game_, dataDir_);
-        return store.Replace(stored_, corrected);
-    }();
+    const StoreResult<StoreDone> replaced =
+        WhileTheStoreWorks(this, [&] { return HistoryStore(game_, dataDir_).Replace(stored_, corrected); });
     if (!replaced.Ok()) {
         // Nothing was changed; the numbers stay as typed so the player can try again or cancel.
         services_.prompts->Message(this, replaced.Error, MessageIcon::Warning);

@@ -3,7 +3,7 @@
 #include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
 #include "store/historystore.h"
-#include "widgets/busycursor.h"
+#include "widgets/storeworker.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -58,11 +58,9 @@ void EnterResultsDialog::OnAction() {
         return;
     }
 
-    const StoreResult<StoreDone> appended = [&] {
-        const BusyCursor busy;
-        HistoryStore store(game_, dataDir_);
-        return store.Append(MakeDrawing(game_, date, boxes, instance));
-    }();
+    const StoreResult<StoreDone> appended = WhileTheStoreWorks(this, [&] {
+        return HistoryStore(game_, dataDir_).Append(MakeDrawing(game_, date, boxes, instance));
+    });
     if (!appended.Ok()) {
         // Nothing was stored; the entry stays as typed so the player can try again.
         services_.prompts->Message(this, appended.Error, MessageIcon::Warning);

@@ -5,7 +5,7 @@
 #include "core/drawingrules.h"
 #include "dialogs/ballbox.h"
 #include "store/historystore.h"
-#include "widgets/busycursor.h"
+#include "widgets/storeworker.h"
 
 namespace numora {
 
@@ -96,9 +96,8 @@ void SearchResultsDialog::OnDateAccepted(const QDate& date) {
 bool SearchResultsDialog::HoldsMiddayDrawing(const QDate& date) const {
     // A weekend Mid-Day drawing the history holds (the lottery has held them for years, and the
     // entry dialog and the import take them) must be found like any other.
-    const BusyCursor busy;
-    HistoryStore store(game_, dataDir_);
-    const StoreResult<std::optional<Drawing>> found = store.FindByDate(date, MiddayInstance(game_));
+    const StoreResult<std::optional<Drawing>> found = WhileTheStoreWorks(
+        this, [&] { return HistoryStore(game_, dataDir_).FindByDate(date, MiddayInstance(game_)); });
     return found.Ok() && found.Value->has_value();
 }
 
@@ -126,11 +125,8 @@ void SearchResultsDialog::OnAction() {
         return;
     }
 
-    const StoreResult<std::optional<Drawing>> found = [&] {
-        const BusyCursor busy;
-        HistoryStore store(game_, dataDir_);
-        return store.FindByDate(date, instance);
-    }();
+    const StoreResult<std::optional<Drawing>> found =
+        WhileTheStoreWorks(this, [&] { return HistoryStore(game_, dataDir_).FindByDate(date, instance); });
     if (!found.Ok()) {
         // The store could not be read; "Get Drawing" stays on so the player can try again.
         services_.prompts->Message(this, found.Error, MessageIcon::Warning);
@@ -182,11 +178,8 @@ void SearchResultsDialog::AskThenDelete() {
     const Drawing drawing = *shown_;
     if (services_.prompts->YesNo(this, DeleteQuestion(game_, drawing), MessageIcon::Question) != Answer::Yes)
         return;
-    const StoreResult<StoreDone> removed = [&] {
-        const BusyCursor busy;
-        HistoryStore store(game_, dataDir_);
-        return store.Remove(drawing);
-    }();
+    const StoreResult<StoreDone> removed =
+        WhileTheStoreWorks(this, [&] { return HistoryStore(game_, dataDir_).Remove(drawing); });
     if (!removed.Ok()) {
         services_.prompts->Message(this, removed.Error, MessageIcon::Warning);
         return;

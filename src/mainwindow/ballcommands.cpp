@@ -9,7 +9,7 @@
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/viewgame.h"
 #include "store/historystore.h"
-#include "widgets/busycursor.h"
+#include "widgets/storeworker.h"
 
 #include <QTreeWidget>
 
@@ -134,10 +134,8 @@ void BallCommands::ShowDrawingOfSelectedDate() {
         window_->Tell(GameDateNotFoundText());
         return;
     }
-    const StoreResult<std::optional<Drawing>> found = [&] {
-        const BusyCursor busy;
-        return HistoryStore(game, window_->DataDir()).FindByDate(*date);
-    }();
+    const StoreResult<std::optional<Drawing>> found =
+        WhileTheStoreWorks(window_, [&] { return HistoryStore(game, window_->DataDir()).FindByDate(*date); });
     if (!found.Ok()) {
         window_->Tell(found.Error, MessageIcon::Warning);
         return;

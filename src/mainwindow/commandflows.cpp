@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "store/historystore.h"
-#include "widgets/busycursor.h"
+#include "widgets/storeworker.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -12,10 +12,8 @@
 namespace numora {
 
 std::optional<QList<Drawing>> ReadHistoryOrTell(MainWindow* window) {
-    StoreResult<QList<Drawing>> read = [&] {
-        const BusyCursor busy;
-        return window->Store().ReadAll();
-    }();
+    StoreResult<QList<Drawing>> read =
+        WhileTheStoreWorks(window, [window] { return window->Store().ReadAll(); });
     if (!read.Ok()) {
         window->Tell(read.Error, MessageIcon::Warning);
         return std::nullopt;

@@ -13,11 +13,12 @@
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/viewdetails.h"
 #include "store/historystore.h"
-#include "widgets/busycursor.h"
+#include "widgets/storeworker.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QTimer>
 
 namespace numora {
 
@@ -57,8 +58,10 @@ void DigitCommands::LoadDigitHistory() {
             return;
         // Read into a copy, so a history with nothing to count leaves the current figures alone.
         DigitGameState fresh = state_;
-        outcome = ReadDigitHistory(fresh, game, layout_, *drawings, window_->Platform().clock->Today(),
-                                   [this] { SortProgressTick(); });
+        const QDate today = window_->Platform().clock->Today();
+        SortAway([&](SortFeed& feed) {
+            outcome = ReadDigitHistory(fresh, game, layout_, *drawings, today, feed.Tick());
+        });
         if (outcome.Counted == 0) {
             const QString skipped = SkippedDrawingsMessage(outcome.Skipped);
             window_->Tell(skipped.isEmpty() ? EmptyHistoryMessage()
@@ -77,7 +80,7 @@ void DigitCommands::LoadDigitHistory() {
         sortProgressOn_ = true;
         sortProgressCount_ = 0;
         progressPainted_ = 0;
-        SortStraightFrequencyOrder(state_, game, [this] { SortProgressTick(); });
+        SortAway([&](SortFeed& feed) { SortStraightFrequencyOrder(state_, game, feed.Tick()); });
         window_->Status->SetPanelText(1, FirstGameText(state_.FirstGameDate));
         window_->Status->SetPanelText(3, LastGameText(state_.LastGameDate));
         window_->Status->UpdatePanelWidths();
@@ -137,10 +140,9 @@ void DigitCommands::ShowStraightDetails() {
     if (request.Action != DetailsAction::Lookup)
         return;
 
-    const StoreResult<QList<Drawing>> found = [&] {
-        const BusyCursor busy;
+    const StoreResult<QList<Drawing>> found = WhileTheStoreWorks(window_, [&] {
         return HistoryStore(window_->Game(), window_->DataDir()).FindByStrNum(request.SelectedStraight);
-    }();
+    });
     if (!found.Ok()) {
         window_->Tell(found.Error, MessageIcon::Warning);
         return;
@@ -197,7 +199,7 @@ void DigitCommands::ShowPastYear() {
         ShowPleaseWait();
         panel_->SortProgress->show();
         progressPainted_ = 0;
-        SortPastYear(state_.PastYearDrawings, [this](int i) { SetProgress(i); });
+        SortAway([this](SortFeed& feed) { SortPastYear(state_.PastYearDrawings, feed.Set()); });
         panel_->SortProgress->hide();
     }
     panel_->Headline->setText(QStringLiteral("See Past Year Info Below"));
@@ -212,7 +214,7 @@ void DigitCommands::ShowPastYear() {
 
 void DigitCommands::BuildOverdue() {
     BuildOverdueTable(state_, window_->Game(), layout_);
-    SortOverdueTable(state_.OverdueTable, [this](int i) { SetProgress(i); });
+    SortAway([this](SortFeed& feed) { SortOverdueTable(state_.OverdueTable, feed.Set()); });
     state_.OverdueBuilt = true;
     state_.OverdueStale = false;
 }
@@ -256,8 +258,25 @@ void DigitCommands::RunWithProgress(const std::function<void(const numora::SortP
     sortProgressOn_ = true;
     sortProgressCount_ = 0;
     progressPainted_ = 0;
-    sort([this] { SortProgressTick(); });
+    SortAway([&sort](SortFeed& feed) { sort(feed.Tick()); });
     panel_->SortProgress->hide();
+}
+
+void DigitCommands::SortAway(const std::function<void(SortFeed&)>& sort) {
+    SortFeed feed;
+    const auto show = [this, &feed] {
+        if (const int steps = feed.Ticks.exchange(0, std::memory_order_relaxed); steps > 0)
+            SortProgressTick(steps);
+        if (const int value = feed.Value.exchange(-1, std::memory_order_relaxed); value >= 0)
+            SetProgress(value);
+    };
+    QTimer feeder;
+    feeder.setInterval(20);
+    connect(&feeder, &QTimer::timeout, this, show);
+    feeder.start();
+    window_->StoreWork().Run([&sort, &feed] { sort(feed); });
+    feeder.stop();
+    show();
 }
 
 void DigitCommands::SetDigitBoxes(const QStringList& texts) {
@@ -284,7 +303,7 @@ void DigitCommands::ShowPleaseWait() {
     window_->repaint();
 }
 
-void DigitCommands::SortProgressTick() {
+void DigitCommands::SortProgressTick(int steps) {
     if (!sortProgressOn_)
         return;
     QProgressBar* bar = panel_->SortProgress;
@@ -293,7 +312,7 @@ void DigitCommands::SortProgressTick() {
         if (QLayout* layout = panel_->layout())
             layout->activate();
     }
-    sortProgressCount_ = std::min(sortProgressCount_ + 1, bar->maximum());
+    sortProgressCount_ = std::min(sortProgressCount_ + steps, bar->maximum());
     SetProgress(sortProgressCount_);
 }
 

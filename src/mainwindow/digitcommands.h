@@ -5,7 +5,10 @@
 
 #include <QObject>
 #include <QPointer>
+
 #include <QStringList>
+#include <atomic>
+#include <functional>
 
 #include <functional>
 
@@ -41,6 +44,20 @@ public:
     void ShowLines(const QStringList& lines);
     // Runs a long sort that moves the progress bar through `tick`, then hides the bar.
     void RunWithProgress(const std::function<void(const numora::SortProgressTick&)>& sort);
+    // What a sort running on the worker reports: steps taken, or a value for the bar (-1: none).
+    struct SortFeed {
+        std::atomic<int> Ticks{0};
+        std::atomic<int> Value{-1};
+        SortProgressTick Tick() {
+            return [this] { Ticks.fetch_add(1, std::memory_order_relaxed); };
+        }
+        std::function<void(int)> Set() {
+            return [this](int value) { Value.store(value, std::memory_order_relaxed); };
+        }
+    };
+    // Runs `sort` on the window's worker thread while this one goes on repainting; what the sort
+    // reports reaches the progress bar through a timer here.
+    void SortAway(const std::function<void(SortFeed&)>& sort);
     // The simulator says whether a run goes on; History leaves Start alone then (Play 4).
     void SetSimulatorRunning(bool running) { simulatorRunning_ = running; }
     // A stopped run ends any progress a sort inside it was showing.
@@ -52,7 +69,7 @@ private:
     void ClearDigitBoxes();
     // Shows the please-wait lines and paints the window once before a long sort.
     void ShowPleaseWait();
-    void SortProgressTick();
+    void SortProgressTick(int steps = 1);
     void SetProgress(int value);
     void BuildOverdue();
 

@@ -7,7 +7,7 @@
 #include "mainwindow/statuspanels.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
-#include "widgets/busycursor.h"
+#include "widgets/storeworker.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -32,13 +32,12 @@ void ImportCommands::Import() {
         QStringLiteral("History files (*.csv *.txt *.htm *.html);;All files (*)"));
     if (!path)
         return;
-    HistoryStore store(game, window_->DataDir());
-    ImportPlan plan = [&] {
-        const BusyCursor busy;
+    ImportPlan plan = WhileTheStoreWorks(window_, [&] {
+        HistoryStore store(game, window_->DataDir());
         return PrepareImport(game, window_->Profile().Files, *path, store,
                              window_->Platform().clock->Today());
-    }();
-    Preview(store, plan);
+    });
+    Preview(plan);
 }
 
 void ImportCommands::Paste() {
@@ -56,16 +55,15 @@ void ImportCommands::Paste() {
     }
     QBuffer pasted(&text);
     pasted.open(QIODevice::ReadOnly);
-    HistoryStore store(game, window_->DataDir());
-    ImportPlan plan = [&] {
-        const BusyCursor busy;
+    ImportPlan plan = WhileTheStoreWorks(window_, [&] {
+        HistoryStore store(game, window_->DataDir());
         return PrepareImport(game, window_->Profile().Files, pasted, QStringLiteral("pasted drawings"), store,
                              window_->Platform().clock->Today());
-    }();
-    Preview(store, plan);
+    });
+    Preview(plan);
 }
 
-void ImportCommands::Preview(HistoryStore& store, ImportPlan& plan) {
+void ImportCommands::Preview(ImportPlan& plan) {
     const GameDefinition& game = window_->Game();
     if (!plan.Fatal.isEmpty()) {
         window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);
@@ -75,10 +73,10 @@ void ImportCommands::Preview(HistoryStore& store, ImportPlan& plan) {
     HistoryImportDialog dialog(game, plan, window_);
     bool imported = false;
     connect(&dialog, &HistoryImportDialog::ImportWanted, this, [&]() {
-        const StoreResult<StoreDone> stored = [&] {
-            const BusyCursor busy;
+        const StoreResult<StoreDone> stored = WhileTheStoreWorks(window_, [&] {
+            HistoryStore store(game, window_->DataDir());
             return CarryOutImport(game, store, plan);
-        }();
+        });
         if (!stored.Ok()) {
             dialog.ShowReport(QStringLiteral("Nothing was imported: ") + stored.Error);
             return;
@@ -112,10 +110,8 @@ void ImportCommands::Export() {
         window_, QStringLiteral("Export History"), suggested, QStringLiteral("CSV files (*.csv)"));
     if (!path)
         return;
-    const StoreResult<qsizetype> written = [&] {
-        const BusyCursor busy;
-        return ExportHistory(game, window_->Store(), *path, QFileInfo(*path).fileName());
-    }();
+    const StoreResult<qsizetype> written = WhileTheStoreWorks(
+        window_, [&] { return ExportHistory(game, window_->Store(), *path, QFileInfo(*path).fileName()); });
     if (!written.Ok()) {
         window_->Tell(QStringLiteral("Nothing was exported: ") + written.Error, MessageIcon::Warning);
         return;

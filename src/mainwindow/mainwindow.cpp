@@ -73,6 +73,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
         }
     }
 
+    storeWorker_ = new StoreWorker(this);
     OpenStore();
 
     // The commands of this window.
@@ -100,7 +101,10 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
         ballPanel_->ApplyListColumns();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The store and its read connection end on the thread they were made on.
+    storeWorker_->Finish([this] { store_.reset(); });
+}
 
 void MainWindow::BuildMenus() {
     auto addEntry = [this](QMenu* menu, const QString& name, const QString& text, const QKeySequence& keys) {
@@ -139,9 +143,14 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::OpenStore() {
-    store_ = std::make_unique<HistoryStore>(game_, dataDir_);
-    const StoreOpening opening = store_->Open();
-    const QString message = store_->OpenMessage();
+    StoreOpening opening = StoreOpening::Failed;
+    QString message;
+    // Before the window is shown: nothing to keep repainting while the store is found.
+    storeWorker_->Finish([this, &opening, &message] {
+        store_ = std::make_unique<HistoryStore>(game_, dataDir_);
+        opening = store_->Open();
+        message = store_->OpenMessage();
+    });
     if (opening == StoreOpening::Created) {
         Status->SetPanelText(2, message);
     } else if (opening == StoreOpening::Failed) {

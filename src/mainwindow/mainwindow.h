@@ -4,6 +4,7 @@
 #include "mainwindow/commandgate.h"
 #include "mainwindow/programprofile.h"
 #include "store/historystore.h"
+#include "widgets/storeworker.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,8 +32,11 @@ public:
     const WindowTexts& Texts() const { return texts_; }
     const Services& Platform() const { return services_; }
     const QDir& DataDir() const { return dataDir_; }
-    // The window's long-lived store; ReadAll is the only thing done through it.
+    // The window's long-lived store, for ReadAll and the export. It lives on the store worker: use
+    // it only in work given to StoreWork().
     HistoryStore& Store() { return *store_; }
+    // The thread this window's store work runs on.
+    StoreWorker& StoreWork() { return *storeWorker_; }
     // The one gate every command of this window passes through.
     CommandGate& Gate() { return gate_; }
 
@@ -78,6 +82,7 @@ private:
     const WindowTexts& texts_;
     Services services_;
     QDir dataDir_;
+    StoreWorker* storeWorker_ = nullptr;
     std::unique_ptr<HistoryStore> store_;
     BallPanel* ballPanel_ = nullptr;
     DigitPanel* digitPanel_ = nullptr;

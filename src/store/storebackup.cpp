@@ -150,8 +150,9 @@ QString PendingBackup::PlaceAfterCommit(const QString& notPlaced) {
     const QFileInfo backup(backupPath_);
     const QString name = QStringLiteral("\"%1\"").arg(backup.fileName());
     if (renamed_)
-        return QStringLiteral("%1 %2 was replaced, but its folder could not be synced (%3): after a power cut "
-                              "%2 may still be the previous copy.")
+        return QStringLiteral(
+                   "%1 %2 was replaced, but its folder could not be synced (%3): after a power cut "
+                   "%2 may still be the previous copy.")
             .arg(notPlaced, name, why);
     const QString previous = backup.isFile() ? QStringLiteral("The previous backup copy is still %1 in %2.")
                                                    .arg(name, QDir::toNativeSeparators(backup.absolutePath()))

@@ -1,11 +1,12 @@
 #include "core/dates.h"
 #include "dialogs/enterresultsdialog.h"
 #include "tests/dialogs/dialogfixture.h"
-#include "tests/support/drawings.h"
 #include "tests/support/drawingdates.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/seedstore.h"
 #include "tests/support/widgets.h"
+#include "widgets/storeworker.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace numora;
 using namespace numora::testing;
@@ -49,13 +51,15 @@ public:
 
 // One open dialog over a fresh, empty store, with fake prompts and a fake clock.
 struct Setup {
-    explicit Setup(ProgramId program, Prompts* prompts = nullptr, QDate today = Today)
+    // With a `host`, the dialog belongs to it as to a main window (and to its store worker).
+    explicit Setup(ProgramId program, Prompts* prompts = nullptr, QDate today = Today,
+                   QWidget* host = nullptr)
         : game(GameFor(program)), folder(game) {
         services.clock.today = today;
         Services all = services.All();
         if (prompts)
             all.prompts = prompts;
-        dialog = new EnterResultsDialog(game, EntryTextsOf(game), all, folder.Dir());
+        dialog = new EnterResultsDialog(game, EntryTextsOf(game), all, folder.Dir(), host);
         appended = std::make_unique<QSignalSpy>(dialog.data(), &EnterResultsDialog::DrawingAppended);
         ShowActive(dialog);
     }
@@ -526,6 +530,55 @@ private slots:
         QCOMPARE(s.services.prompts.shown[1].Kind, QStringLiteral("yesno"));
         QCOMPARE(s.services.prompts.shown[1].Text,
                  "The drawing of 05-12-23-34-53 PB-42  for 8/27/2005 has been added" + Another);
+        QCOMPARE(s.appended->count(), 1);
+        QCOMPARE(s.folder.Rows().size(), 2);
+    }
+
+    // Another program holds the store while a drawing is entered. The append runs on the window's
+    // store worker: the window's thread goes on (its timer fires throughout the wait), the drawing
+    // goes in once when the lock is let go within the busy limit, and not at all past it, with a
+    // plain message and a dialog that takes the next try.
+    void appendWaitsForABusyStoreWithoutFreezing_data() {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<bool>("waitedFor");
+        QTest::newRow("let go after 1.5 s of the 2 s limit") << 1500 << true;
+        QTest::newRow("held past the limit") << 3500 << false;
+    }
+    void appendWaitsForABusyStoreWithoutFreezing() {
+        QFETCH(int, holdMs);
+        QFETCH(bool, waitedFor);
+        QWidget host;
+        new StoreWorker(&host);
+        Setup s(ProgramId::Bonusball, nullptr, Today, &host);
+        s.folder.Add(BallDrawing(QDate(2005, 8, 24), {1, 2, 3, 4, 5}, 6));
+        s.services.prompts.yesNoAnswers = {Answer::No};
+        ClickDate(s.dialog->Calendar, QDate(2005, 8, 27));
+        s.TypeAll({"05", "12", "23", "34", "53", "42"});
+
+        StoreLockHolder holder(s.folder.StorePath(), holdMs);
+        QVERIFY(holder.Locked());
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(50);
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start();
+        s.Press();
+        ticker.stop();
+        QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks during the wait").arg(ticks)));
+        if (waitedFor) {
+            QCOMPARE(s.appended->count(), 1);
+            QCOMPARE(s.folder.Rows().size(), 2);
+            return;
+        }
+        QCOMPARE(s.appended->count(), 0);
+        QCOMPARE(s.folder.Rows().size(), 1);
+        QVERIFY(!s.services.prompts.shown.isEmpty());
+        QVERIFY2(s.services.prompts.shown[0].Text.contains("another program is using the drawing history"),
+                 qPrintable(s.services.prompts.shown[0].Text));
+        // Once the other program has let go, the same entry goes in, once.
+        holder.Join();
+        s.services.prompts.shown.clear();
+        s.Press();
         QCOMPARE(s.appended->count(), 1);
         QCOMPARE(s.folder.Rows().size(), 2);
     }

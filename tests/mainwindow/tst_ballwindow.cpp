@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -370,7 +371,15 @@ private slots:
         w.services.prompts.shown.clear();
         numora::testing::StoreLockHolder holder(w.window->Store().FilePath(), holdMs);
         QVERIFY(holder.Locked());
+        // A timer of the window's thread keeps firing while the press waits for the store.
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(50);
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start();
         w.PressHistory();
+        ticker.stop();
+        QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks during the wait").arg(ticks)));
         if (waitedFor) {
             QTRY_COMPARE_WITH_TIMEOUT(w.panel->NumberList->topLevelItemCount(), 53, 10000);
             QVERIFY2(w.services.prompts.shown.isEmpty(), qPrintable(w.services.prompts.LastText()));

@@ -224,17 +224,22 @@ void DigitWindowTests::nothingElseRunsDuringTheLoad() {
     Window w(FourdigitDefinition(), History(4));
     DigitCommands* commands = w.window->findChild<DigitCommands*>();
     QVERIFY(commands);
-    // Anything already waiting in the event queue must find the load complete, not half done.
-    bool ranDuringLoad = false;
+    // The window's events go on while the store is read and the lists sorted (it repaints, its
+    // timers fire), but no command runs inside the load: the gate is held, a second History press
+    // is turned away, and the load ends complete.
     bool ran = false;
+    bool gateHeld = false;
     QTimer::singleShot(0, w.window.get(), [&] {
         ran = true;
-        ranDuringLoad = !commands->State().HistoryLoaded;
+        gateHeld = w.window->Gate().Busy();
+        w.panel->History->click();
     });
     w.Click(w.panel->History);
-    QVERIFY(!ran);
-    QTRY_VERIFY(ran);
-    QVERIFY(!ranDuringLoad);
+    QVERIFY(ran);
+    QVERIFY(gateHeld);
+    QVERIFY(commands->State().HistoryLoaded);
+    QVERIFY(!w.window->Gate().Busy());
+    QCOMPARE(w.panel->Games->text(), QString("History Games: 120"));
 }
 
 void DigitWindowTests::emptyStoreKeepsCommandsOff() {

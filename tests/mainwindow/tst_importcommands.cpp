@@ -27,6 +27,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <memory>
+
 #include <csignal>
 #include <cstdio>
 
@@ -96,6 +98,7 @@ private slots:
     void fileMenuEntriesComeAfterExit();
     void importShowsThenStores();
     void cancelledPreviewStoresNothing();
+    void closingDuringAnImportLeavesItWhole();
     void pasteShowsThenStores();
     void pasteWithAnEmptyClipboardSaysSo();
     void importReportsAndReplacesTheEmptyStoreNote_data();
@@ -131,6 +134,41 @@ void ImportCommandsTests::fileMenuEntriesComeAfterExit() {
     auto* file = w.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(file);
     QCOMPARE(MenuEntries(*file), FileMenuEntries(w.game));
+}
+
+// The window is closed while its import waits for a store another program holds: the import runs
+// to its end on the store worker (a transaction is never cut), then the window is gone.
+void ImportCommandsTests::closingDuringAnImportLeavesItWhole() {
+    ImportWindow w("bonusball");
+    QByteArray file = "Draw Date,Winning Numbers,Multiplier\n";
+    int drawings = 0;
+    for (QDate day(2002, 10, 9); day <= QDate(2005, 8, 31); day = day.addDays(1)) {
+        if (day.dayOfWeek() != Qt::Wednesday && day.dayOfWeek() != Qt::Saturday)
+            continue;
+        const int k = drawings++ % 40;
+        file += day.toString("MM/dd/yyyy").toLatin1() + QStringLiteral(",%1 %2 %3 %4 %5 %6,2\n")
+                                                            .arg(k + 1)
+                                                            .arg(k + 2)
+                                                            .arg(k + 3)
+                                                            .arg(k + 4)
+                                                            .arg(k + 5)
+                                                            .arg(k + 1)
+                                                            .toLatin1();
+    }
+    std::unique_ptr<numora::testing::StoreLockHolder> holder;
+    bool visibleAfterClose = true;
+    w.Import(file, [&](HistoryImportDialog* dialog) {
+        holder = std::make_unique<numora::testing::StoreLockHolder>(w.window->Store().FilePath(), 1000);
+        QTimer::singleShot(300, w.window.get(), [&] {
+            w.window->close();
+            visibleAfterClose = w.window->isVisible();
+        });
+        dialog->ImportButton->click();
+        dialog->CloseButton->click();
+    });
+    QVERIFY(holder && holder->Locked());
+    QVERIFY(!visibleAfterClose);
+    QCOMPARE(Stored(w.game, w.dir.path()).size(), drawings);
 }
 
 void ImportCommandsTests::importShowsThenStores() {

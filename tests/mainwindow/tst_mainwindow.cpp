@@ -408,7 +408,7 @@ void MainWindowTests::createsStoreAndSaysSo() {
         // The whole bar, bottom border included, lies inside the window.
         const QRect bar(window.Status->mapTo(&window, QPoint(0, 0)), window.Status->size());
         QVERIFY(window.rect().contains(bar));
-        auto history = window.Store().ReadAll();
+        auto history = window.StoreWork().Run([&] { return window.Store().ReadAll(); });
         QVERIFY(history.Ok());
         QVERIFY(history.Value->isEmpty());
     }
@@ -435,7 +435,7 @@ void MainWindowTests::damagedStoreIsReportedAndKept() {
     QTRY_COMPARE(services.prompts.shown.size(), 1);
     QVERIFY2(services.prompts.LastText().contains(QStringLiteral("Powerball.sqlite")),
              qPrintable(services.prompts.LastText()));
-    QVERIFY(!window.Store().ReadAll().Ok());
+    QVERIFY(!window.StoreWork().Run([&] { return window.Store().ReadAll(); }).Ok());
 
     // The file is untouched and the window still works for what needs no store.
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "widgets/busycursor.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace numora {
+
+// The one thread a window's store work runs on: opening the store, reading the history, appends,
+// imports, corrections, searches and exports. Run hands a piece of work over and waits for it
+// without blocking the window: timers, repaints and the screen reader go on, while mouse and
+// keyboard input is held back until the work is done (the command that asked holds the window's
+// gate meanwhile). The work is one call after another, never two at once, so a store and its
+// connections stay on this one thread for their whole life.
+class StoreWorker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StoreWorker(QObject* owner);
+    // Lets a piece of work that is running end first: a transaction is never cut.
+    ~StoreWorker() override;
+    StoreWorker(const StoreWorker&) = delete;
+    StoreWorker& operator=(const StoreWorker&) = delete;
+
+    template <class Work> std::invoke_result_t<Work&> Run(Work&& work) {
+        using Result = std::invoke_result_t<Work&>;
+        if constexpr (std::is_void_v<Result>) {
+            RunThere([&work] { work(); });
+        } else {
+            std::optional<Result> result;
+            RunThere([&work, &result] { result.emplace(work()); });
+            return std::move(*result);
+        }
+    }
+
+    // Runs `work` there and blocks this thread until it is done: for the window's own store while
+    // the window is built or torn down, when there is nothing on screen to keep alive.
+    void Finish(const std::function<void()>& work);
+
+    // The worker of the window `object` belongs to (itself, or one of its parents), or null.
+    static StoreWorker* Of(const QObject* object);
+    // The thread the work runs on.
+    const QThread* Thread() const { return &thread_; }
+
+private:
+    void RunThere(const std::function<void()>& work);
+
+    QThread thread_;
+    QObject* there_ = nullptr; // lives on thread_
+};
+
+// Runs `work` on the store worker of the window `context` belongs to, with the wait cursor; where
+// there is none (a dialog shown on its own), on this thread.
+template <class Work> std::invoke_result_t<Work&> WhileTheStoreWorks(const QObject* context, Work&& work) {
+    const BusyCursor busy;
+    if (StoreWorker* worker = StoreWorker::Of(context))
+        return worker->Run(std::forward<Work>(work));
+    return work();
+}
+
+} // namespace numora
