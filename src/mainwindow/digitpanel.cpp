@@ -18,6 +18,19 @@
 
 namespace numora {
 
+namespace {
+// Whether every character the lines use is one advance wide. Asked of the glyphs, not of the font's
+// fixed-pitch flag: some Courier look-alikes (Nimbus Mono PS) are fixed-pitch without the flag.
+bool OneAdvanceWide(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const QChar c : QStringLiteral(" /()EMW#1il"))
+        if (metrics.horizontalAdvance(c) != advance)
+            return false;
+    return true;
+}
+} // namespace
+
 QFont ListFixedPitchFont() {
     // The lines' gaps were counted in characters of Courier New at 9.75 points, 0.6 em wide each;
     // where it is missing, the system's fixed-pitch face of the same size keeps every character,
@@ -26,7 +39,7 @@ QFont ListFixedPitchFont() {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSizeF(9.75);
-    if (!QFontInfo(font).fixedPitch()) {
+    if (!OneAdvanceWide(font)) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSizeF(9.75);
     }

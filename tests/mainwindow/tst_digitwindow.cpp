@@ -456,10 +456,9 @@ void DigitWindowTests::fourdigitColumnsUnderTheirHeadings() {
     Window w(FourdigitDefinition(), History(4));
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
     QListWidget* list = w.panel->NumberList;
-    QVERIFY(QFontInfo(list->font()).fixedPitch());
     const QFontMetricsF metrics(list->font());
     const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
-    for (const QChar c : QString(" /()EM#1"))
+    for (const QChar c : QString(" /()EMW#1il"))
         QCOMPARE(metrics.horizontalAdvance(c), advance);
     qInfo("List font %s %.2fpt, advance %.2f px", qPrintable(QFontInfo(list->font()).family()),
           QFontInfo(list->font()).pointSizeF(), advance);

@@ -200,6 +200,10 @@ private slots:
         QTest::newRow("fiveball main") << "fiveball"
                                        << "main"
                                        << "Image1" << official;
+        // powerball's dialogs carry their logo as a link, as bonusball's do.
+        for (const char* where : {"main", "entry", "search"})
+            QTest::addRow("powerball %s", where)
+                << "powerball" << QString::fromLatin1(where) << "Image1" << pb;
     }
     void linkPicturesOpenTheHomePage() {
         QFETCH(QString, program);
@@ -224,7 +228,7 @@ private slots:
     void dialogLogosElsewhereAreDecoration_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("where");
-        for (const char* program : {"fourdigit", "threedigit", "sixball", "fiveball", "powerball"}) {
+        for (const char* program : {"fourdigit", "threedigit", "sixball", "fiveball"}) {
             QTest::addRow("%s Enter Results", program) << QString::fromLatin1(program) << "entry";
             QTest::addRow("%s search", program) << QString::fromLatin1(program) << "search";
         }

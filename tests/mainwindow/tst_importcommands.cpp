@@ -8,6 +8,7 @@
 #include "mainwindow/statuspanels.h"
 #include "programs/app/historycommandline.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -129,13 +130,7 @@ void ImportCommandsTests::fileMenuEntriesComeAfterExit() {
     ImportWindow w(program);
     auto* file = w.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(file);
-    QStringList entries;
-    for (const QAction* action : file->actions())
-        entries << (action->isSeparator() ? QStringLiteral("-")
-                                          : action->objectName() + "=" + action->text());
-    QCOMPARE(entries, (QStringList{"mnuFPrint=" + WindowTextsOf(w.game).PrintMenuEntry, "mnuFExit=Exit", "-",
-                                   "mnuFImport=Import History...", "mnuFPaste=Paste Drawings",
-                                   "mnuFExport=Export History..."}));
+    QCOMPARE(MenuEntries(*file), FileMenuEntries(w.game));
 }
 
 void ImportCommandsTests::importShowsThenStores() {

@@ -277,7 +277,8 @@ void MainWindowTests::menus() {
     QStringList titles;
     for (QAction* menu : window.menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"File", searchMenu, "Help"}));
+    // The specified menus keep their order; the charts' View menu sits before Help.
+    QCOMPARE(titles, (QStringList{"File", searchMenu, "&View", "Help"}));
 
     struct Entry {
         QAction* action;

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/ticketcommands.h"
 #include "store/historystore.h"
+#include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -22,6 +23,9 @@
 using namespace numora;
 using numora::testing::BallDrawingFor;
 using numora::testing::FakeServices;
+using numora::testing::FileMenuEntries;
+using numora::testing::GameNamed;
+using numora::testing::MenuEntries;
 using numora::testing::ProfileNamed;
 
 namespace {
@@ -74,28 +78,16 @@ private slots:
 
 void TicketWindowTests::menuEntriesComeAfterTheSpecifiedOnes_data() {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("entries");
-    const QStringList specified{"mnuFPrint", "mnuFExit", "", "mnuFImport", "mnuFExport", ""};
-    QTest::newRow("bonusball") << "bonusball"
-                               << specified + QStringList{"mnuFWheel", "mnuFTickets", "mnuFAddToTickets"};
-    QTest::newRow("fiveball") << "fiveball"
-                              << specified + QStringList{"mnuFWheel", "mnuFTickets", "mnuFAddToTickets"};
-    QTest::newRow("fourdigit") << "fourdigit" << specified + QStringList{"mnuFTickets", "mnuFAddToTickets"};
+    for (const char* program : {"bonusball", "fiveball", "fourdigit", "powerball"})
+        QTest::newRow(program) << program;
 }
 
 void TicketWindowTests::menuEntriesComeAfterTheSpecifiedOnes() {
     QFETCH(QString, program);
-    QFETCH(QStringList, entries);
     Window w(program, {});
     QVERIFY(w.ok);
-    QStringList names;
-    for (const QAction* action : w.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"))->actions())
-        names << action->objectName();
-    QCOMPARE(names, entries);
-    if (QAction* wheel = w.Action(QStringLiteral("mnuFWheel")))
-        QCOMPARE(wheel->text(), QStringLiteral("Wheel…"));
-    QCOMPARE(w.Action(QStringLiteral("mnuFTickets"))->text(), QStringLiteral("Tickets…"));
-    QCOMPARE(w.Action(QStringLiteral("mnuFAddToTickets"))->text(), QStringLiteral("Add to tickets"));
+    const QMenu* file = w.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QCOMPARE(MenuEntries(*file), FileMenuEntries(GameNamed(program)));
     // Nothing to add before a pick.
     QVERIFY(!w.Action(QStringLiteral("mnuFAddToTickets"))->isEnabled());
 }

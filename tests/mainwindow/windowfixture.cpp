@@ -1,6 +1,7 @@
 #include "tests/mainwindow/windowfixture.h"
 
 #include "tests/support/drawings.h"
+#include "tests/support/games.h"
 #include "tests/support/seedstore.h"
 
 #include <QApplication>
@@ -29,6 +30,28 @@ void MainWindowFixture::Press(const QString& name) const {
 
 QList<Drawing> TwoSimpleDrawings(const GameDefinition& game) {
     return {SimpleDrawing(game, QDate(2003, 5, 3)), SimpleDrawing(game, QDate(2003, 5, 7))};
+}
+
+QStringList MenuEntries(const QMenu& menu) {
+    QStringList entries;
+    for (const QAction* action : menu.actions())
+        entries << (action->isSeparator() ? QStringLiteral("-")
+                                          : action->objectName() + "=" + action->text());
+    return entries;
+}
+
+QStringList FileMenuEntries(const GameDefinition& game) {
+    QStringList entries{"mnuFPrint=" + WindowTextsOf(game).PrintMenuEntry,
+                        "mnuFExit=Exit",
+                        "-",
+                        "mnuFImport=Import History...",
+                        "mnuFPaste=Paste Drawings",
+                        "mnuFExport=Export History...",
+                        "-"};
+    if (game.IsBallGame())
+        entries << QStringLiteral("mnuFWheel=Wheel…");
+    return entries << QStringLiteral("mnuFTickets=Tickets…")
+                   << QStringLiteral("mnuFAddToTickets=Add to tickets");
 }
 
 } // namespace numora::testing

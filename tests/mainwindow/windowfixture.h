@@ -8,8 +8,10 @@
 #include <QDate>
 #include <QLabel>
 #include <QList>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -51,6 +53,12 @@ struct MainWindowFixture {
     // The store was written and the window is on screen.
     bool ok = false;
 };
+
+// A menu's entries as "objectName=text", a separator as "-".
+QStringList MenuEntries(const QMenu& menu);
+// The whole File menu of `game`'s window: the specified entries, then the history commands, then
+// the tickets (and, in ball games, the wheel).
+QStringList FileMenuEntries(const GameDefinition& game);
 
 // Two drawings of numbers 1..B (PowerBall 7), or of the digits all 4: enough to load a history.
 QList<Drawing> TwoSimpleDrawings(const GameDefinition& game);

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace numora;
 using namespace numora::testing;
 
@@ -43,7 +45,9 @@ QList<Drawing> ValidHistory(const GameDefinition& game, int days) {
         if (!game.IsDrawingDay(date))
             continue;
         if (game.IsBallGame()) {
-            drawings << Consecutive(game, date, 1 + k % 20, 1 + k % 30);
+            // The bonus number stays within the smallest pool (26 in powerball).
+            const int bonusPool = game.HasBonusBall() ? std::min<int>(30, game.BonusMax) : 30;
+            drawings << Consecutive(game, date, 1 + k % 20, 1 + k % bonusPool);
             continue;
         }
         const QString digits =
