@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace numora;
@@ -122,26 +123,44 @@ static void BM_StoreReadAll(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreReadAll)->Unit(benchmark::kMillisecond);
 
-// Every press is a full rebuild: the window is told a drawing was appended before each one.
-static void BM_HistoryPressInWindow(benchmark::State& state) {
+// A bonusball window over a store of the benchmark's history, shown. Every press is a full
+// rebuild: the window is told a drawing was appended before each one.
+struct PressWindow {
+    PressWindow() {
+        ok = WriteStore(dir.path(), History());
+        if (!ok)
+            return;
+        window = std::make_unique<MainWindow>(BonusballProfile(), services.All(), QDir(dir.path()));
+        window->show();
+        QApplication::processEvents();
+    }
+    void Press() {
+        emit window->DrawingAppended();
+        window->Ball()->History->setEnabled(true);
+        window->Ball()->History->click();
+        QApplication::processEvents(); // the repaint of the refilled window
+    }
+    QString Counter() const { return window->Ball()->Games->text(); }
+    bool CountedEveryDrawing() const {
+        return Counter() == QStringLiteral("History Games: %1").arg(kDrawings);
+    }
+
     QTemporaryDir dir;
-    if (!WriteStore(dir.path(), History())) {
+    testing::FakeServices services;
+    std::unique_ptr<MainWindow> window;
+    bool ok = false;
+};
+
+static void BM_HistoryPressInWindow(benchmark::State& state) {
+    PressWindow w;
+    if (!w.ok) {
         state.SkipWithError("could not write the store");
         return;
     }
-    testing::FakeServices services;
-    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
-    window.show();
-    QApplication::processEvents();
-    BallPanel* panel = window.Ball();
-    for (auto _ : state) {
-        emit window.DrawingAppended();
-        panel->History->setEnabled(true);
-        panel->History->click();
-        QApplication::processEvents(); // the repaint of the refilled window
-    }
-    if (panel->Games->text() != QStringLiteral("History Games: %1").arg(kDrawings))
-        state.SkipWithError(qPrintable(QStringLiteral("unexpected counter: ") + panel->Games->text()));
+    for (auto _ : state)
+        w.Press();
+    if (!w.CountedEveryDrawing())
+        state.SkipWithError(qPrintable(QStringLiteral("unexpected counter: ") + w.Counter()));
 }
 BENCHMARK(BM_HistoryPressInWindow)->Unit(benchmark::kMillisecond);
 
@@ -162,26 +181,18 @@ BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 // turns so that both meet the same load on a shared machine; the counter is the median of the
 // rounds' ratios.
 static void BM_HistoryPressOverRawRead(benchmark::State& state) {
-    QTemporaryDir dir;
-    if (!WriteStore(dir.path(), History())) {
+    PressWindow w;
+    if (!w.ok) {
         state.SkipWithError("could not write the store");
         return;
     }
-    testing::FakeServices services;
-    MainWindow window(BonusballProfile(), services.All(), QDir(dir.path()));
-    window.show();
-    QApplication::processEvents();
-    BallPanel* panel = window.Ball();
-    const QString path = window.Store().FilePath();
+    const QString path = w.window->Store().FilePath();
     std::vector<RawRow> rows;
     std::vector<double> ratios, presses, raws;
     QElapsedTimer clock;
     for (auto _ : state) {
         clock.start();
-        emit window.DrawingAppended();
-        panel->History->setEnabled(true);
-        panel->History->click();
-        QApplication::processEvents();
+        w.Press();
         const double press = double(clock.nsecsElapsed());
         clock.start();
         benchmark::DoNotOptimize(RawRead(path, rows));
@@ -190,8 +201,7 @@ static void BM_HistoryPressOverRawRead(benchmark::State& state) {
         raws.push_back(raw / 1e6);
         ratios.push_back(press / raw);
     }
-    if (rows.size() != size_t(kDrawings) ||
-        panel->Games->text() != QStringLiteral("History Games: %1").arg(kDrawings)) {
+    if (rows.size() != size_t(kDrawings) || !w.CountedEveryDrawing()) {
         state.SkipWithError("the press or the read did not see every drawing");
         return;
     }
