@@ -564,6 +564,7 @@ private slots:
         ticker.start();
         s.Press();
         ticker.stop();
+        qInfo("%d ticks of 50 ms while the store was held %d ms", ticks, holdMs);
         QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks during the wait").arg(ticks)));
         if (waitedFor) {
             QCOMPARE(s.appended->count(), 1);

@@ -379,6 +379,7 @@ private slots:
         ticker.start();
         w.PressHistory();
         ticker.stop();
+        qInfo("%d ticks of 50 ms while the store was held %d ms", ticks, holdMs);
         QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks during the wait").arg(ticks)));
         if (waitedFor) {
             QTRY_COMPARE_WITH_TIMEOUT(w.panel->NumberList->topLevelItemCount(), 53, 10000);
