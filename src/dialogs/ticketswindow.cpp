@@ -383,6 +383,11 @@ void TicketsWindow::Finished(StoreResult<TicketCheckReport> checked) {
     }
     Progress->setValue(Progress->maximum());
     SummaryLabel->setText(CheckSummary(report));
+    // The whole history was checked: a range chosen next starts from its real first and last dates.
+    if (AllDrawings->isChecked() && report.FirstDate.isValid()) {
+        FromDate->setDate(report.FirstDate);
+        ToDate->setDate(report.LastDate);
+    }
     FillTable(MatchTable, numora::MatchTable(game_, report));
     QList<QStringList> best{
         {QStringLiteral("Ticket"), QStringLiteral("Best match"), QStringLiteral("Last on")}};

@@ -203,6 +203,9 @@ void TicketWindowTests::ticketsAreTypedCheckedAndSaved() {
     QCOMPARE(tickets->MatchTable->item(2, 0)->text(), QStringLiteral("3"));
     QCOMPARE(tickets->MatchTable->item(2, 1)->text(), QStringLiteral("1"));
     QCOMPARE(tickets->BestTable->item(0, 1)->text(), QStringLiteral("5 + bonus"));
+    // After a check of all drawings, the range to choose next is the history's own.
+    QCOMPARE(tickets->FromDate->date(), QDate(2005, 1, 5));
+    QCOMPARE(tickets->ToDate->date(), QDate(2005, 1, 8));
 
     Click(tickets->SaveButton);
     QVERIFY(!tickets->Modified());
