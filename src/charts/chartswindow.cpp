@@ -366,6 +366,9 @@ void ChartsWindow::FillPage(int index) {
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::StrongFocus);
         w->ChartArea->layout()->addWidget(view);
+        // Made after the window was shown, the view is otherwise shown only by a queued call, and
+        // Tab would pass it by until then.
+        view->show();
         w->Views << view;
     }
     for (QChartView* view : w->Views) {

@@ -56,10 +56,6 @@ void ChartCommands::ShowCharts() {
     CommandGate::Pass pass = window_->Gate().Enter();
     if (!pass || !HistoryLoaded())
         return;
-    // Read afresh every time, so drawings entered since the last History press are charted too.
-    std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
-    if (!drawings)
-        return;
     const bool opening = charts_.isNull();
     if (opening) {
         ChartsSetup setup;
@@ -71,6 +67,15 @@ void ChartCommands::ShowCharts() {
         connect(charts_, &ChartsWindow::PrintRequested, this, &ChartCommands::Print);
         window_->AdoptWindow(charts_);
         PassSimulation();
+        // Shown at once: its first layout and paint go on while the worker reads the store.
+        BringToFront(charts_);
+    }
+    // Read afresh every time, so drawings entered since the last History press are charted too.
+    std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
+    if (!drawings) {
+        if (opening)
+            charts_->close();
+        return;
     }
     charts_->SetHistory(std::move(*drawings));
     pass.End();
