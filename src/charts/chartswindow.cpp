@@ -256,8 +256,6 @@ void ChartsWindow::Refresh() {
         const ChartPage& page = pages_[i];
         Tabs->setTabText(i, page.Name);
         w->Table->setAccessibleName(QStringLiteral("Table of the chart: %1").arg(page.Title));
-        w->Sentences->setText(page.Sentences.join(QLatin1Char('\n')));
-        w->Sentences->setAccessibleName(page.Sentences.join(QLatin1Char(' ')));
         w->Stale = true;
     }
     refreshing_ = false;
@@ -324,6 +322,10 @@ void ChartsWindow::FillPage(int index) {
     }
     const ChartPage& page = pages_[index];
     // Only the page shown is filled: a screen reader, like the eye, reads the table of that page.
+    // Its sentences too: a wrapped, selectable label is laid out as a text document each time the
+    // window's layout asks, hidden pages included.
+    w->Sentences->setText(page.Sentences.join(QLatin1Char('\n')));
+    w->Sentences->setAccessibleName(page.Sentences.join(QLatin1Char(' ')));
     w->Model->SetTable(page.Table);
     w->Table->resizeColumnsToContents();
     QList<QChart*> charts;
