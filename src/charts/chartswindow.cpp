@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace numora {
 
 struct ChartsWindow::PageWidgets {
@@ -153,11 +155,27 @@ ChartsWindow::~ChartsWindow() {
     qDeleteAll(widgets_);
 }
 
-void ChartsWindow::SetHistory(QList<Drawing> drawings) {
+ChartsWindow::AllDrawingsFigures ChartsWindow::CountAll(const GameDefinition& game,
+                                                        const QList<Drawing>& drawings) {
+    AllDrawingsFigures counted;
+    if (game.IsBallGame())
+        counted.Ball = BuildBallCharts(game, drawings, {});
+    else
+        counted.Digit = BuildDigitCharts(game, drawings, {});
+    return counted;
+}
+
+void ChartsWindow::SetHistory(QList<Drawing> drawings, AllDrawingsFigures counted) {
     drawings_ = std::move(drawings);
-    const RangeDrawings all = DrawingsInRange(setup_.Game, drawings_, {});
-    historyFirst_ = all.First;
-    historyLast_ = all.Last;
+    counted_ = std::move(counted);
+    if (counted_.Ball || counted_.Digit) {
+        historyFirst_ = counted_.Ball ? counted_.Ball->First : counted_.Digit->First;
+        historyLast_ = counted_.Ball ? counted_.Ball->Last : counted_.Digit->Last;
+    } else {
+        const RangeDrawings all = DrawingsInRange(setup_.Game, drawings_, {});
+        historyFirst_ = all.First;
+        historyLast_ = all.Last;
+    }
     if (AllDrawings->isChecked()) {
         const QSignalBlocker blockFrom(From);
         const QSignalBlocker blockTo(To);
@@ -236,13 +254,18 @@ void ChartsWindow::Refresh() {
     refreshing_ = true;
     const DateRange range = Range();
     const bool overlay = simulation_ && ShowSimulation->isChecked();
+    // Figures counted beforehand hold for all drawings, and only until the next change.
+    AllDrawingsFigures counted = std::exchange(counted_, {});
+    const bool all = range == DateRange{};
     if (setup_.Game.IsBallGame()) {
-        ball_ = BuildBallCharts(setup_.Game, drawings_, range);
+        ball_ =
+            all && counted.Ball ? std::move(*counted.Ball) : BuildBallCharts(setup_.Game, drawings_, range);
         if (overlay)
             AddSimulation(*ball_, *simulation_);
         pages_ = BallChartPages(*ball_, setup_.BonusName);
     } else {
-        digit_ = BuildDigitCharts(setup_.Game, drawings_, range);
+        digit_ = all && counted.Digit ? std::move(*counted.Digit)
+                                      : BuildDigitCharts(setup_.Game, drawings_, range);
         if (overlay)
             AddSimulation(*digit_, *simulation_);
         pages_ = DigitChartPages(*digit_);

@@ -41,8 +41,17 @@ public:
     ChartsWindow(ChartsSetup setup, Services services, QWidget* parent = nullptr);
     ~ChartsWindow() override;
 
-    // The stored drawings to chart; the range chosen is kept.
-    void SetHistory(QList<Drawing> drawings);
+    // The figures of every drawing of a history, counted where the caller likes (the store's
+    // worker thread, right after its read): QtCore only.
+    struct AllDrawingsFigures {
+        std::optional<BallCharts> Ball;
+        std::optional<DigitCharts> Digit;
+    };
+    static AllDrawingsFigures CountAll(const GameDefinition& game, const QList<Drawing>& drawings);
+
+    // The stored drawings to chart; the range chosen is kept. `counted`, when given, are the
+    // figures of all of `drawings`, used as they are while "All drawings" is chosen.
+    void SetHistory(QList<Drawing> drawings, AllDrawingsFigures counted = {});
     // The tallies of the last stopped simulator run; none while a run goes on or before one.
     void SetSimulation(std::optional<SimulatedDrawings> simulation);
 
@@ -89,6 +98,7 @@ private:
     std::optional<SimulatedDrawings> simulation_;
     std::optional<BallCharts> ball_;
     std::optional<DigitCharts> digit_;
+    AllDrawingsFigures counted_;
     QList<ChartPage> pages_;
     QList<PageWidgets*> widgets_;
     bool refreshing_ = false;

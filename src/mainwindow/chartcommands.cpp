@@ -7,7 +7,9 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "mainwindow/simulatorcommands.h"
+#include "widgets/storeworker.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -71,13 +73,23 @@ void ChartCommands::ShowCharts() {
         BringToFront(charts_);
     }
     // Read afresh every time, so drawings entered since the last History press are charted too.
-    std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
-    if (!drawings) {
+    // The figures of all drawings are counted on the worker straight after the read, while this
+    // thread paints.
+    const bool countAll = charts_->AllDrawings->isChecked();
+    ChartsWindow::AllDrawingsFigures counted;
+    StoreResult<QList<Drawing>> read = WhileTheStoreWorks(window_, [&] {
+        StoreResult<QList<Drawing>> drawings = window_->Store().ReadAll();
+        if (drawings.Ok() && countAll)
+            counted = ChartsWindow::CountAll(window_->Game(), *drawings.Value);
+        return drawings;
+    });
+    if (!read.Ok()) {
+        window_->Tell(read.Error, MessageIcon::Warning);
         if (opening)
             charts_->close();
         return;
     }
-    charts_->SetHistory(std::move(*drawings));
+    charts_->SetHistory(std::move(*read.Value), std::move(counted));
     pass.End();
     BringToFront(charts_);
 }
