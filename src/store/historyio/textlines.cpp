@@ -31,13 +31,17 @@ TextLineReader::TextLineReader(QIODevice& device) : device_(device) {
 bool TextLineReader::Fill() {
     if (ended_)
         return false;
-    const QByteArray piece = device_.read(PieceBytes);
-    if (piece.isEmpty()) {
+    // One buffer for every piece: a pipe or a slow device hands over a line at a time, and a new
+    // piece-sized buffer for each would cost an allocation a line.
+    if (piece_.size() != PieceBytes)
+        piece_.resize(PieceBytes);
+    const qint64 got = device_.read(piece_.data(), PieceBytes);
+    if (got <= 0) {
         ended_ = true;
         return false;
     }
     Compact();
-    pending_ += decoder_(piece);
+    pending_ += decoder_(QByteArrayView(piece_.constData(), got));
     return true;
 }
 

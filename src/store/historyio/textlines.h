@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringDecoder>
@@ -34,6 +35,7 @@ private:
 
     QIODevice& device_;
     QStringDecoder decoder_;
+    QByteArray piece_;
     bool utf16_ = false;
     QString pending_;
     qsizetype at_ = 0;
