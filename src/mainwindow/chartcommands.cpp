@@ -7,7 +7,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "mainwindow/simulatorcommands.h"
-#include "widgets/storeworker.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -77,19 +76,16 @@ void ChartCommands::ShowCharts() {
     // thread paints.
     const bool countAll = charts_->AllDrawings->isChecked();
     ChartsWindow::AllDrawingsFigures counted;
-    StoreResult<QList<Drawing>> read = WhileTheStoreWorks(window_, [&] {
-        StoreResult<QList<Drawing>> drawings = window_->Store().ReadAll();
-        if (drawings.Ok() && countAll)
-            counted = ChartsWindow::CountAll(window_->Game(), *drawings.Value);
-        return drawings;
+    std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_, [&](const QList<Drawing>& read) {
+        if (countAll)
+            counted = ChartsWindow::CountAll(window_->Game(), read);
     });
-    if (!read.Ok()) {
-        window_->Tell(read.Error, MessageIcon::Warning);
+    if (!drawings) {
         if (opening)
             charts_->close();
         return;
     }
-    charts_->SetHistory(std::move(*read.Value), std::move(counted));
+    charts_->SetHistory(std::move(*drawings), std::move(counted));
     pass.End();
     BringToFront(charts_);
 }

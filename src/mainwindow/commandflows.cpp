@@ -11,9 +11,14 @@
 
 namespace numora {
 
-std::optional<QList<Drawing>> ReadHistoryOrTell(MainWindow* window) {
-    StoreResult<QList<Drawing>> read =
-        WhileTheStoreWorks(window, [window] { return window->Store().ReadAll(); });
+std::optional<QList<Drawing>>
+ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawing>&)>& thenOnTheWorker) {
+    StoreResult<QList<Drawing>> read = WhileTheStoreWorks(window, [window, &thenOnTheWorker] {
+        StoreResult<QList<Drawing>> drawings = window->Store().ReadAll();
+        if (drawings.Ok() && thenOnTheWorker)
+            thenOnTheWorker(*drawings.Value);
+        return drawings;
+    });
     if (!read.Ok()) {
         window->Tell(read.Error, MessageIcon::Warning);
         return std::nullopt;

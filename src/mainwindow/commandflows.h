@@ -19,8 +19,11 @@ class MainWindow;
 // The flows the commands of both game families share, so each exists once.
 
 // The whole stored history, read through the window's store; on failure the player is told why
-// (the store's own message) and nothing is returned.
-std::optional<QList<Drawing>> ReadHistoryOrTell(MainWindow* window);
+// (the store's own message) and nothing is returned. `thenOnTheWorker`, when given, is handed the
+// drawings on the store's worker right after the read (for counting that need not wait for this
+// thread).
+std::optional<QList<Drawing>>
+ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawing>&)>& thenOnTheWorker = {});
 
 // Asks the question; on Yes prints the document `build` makes, or offers to save it as a PDF when
 // it cannot be printed.

@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 using namespace numora;
 using namespace numora::testing;
@@ -557,13 +556,7 @@ private slots:
 
         StoreLockHolder holder(s.folder.StorePath(), holdMs);
         QVERIFY(holder.Locked());
-        int ticks = 0;
-        QTimer ticker;
-        ticker.setInterval(50);
-        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-        ticker.start();
-        s.Press();
-        ticker.stop();
+        const int ticks = TimerTicksDuring([&] { s.Press(); });
         qInfo("%d ticks of 50 ms while the store was held %d ms", ticks, holdMs);
         QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks during the wait").arg(ticks)));
         if (waitedFor) {

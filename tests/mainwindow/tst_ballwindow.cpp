@@ -12,6 +12,7 @@
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
+#include "tests/support/widgets.h"
 
 #include <QAction>
 #include <QFile>
@@ -22,7 +23,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -34,6 +34,7 @@ using numora::testing::GameNamed;
 using numora::testing::MainWindowFixture;
 using numora::testing::ProfileNamed;
 using numora::testing::SeedStore;
+using numora::testing::TimerTicksDuring;
 
 namespace {
 
@@ -372,13 +373,7 @@ private slots:
         numora::testing::StoreLockHolder holder(w.window->Store().FilePath(), holdMs);
         QVERIFY(holder.Locked());
         // A timer of the window's thread keeps firing while the press waits for the store.
-        int ticks = 0;
-        QTimer ticker;
-        ticker.setInterval(50);
-        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-        ticker.start();
-        w.PressHistory();
-        ticker.stop();
+        const int ticks = TimerTicksDuring([&] { w.PressHistory(); });
         qInfo("%d ticks of 50 ms while the store was held %d ms", ticks, holdMs);
         QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks during the wait").arg(ticks)));
         if (waitedFor) {

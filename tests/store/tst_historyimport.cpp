@@ -35,6 +35,14 @@ QString Spelled(const GameDefinition& game, const Drawing& drawing) {
     return text;
 }
 
+// Every drawing the file gave, spelled so.
+QStringList SpelledDrawings(const GameDefinition& game, const HistoryFile& read) {
+    QStringList spelled;
+    for (const SourceDrawing& drawing : read.Drawings)
+        spelled << Spelled(game, drawing.Value);
+    return spelled;
+}
+
 HistoryFile Read(const GameDefinition& game, QByteArray bytes, const QDate& today = Today) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -345,10 +353,7 @@ void HistoryImportTests::readsEachFormat() {
 
     const HistoryFile read = Read(game, file);
     QCOMPARE(read.Fatal, QString());
-    QStringList spelled;
-    for (const SourceDrawing& drawing : read.Drawings)
-        spelled << Spelled(game, drawing.Value);
-    QCOMPARE(spelled, drawings);
+    QCOMPARE(SpelledDrawings(game, read), drawings);
     QCOMPARE(read.ListedLines, qint64(rejected.size()));
     QCOMPARE(read.Rejected.size(), rejected.size());
     for (int i = 0; i < rejected.size(); ++i) {
@@ -526,10 +531,7 @@ void HistoryImportTests::leavesOtherPeriodsOut() {
     const GameDefinition& game = GameNamed(program);
     const HistoryFile read = Read(game, file);
     QCOMPARE(read.Fatal, QString());
-    QStringList spelled;
-    for (const SourceDrawing& drawing : read.Drawings)
-        spelled << Spelled(game, drawing.Value);
-    QCOMPARE(spelled, drawings);
+    QCOMPARE(SpelledDrawings(game, read), drawings);
     QStringList counted;
     for (const PeriodCount& period : read.OtherPeriods)
         counted << QStringLiteral("%1: %2").arg(period.Name).arg(period.Count);
@@ -744,9 +746,7 @@ void HistoryImportTests::powerballOpenDataKeepsItsPeriodAndDays() {
                                      [](const RejectedRow& row) { return row.Line == 6; });
     QVERIFY(monday != read.Rejected.end());
     QVERIFY2(monday->Reason.contains(QStringLiteral("Monday")), qPrintable(monday->Reason));
-    QStringList kept;
-    for (const SourceDrawing& drawing : read.Drawings)
-        kept << Spelled(game, drawing.Value);
+    const QStringList kept = SpelledDrawings(game, read);
     // Only the Monday before Mondays is refused; the older periods' rows are left out, not refused.
     QCOMPARE(read.RejectedCount, qint64(1));
     QCOMPARE(kept, (QStringList{"2015-10-07 18-30-40-48-52 PB9", "2015-10-10 12-28-31-44-66 PB20",
