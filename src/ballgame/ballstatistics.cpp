@@ -50,30 +50,43 @@ bool IsCountableDrawing(const GameDefinition& game, const Drawing& drawing) {
     return !game.HasBonusBall() || InPool(drawing.PowerBall, game.BonusMax);
 }
 
-BallStatistics BuildBallStatistics(const GameDefinition& game, const QList<Drawing>& drawings,
-                                   const QDate& today, RandomGenerator& random) {
-    BallStatistics s;
-    s.FirstGameDate = today;
-    s.NumberStats.resize(game.NumberMax);
-    s.BonusStats.resize(game.BonusMax);
-    for (const Drawing& drawing : drawings) {
-        if (!IsCountableDrawing(game, drawing)) {
-            ++s.SkippedDrawings;
-            continue;
-        }
-        for (int i = 0; i < game.BallCount; ++i)
-            CountDrawing(s.NumberStats, *drawing.Ball[i], drawing.GameDate, &s.LastGameDate);
-        if (game.HasBonusBall())
-            CountDrawing(s.BonusStats, *drawing.PowerBall, drawing.GameDate, nullptr);
-        ++s.HistoryDrawings;
-        if (drawing.GameDate < s.FirstGameDate)
-            s.FirstGameDate = drawing.GameDate;
+BallTally::BallTally(const GameDefinition& game) : game_(game) {
+    s_.NumberStats.resize(game.NumberMax);
+    s_.BonusStats.resize(game.BonusMax);
+}
+
+void BallTally::Add(const Drawing& drawing) {
+    const GameDefinition& game = game_;
+    if (!IsCountableDrawing(game, drawing)) {
+        ++s_.SkippedDrawings;
+        return;
     }
+    for (int i = 0; i < game.BallCount; ++i)
+        CountDrawing(s_.NumberStats, *drawing.Ball[i], drawing.GameDate, &s_.LastGameDate);
+    if (game.HasBonusBall())
+        CountDrawing(s_.BonusStats, *drawing.PowerBall, drawing.GameDate, nullptr);
+    ++s_.HistoryDrawings;
+    if (!first_.isValid() || drawing.GameDate < first_)
+        first_ = drawing.GameDate;
+}
+
+BallStatistics BallTally::Finish(const QDate& today, RandomGenerator& random) && {
+    BallStatistics s = std::move(s_);
+    // Today when nothing was counted, and never later than today.
+    s.FirstGameDate = first_.isValid() && first_ < today ? first_ : today;
     s.FrequencyOrder = FrequencyOrderOf(s.NumberStats, random);
     s.BonusFrequencyOrder = FrequencyOrderOf(s.BonusStats, random);
     s.OverdueOrder = OverdueOrderOf(s.NumberStats);
     s.BonusOverdueOrder = OverdueOrderOf(s.BonusStats);
     return s;
+}
+
+BallStatistics BuildBallStatistics(const GameDefinition& game, const QList<Drawing>& drawings,
+                                   const QDate& today, RandomGenerator& random) {
+    BallTally tally(game);
+    for (const Drawing& drawing : drawings)
+        tally.Add(drawing);
+    return std::move(tally).Finish(today, random);
 }
 
 void ExchangeSortByLastDrawn(QList<OverdueEntry>& entries) {

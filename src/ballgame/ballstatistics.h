@@ -38,6 +38,22 @@ struct BallStatistics {
 // Whether every value the game reads from a drawing is there and inside its pool.
 bool IsCountableDrawing(const GameDefinition& game, const Drawing& drawing);
 
+// The counting half of the statistics, fed one drawing at a time (in any order), so a history can
+// be counted as it is read, on whichever thread reads it, without a list of every drawing.
+class BallTally {
+public:
+    explicit BallTally(const GameDefinition& game);
+    void Add(const Drawing& drawing);
+    // The statistics of everything added: the orders are made here, with `random` (the caller's
+    // thread's generator: a generator is never shared between threads).
+    BallStatistics Finish(const QDate& today, RandomGenerator& random = UiRandom()) &&;
+
+private:
+    GameDefinition game_;
+    BallStatistics s_;
+    QDate first_; // the earliest date counted; none before the first drawing
+};
+
 // Counts the drawings (in any order) into per-number statistics and the two orders.
 BallStatistics BuildBallStatistics(const GameDefinition& game, const QList<Drawing>& drawings,
                                    const QDate& today, RandomGenerator& random = UiRandom());

@@ -42,10 +42,11 @@ void BallCommands::LoadHistory() {
     const GameDefinition& game = window_->Game();
     qint32 skipped = 0;
     if (!state_.HistoryLoaded || state_.HistoryStale) {
-        const std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_);
-        if (!drawings)
+        // Counted on the store's worker as the rows are read; only the orders are made here.
+        BallTally tally(game);
+        if (!ReadEachOrTell(window_, [&tally](const Drawing& drawing) { tally.Add(drawing); }))
             return;
-        BallStatistics fresh = BuildBallStatistics(game, *drawings, window_->Platform().clock->Today());
+        BallStatistics fresh = std::move(tally).Finish(window_->Platform().clock->Today());
         // Nothing to count: no made-up top numbers and no "never" dates; the window stays as it was.
         if (fresh.HistoryDrawings == 0) {
             window_->Tell(EmptyHistoryText(game, fresh.SkippedDrawings), MessageIcon::Information);
@@ -108,6 +109,24 @@ void BallCommands::SetLastDrawnTexts(const QStringList& texts, const QStringList
 }
 
 void BallCommands::FillList(QTreeWidget* list, const QList<ListRow>& rows) {
+    // The same rows as before (a press after new drawings): only the cells that changed are set,
+    // so the list keeps its items and repaints just those cells.
+    if (list->topLevelItemCount() == rows.size()) {
+        for (int r = 0; r < rows.size(); ++r) {
+            QTreeWidgetItem* item = list->topLevelItem(r);
+            const ListRow& row = rows[r];
+            for (const auto& [column, text] :
+                 {std::pair{0, &row.Number}, {1, &row.Won}, {2, &row.LastDate}}) {
+                if (item->text(column) != *text)
+                    item->setText(column, *text);
+            }
+        }
+        // As a refilled list would be: nothing chosen, the first rows in view.
+        list->setCurrentItem(nullptr);
+        list->clearSelection();
+        list->scrollToTop();
+        return;
+    }
     list->setUpdatesEnabled(false);
     list->clear();
     QList<QTreeWidgetItem*> items;

@@ -26,6 +26,16 @@ ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawi
     return std::move(*read.Value);
 }
 
+bool ReadEachOrTell(MainWindow* window, const std::function<void(const Drawing&)>& each) {
+    const StoreResult<qsizetype> read =
+        WhileTheStoreWorks(window, [window, &each] { return window->Store().ReadEach(each); });
+    if (!read.Ok()) {
+        window->Tell(read.Error, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
 void AskThenPrint(MainWindow* window, const QString& question, MessageIcon icon,
                   const std::function<PrintDocument()>& build) {
     const Services& services = window->Platform();

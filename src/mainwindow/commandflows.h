@@ -25,6 +25,11 @@ class MainWindow;
 std::optional<QList<Drawing>>
 ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawing>&)>& thenOnTheWorker = {});
 
+// The same read without a list of every drawing: `each` is handed the drawings one at a time on the
+// store's worker (for counting as the rows arrive). False when the read failed and the player was
+// told why; whatever `each` counted then is to be thrown away.
+bool ReadEachOrTell(MainWindow* window, const std::function<void(const Drawing&)>& each);
+
 // Asks the question; on Yes prints the document `build` makes, or offers to save it as a PDF when
 // it cannot be printed.
 void AskThenPrint(MainWindow* window, const QString& question, MessageIcon icon,

@@ -175,12 +175,21 @@ void HistoryStore::SetBusyTimeout(int milliseconds) {
 }
 
 StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
+    QList<Drawing> drawings;
+    drawings.reserve(impl_->LastRead + 64);
+    StoreResult<qsizetype> read = ReadEach([&drawings](const Drawing& drawing) { drawings << drawing; });
+    if (!read.Ok())
+        return StoreResult<QList<Drawing>>::Failure(read.Error);
+    return StoreResult<QList<Drawing>>::Success(std::move(drawings));
+}
+
+StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Drawing&)>& each) {
     // A store that was locked or damaged at start may have been freed or replaced since; the
     // player's next History press should not need a restart to find out.
     if (!impl_->Reader && impl_->OpenFailed)
         Open();
     if (!impl_->Reader) {
-        return StoreResult<QList<Drawing>>::Failure(
+        return StoreResult<qsizetype>::Failure(
             impl_->Message.isEmpty() ? QStringLiteral("The drawing history has not been opened.")
                                      : impl_->Message);
     }
@@ -189,13 +198,17 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
         QStringLiteral("The drawing history %1 could not be read").arg(Quoted(FilePath()));
     const QString select = SelectText(impl_->Game) + QStringLiteral(" ORDER BY rowid");
     if (sqlite3* db = impl_->Reader->Handle()) {
-        QList<Drawing> drawings;
-        drawings.reserve(impl_->LastRead + 64);
+        qsizetype count = 0;
+        // One drawing for every row: its cells are overwritten, so a row costs no allocation.
+        Drawing drawing;
         sqlite3_stmt* statement = nullptr;
         int rc = sqlite3_prepare_v2(db, select.toUtf8().constData(), -1, &statement, nullptr);
         if (rc == SQLITE_OK) {
-            while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-                drawings << ToDrawing(impl_->Game, StatementRow{statement});
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                ReadInto(impl_->Game, StatementRow{statement}, drawing);
+                each(drawing);
+                ++count;
+            }
         }
         // Finalised at once: an open read would keep every writer out.
         sqlite3_finalize(statement);
@@ -205,18 +218,23 @@ StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
             // A page that went bad after the window opened: say where the last good copy is.
             const QString note =
                 (rc & 0xff) == SQLITE_CORRUPT ? DamagedNote(FilePath(), BackupPath()) : QString();
-            return StoreResult<QList<Drawing>>::Failure(
-                QStringLiteral("%1: %2.").arg(failure, Reason(error)) + note);
+            return StoreResult<qsizetype>::Failure(QStringLiteral("%1: %2.").arg(failure, Reason(error)) +
+                                                   note);
         }
-        impl_->LastRead = drawings.size();
-        return StoreResult<QList<Drawing>>::Success(std::move(drawings));
+        impl_->LastRead = count;
+        return StoreResult<qsizetype>::Success(count);
     }
     QSqlQuery query(impl_->Reader->Database());
     query.setForwardOnly(true);
     if (!query.prepare(select))
-        return StoreResult<QList<Drawing>>::Failure(
+        return StoreResult<qsizetype>::Failure(
             QStringLiteral("%1: %2.").arg(failure, Reason(query.lastError())));
-    return Collect(impl_->Game, query, failure);
+    const StoreResult<QList<Drawing>> collected = Collect(impl_->Game, query, failure);
+    if (!collected.Ok())
+        return StoreResult<qsizetype>::Failure(collected.Error);
+    for (const Drawing& drawing : *collected.Value)
+        each(drawing);
+    return StoreResult<qsizetype>::Success(collected.Value->size());
 }
 
 StoreResult<std::optional<Drawing>> HistoryStore::FindByDate(const QDate& date, const QString& instance) {

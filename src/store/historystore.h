@@ -43,6 +43,11 @@ public:
     // open the store again first. A ball cell that is not a whole number within 16 bits reads as
     // no value.
     StoreResult<QList<Drawing>> ReadAll();
+    // ReadAll without keeping the drawings: `each` sees every drawing in stored order, one at a
+    // time (the same object, refilled for every row), on the calling thread. For a caller that
+    // only counts, this spares the list of every drawing. Returns how many rows were read; on a
+    // failure `each` may already have seen some of them.
+    StoreResult<qsizetype> ReadEach(const std::function<void(const Drawing&)>& each);
     // The first drawing in stored order of that date (and, when given, that instance, compared
     // without regard to letter case, so "midday" finds a stored "MidDay"). None when there is no such row.
     StoreResult<std::optional<Drawing>> FindByDate(const QDate& date, const QString& instance = {});

@@ -83,9 +83,14 @@ QVariant StatementRow::Value(int column) const {
     }
 }
 
+// Each cell is fetched once and read through its value: a sqlite3_column_* call takes the
+// connection's mutex and checks for a failed allocation every time, and a history read makes
+// several per row. The value is unprotected, which is safe here because the statement and its
+// connection are used by one thread only.
 std::optional<int> StatementRow::Whole(int column) const {
-    if (sqlite3_column_type(Statement, column) == SQLITE_INTEGER) {
-        const sqlite3_int64 number = sqlite3_column_int64(Statement, column);
+    sqlite3_value* cell = sqlite3_column_value(Statement, column);
+    if (sqlite3_value_type(cell) == SQLITE_INTEGER) {
+        const sqlite3_int64 number = sqlite3_value_int64(cell);
         if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())
             return std::nullopt;
         return static_cast<int>(number);
@@ -94,21 +99,23 @@ std::optional<int> StatementRow::Whole(int column) const {
 }
 
 QDate StatementRow::Date(int column) const {
-    if (sqlite3_column_type(Statement, column) == SQLITE_TEXT &&
-        sqlite3_column_bytes(Statement, column) == 10) {
-        const auto* t = sqlite3_column_text(Statement, column);
-        auto digits = [t](int from, int count) {
-            int n = 0;
-            for (int i = from; i < from + count; ++i) {
-                if (t[i] < '0' || t[i] > '9')
-                    return -1;
-                n = n * 10 + (t[i] - '0');
-            }
-            return n;
-        };
-        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-        if (t[4] == '-' && t[7] == '-' && y >= 0 && m >= 0 && d >= 0)
-            return QDate(y, m, d);
+    sqlite3_value* cell = sqlite3_column_value(Statement, column);
+    if (sqlite3_value_type(cell) == SQLITE_TEXT) {
+        const auto* t = sqlite3_value_text(cell);
+        if (t && sqlite3_value_bytes(cell) == 10) {
+            auto digits = [t](int from, int count) {
+                int n = 0;
+                for (int i = from; i < from + count; ++i) {
+                    if (t[i] < '0' || t[i] > '9')
+                        return -1;
+                    n = n * 10 + (t[i] - '0');
+                }
+                return n;
+            };
+            const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+            if (t[4] == '-' && t[7] == '-' && y >= 0 && m >= 0 && d >= 0)
+                return QDate(y, m, d);
+        }
     }
     return DateCell(Value(column));
 }

@@ -42,9 +42,9 @@ struct StatementRow {
     QDate Date(int column) const;
 };
 
-// A row whose cells are the game's columns in the order of GameColumns.
-template <class Row> Drawing ToDrawing(const GameDefinition& game, const Row& row) {
-    Drawing drawing;
+// A row whose cells are the game's columns in the order of GameColumns, read into `drawing`; every
+// field the game reads is overwritten, so one drawing can be refilled row after row.
+template <class Row> void ReadInto(const GameDefinition& game, const Row& row, Drawing& drawing) {
     int column = 0;
     drawing.GameDate = row.Date(column++);
     for (int i = 0; i < game.BallCount && i < int(drawing.Ball.size()); ++i)
@@ -55,6 +55,11 @@ template <class Row> Drawing ToDrawing(const GameDefinition& game, const Row& ro
         drawing.StrNum = TextCell(row.Value(column++));
         drawing.Instance = TextCell(row.Value(column++));
     }
+}
+
+template <class Row> Drawing ToDrawing(const GameDefinition& game, const Row& row) {
+    Drawing drawing;
+    ReadInto(game, row, drawing);
     return drawing;
 }
 
