@@ -140,15 +140,26 @@ struct PressWindow {
         window->Ball()->History->click();
         QApplication::processEvents(); // the repaint of the refilled window
     }
+    // A new drawing stored the way Enter Results stores it, through its own connection; the next
+    // press then really has new counts and dates to show.
+    bool AppendOne() {
+        static RandomGenerator random(7);
+        const QDate date = QDate(1997, 11, 1).addDays(kDrawings + appended);
+        if (!HistoryStore(BonusballDefinition(), QDir(dir.path())).Append(RandomDrawing(random, date)).Ok())
+            return false;
+        ++appended;
+        return true;
+    }
     QString Counter() const { return window->Ball()->Games->text(); }
     bool CountedEveryDrawing() const {
-        return Counter() == QStringLiteral("History Games: %1").arg(kDrawings);
+        return Counter() == QStringLiteral("History Games: %1").arg(kDrawings + appended);
     }
 
     QTemporaryDir dir;
     testing::FakeServices services;
     std::unique_ptr<MainWindow> window;
     bool ok = false;
+    int appended = 0;
 };
 
 static void BM_HistoryPressInWindow(benchmark::State& state) {
@@ -179,8 +190,9 @@ BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
 
 // The goal as one figure: a full History press against the plain read of the same rows, taken in
 // turns so that both meet the same load on a shared machine; the counter is the median of the
-// rounds' ratios.
-static void BM_HistoryPressOverRawRead(benchmark::State& state) {
+// rounds' ratios. With `append` set, a drawing is stored before each round (not timed), so the
+// press shows changed counts and dates, as it does after Enter Results.
+static void HistoryPressOverRawRead(benchmark::State& state, bool append) {
     PressWindow w;
     if (!w.ok) {
         state.SkipWithError("could not write the store");
@@ -191,6 +203,10 @@ static void BM_HistoryPressOverRawRead(benchmark::State& state) {
     std::vector<double> ratios, presses, raws;
     QElapsedTimer clock;
     for (auto _ : state) {
+        if (append && !w.AppendOne()) {
+            state.SkipWithError("could not append a drawing");
+            return;
+        }
         clock.start();
         w.Press();
         const double press = double(clock.nsecsElapsed());
@@ -201,7 +217,7 @@ static void BM_HistoryPressOverRawRead(benchmark::State& state) {
         raws.push_back(raw / 1e6);
         ratios.push_back(press / raw);
     }
-    if (rows.size() != size_t(kDrawings) || !w.CountedEveryDrawing()) {
+    if (rows.size() != size_t(kDrawings + w.appended) || !w.CountedEveryDrawing()) {
         state.SkipWithError("the press or the read did not see every drawing");
         return;
     }
@@ -209,7 +225,14 @@ static void BM_HistoryPressOverRawRead(benchmark::State& state) {
     state.counters["raw_ms"] = Median(raws);
     state.counters["press_over_raw"] = Median(ratios);
 }
+static void BM_HistoryPressOverRawRead(benchmark::State& state) {
+    HistoryPressOverRawRead(state, false);
+}
 BENCHMARK(BM_HistoryPressOverRawRead)->Unit(benchmark::kMillisecond)->Iterations(41);
+static void BM_HistoryPressAfterAnAppendOverRawRead(benchmark::State& state) {
+    HistoryPressOverRawRead(state, true);
+}
+BENCHMARK(BM_HistoryPressAfterAnAppendOverRawRead)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // A press without a new drawing: no reading, only the texts, the two lists and the repaint.
 static void BM_HistoryShowAgainInWindow(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "store/historystore.h"
 #include "widgets/storeworker.h"
 
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 
 namespace numora {
@@ -122,7 +123,7 @@ void BallCommands::FillList(QTreeWidget* list, const QList<ListRow>& rows) {
             }
         }
         // As a refilled list would be: nothing chosen, the first rows in view.
-        list->setCurrentItem(nullptr);
+        list->selectionModel()->clearCurrentIndex();
         list->clearSelection();
         list->scrollToTop();
         return;

@@ -76,7 +76,9 @@ struct HistoryStore::Impl {
         return path;
     }
 
-    StoreResult<StoreDone> Append(const AppendChooser& choose, bool several,
+    // `choose` picks from the stored rows; without one, `given` are appended and the rows are not
+    // read at all (Enter Results on a long history would otherwise read it for nothing).
+    StoreResult<StoreDone> Append(const AppendChooser& choose, const QList<Drawing>& given, bool several,
                                   const QString& backupPath) const {
         QString error;
         const QString path = FindStoreFile(Game, Directory);
@@ -87,7 +89,8 @@ struct HistoryStore::Impl {
                                                    (several ? QStringLiteral(" The drawings were not added.")
                                                             : QStringLiteral(" The drawing was not added.")));
         }
-        return AppendChosenDrawings(WriteTarget{Game, path, backupPath, BusyTimeoutMs}, choose, several);
+        const WriteTarget target{Game, path, backupPath, BusyTimeoutMs};
+        return choose ? AppendChosenDrawings(target, choose, several) : AppendDrawings(target, given);
     }
 
     StoreOpening Fail(const QString& message) {
@@ -287,11 +290,11 @@ StoreResult<StoreDone> HistoryStore::Append(const Drawing& drawing) {
 StoreResult<StoreDone> HistoryStore::AppendAll(const QList<Drawing>& drawings) {
     if (drawings.isEmpty())
         return StoreResult<StoreDone>::Success(StoreDone{});
-    return impl_->Append([&](const QList<Drawing>&) { return drawings; }, drawings.size() > 1, BackupPath());
+    return impl_->Append({}, drawings, drawings.size() > 1, BackupPath());
 }
 
 StoreResult<StoreDone> HistoryStore::AppendChosen(const AppendChooser& choose) {
-    return impl_->Append(choose, true, BackupPath());
+    return impl_->Append(choose, {}, true, BackupPath());
 }
 
 StoreResult<StoreDone> HistoryStore::Replace(const Drawing& stored, const Drawing& corrected) {

@@ -37,8 +37,13 @@ WriteTexts AppendTexts(bool several) {
 class Append : public GuardedWork {
 public:
     Append(const GameDefinition& game, const DrawingChooser& choose) : game_(game), choose_(choose) {}
+    Append(const GameDefinition& game, const QList<Drawing>& given) : game_(game), given_(&given) {}
 
     StepResult Prepare(QSqlDatabase& db) override {
+        if (given_) {
+            drawings_ = *given_;
+            return PrepareInsert(db);
+        }
         // Chosen against the store as the lock holds it.
         QSqlQuery select(db);
         select.setForwardOnly(true);
@@ -52,10 +57,7 @@ public:
             return StepFailure{reason};
         }
         drawings_ = choose_(*stored.Value);
-        insert_.emplace(db);
-        if (!insert_->prepare(InsertText(game_)))
-            return FromSql(insert_->lastError());
-        return {};
+        return PrepareInsert(db);
     }
 
     StepResult Write() override {
@@ -85,16 +87,24 @@ public:
     }
 
 private:
+    StepResult PrepareInsert(QSqlDatabase& db) {
+        insert_.emplace(db);
+        if (!insert_->prepare(InsertText(game_)))
+            return FromSql(insert_->lastError());
+        return {};
+    }
+
     const GameDefinition& game_;
-    const DrawingChooser& choose_;
+    DrawingChooser choose_;
+    const QList<Drawing>* given_ = nullptr;
     QList<Drawing> drawings_;
     std::optional<QSqlQuery> insert_;
 };
 } // namespace
 
 StoreResult<StoreDone> AppendDrawings(const WriteTarget& target, const QList<Drawing>& drawings) {
-    return AppendChosenDrawings(
-        target, [&](const QList<Drawing>&) { return drawings; }, drawings.size() > 1);
+    Append append(target.Game, drawings);
+    return GuardedWrite(target, AppendTexts(drawings.size() > 1), append);
 }
 
 StoreResult<StoreDone> AppendChosenDrawings(const WriteTarget& target, const DrawingChooser& choose,

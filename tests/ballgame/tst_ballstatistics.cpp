@@ -86,6 +86,29 @@ private slots:
         QCOMPARE(s.OverdueOrder.last().Number, numbers);
     }
 
+    // The first game date starts at today and only moves back: drawings dated after today (a clock
+    // set wrong) never make it later.
+    void firstGameDateIsNeverAfterToday_data() {
+        QTest::addColumn<QList<QDate>>("dates");
+        QTest::addColumn<QDate>("first");
+        QTest::newRow("all before today")
+            << QList<QDate>{QDate(2004, 5, 1), QDate(2004, 4, 28)} << QDate(2004, 4, 28);
+        QTest::newRow("one after today") << QList<QDate>{kToday.addDays(3)} << kToday;
+        QTest::newRow("before and after")
+            << QList<QDate>{kToday.addDays(3), kToday.addDays(-3)} << kToday.addDays(-3);
+    }
+    void firstGameDateIsNeverAfterToday() {
+        QFETCH(QList<QDate>, dates);
+        QFETCH(QDate, first);
+        const GameDefinition& game = BonusballDefinition();
+        QList<Drawing> drawings;
+        for (const QDate& date : dates)
+            drawings << Consecutive(game, date, 10, 9);
+        const BallStatistics s = BuildBallStatistics(game, drawings, kToday);
+        QCOMPARE(s.FirstGameDate, first);
+        QCOMPARE(s.HistoryDrawings, dates.size());
+    }
+
     void skipsDrawingsThatCannotBeCounted_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<Drawing>("bad");

@@ -20,11 +20,13 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 using namespace numora;
@@ -314,6 +316,61 @@ private slots:
         QCOMPARE(Row(w.panel->NumberList, 0), (QStringList{"4", "4", "3/19/2003"}));
         QCOMPARE(w.window->windowTitle(), "PowerBall - Results thru 3/19/2003");
         QVERIFY(!w.window->findChild<BallCommands*>()->State().HistoryStale);
+    }
+
+    // A press after new drawings changes the cells of the rows already shown; every cell must then
+    // be what a window that reads the store for the first time shows, and nothing stays chosen.
+    void reloadedListsMatchAFreshWindow_data() {
+        QTest::addColumn<QString>("program");
+        for (const char* program : {"bonusball", "sixball", "fiveball", "powerball"})
+            QTest::newRow(program) << program;
+    }
+    void reloadedListsMatchAFreshWindow() {
+        QFETCH(QString, program);
+        Window w(program, SmallHistory(GameNamed(program)));
+        QVERIFY(w.ok);
+        w.PressHistory();
+        QTreeWidget* list = w.panel->NumberList;
+        list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+        list->scrollToBottom();
+        QVERIFY(!list->selectedItems().isEmpty());
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        // 30, never drawn before, drawn four times: it moves to the top, and the counts and dates
+        // of the other new numbers change below it.
+        const QList<Drawing> added{BallDrawingFor(w.game, QDate(2003, 3, 19), {30, 31, 32, 33, 34, 35}, 3),
+                                   BallDrawingFor(w.game, QDate(2003, 3, 22), {30, 20, 21, 22, 23, 24}, 3),
+                                   BallDrawingFor(w.game, QDate(2003, 3, 26), {30, 25, 26, 27, 28, 29}, 3),
+                                   BallDrawingFor(w.game, QDate(2003, 3, 29), {30, 13, 14, 15, 16, 17}, 3)};
+        QCOMPARE(SeedStore(w.game, QDir(w.dir.path()), added), QString());
+        emit w.window->DrawingAppended();
+        w.panel->History->setEnabled(true); // as Enter Results leaves it
+        w.PressHistory();
+        QCOMPARE(w.panel->Games->text().right(2), " 7");
+        // As after the first press: the earlier choice is gone and the list shows its first rows
+        // (the focus, passed on by the History button as it turns off, may choose the first row).
+        for (QTreeWidgetItem* selected : list->selectedItems())
+            QCOMPARE(list->indexOfTopLevelItem(selected), 0);
+        QVERIFY(!list->currentItem() || list->indexOfTopLevelItem(list->currentItem()) == 0);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+        FakeServices services;
+        MainWindow fresh(w.window->Profile(), services.All(), QDir(w.dir.path()));
+        QTest::mouseClick(fresh.Ball()->History, Qt::LeftButton);
+        QList<std::pair<QTreeWidget*, QTreeWidget*>> lists{{w.panel->NumberList, fresh.Ball()->NumberList}};
+        if (w.panel->BonusList)
+            lists.append(std::pair{w.panel->BonusList, fresh.Ball()->BonusList});
+        // Rows of equal counts come in any order, so the rows are compared as sets.
+        auto rowsOf = [](const QTreeWidget* list) {
+            QList<QStringList> rows;
+            for (int r = 0; r < list->topLevelItemCount(); ++r)
+                rows << Row(list, r);
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        for (const auto& [shown, expected] : lists)
+            QCOMPARE(rowsOf(shown), rowsOf(expected));
+        QCOMPARE(Row(list, 0), (QStringList{"30", "4", "3/29/2003"}));
+        QCOMPARE(Row(list, 1), (QStringList{"4", "3", "3/15/2003"}));
     }
 
     void skippedDrawingsAreReported() {

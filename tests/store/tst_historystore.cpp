@@ -342,6 +342,8 @@ void HistoryStoreTests::readsOddCellsAsNoValue() {
     // another program may.
     const QString path = QDir(dir.path()).filePath(FiveballDefinition().StoreFileName());
     QVERIFY(RawExec(path, "CREATE TABLE GameData (GameDate, Ball1, Ball2, Ball3, Ball4, Ball5)").isEmpty());
+    // A whole row first: the odd row after it must not keep any of its values.
+    QVERIFY(RawExec(path, "INSERT INTO GameData VALUES ('2001-01-01', 9, 9, 9, 9, 9)").isEmpty());
     QVERIFY(RawExec(path, QStringLiteral("INSERT INTO GameData (GameDate, Ball1, Ball5) VALUES (%1, %2, 1)")
                               .arg(date, ball))
                 .isEmpty());
@@ -350,12 +352,19 @@ void HistoryStoreTests::readsOddCellsAsNoValue() {
 
     const auto all = store.ReadAll();
     QVERIFY2(all.Ok(), qPrintable(all.Error));
-    QCOMPARE(all.Value->size(), 1);
-    const Drawing& drawing = all.Value->first();
+    QCOMPARE(all.Value->size(), 2);
+    const Drawing& drawing = all.Value->last();
     QCOMPARE(drawing.GameDate, gameDate);
     QCOMPARE(drawing.Ball[0], value);
     QCOMPARE(drawing.Ball[1], std::optional<int>());
     QCOMPARE(drawing.Ball[4], std::optional<int>(1));
+
+    // Row by row, the same drawings.
+    QList<Drawing> seen;
+    const auto each = store.ReadEach([&seen](const Drawing& d) { seen << d; });
+    QVERIFY2(each.Ok(), qPrintable(each.Error));
+    QCOMPARE(*each.Value, qsizetype(2));
+    QCOMPARE(seen, *all.Value);
 }
 
 void HistoryStoreTests::lockedStoreIsReportedThenRead() {
