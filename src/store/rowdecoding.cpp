@@ -120,6 +120,15 @@ QDate StatementRow::Date(int column) const {
     return DateCell(Value(column));
 }
 
+QString StatementRow::Text(int column) const {
+    sqlite3_value* cell = sqlite3_column_value(Statement, column);
+    if (sqlite3_value_type(cell) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        return QString::fromUtf8(text, sqlite3_value_bytes(cell));
+    }
+    return TextCell(Value(column));
+}
+
 QVariantList RowValues(const GameDefinition& game, const Drawing& drawing) {
     QVariantList values;
     values << (drawing.GameDate.isValid() ? QVariant(drawing.GameDate.toString(Qt::ISODate)) : QVariant());

@@ -28,6 +28,7 @@ struct QueryRow {
     QVariant Value(int column) const { return Query.value(column); }
     std::optional<int> Whole(int column) const { return WholeNumberCell(Query.value(column)); }
     QDate Date(int column) const { return DateCell(Query.value(column)); }
+    QString Text(int column) const { return TextCell(Query.value(column)); }
 };
 
 // One row read straight from SQLite. The history load reads every row of the table, and the
@@ -40,6 +41,8 @@ struct StatementRow {
     // The stored form yyyy-MM-dd is read without building a string; anything else takes the
     // general path, so both read every cell alike.
     QDate Date(int column) const;
+    // A text cell is read as it is; anything else takes the general path.
+    QString Text(int column) const;
 };
 
 // A row whose cells are the game's columns in the order of GameColumns, read into `drawing`; every
@@ -52,8 +55,8 @@ template <class Row> void ReadInto(const GameDefinition& game, const Row& row, D
     if (game.HasBonusBall())
         drawing.PowerBall = row.Whole(column++);
     if (game.IsDigitGame()) {
-        drawing.StrNum = TextCell(row.Value(column++));
-        drawing.Instance = TextCell(row.Value(column++));
+        drawing.StrNum = row.Text(column++);
+        drawing.Instance = row.Text(column++);
     }
 }
 
