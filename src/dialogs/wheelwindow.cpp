@@ -1,6 +1,7 @@
 #include "dialogs/wheelwindow.h"
 
 #include "wheels/wheeltexts.h"
+#include "widgets/readablecolours.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -32,6 +33,16 @@ std::optional<QList<int>> NumbersIn(const QString& text, QString* bad) {
     }
     return numbers;
 }
+// A chosen number has to stand out at a glance: the style's own checked button is only a shade
+// darker than the others. It takes the selection colour, darkened where needed so that its number
+// reads at 4.5:1, in bold for a player who cannot tell the colours apart.
+void MarkChosenNumbers(QWidget* grid) {
+    const QColor ink = grid->palette().color(QPalette::HighlightedText);
+    const QColor ground = ReadableOn(grid->palette().color(QPalette::Highlight), ink);
+    grid->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: %1; color: %2; "
+                                       "font-weight: bold; border: 1px solid %1; border-radius: 3px; }")
+                            .arg(ground.name(), ink.name()));
+}
 } // namespace
 
 WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget* parent)
@@ -55,6 +66,7 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     }
     auto* gridBox = new QGroupBox(QStringLiteral("Your numbers"), this);
     gridBox->setLayout(grid);
+    MarkChosenNumbers(gridBox);
 
     NumbersBox = new QLineEdit(this);
     NumbersBox->setObjectName(QStringLiteral("NumbersBox"));

@@ -10,6 +10,7 @@
 #include "tests/support/seedstore.h"
 #include "tickets/ticketfile.h"
 #include "widgets/balllabel.h"
+#include "widgets/readablecolours.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -71,6 +72,7 @@ private slots:
     void menuEntriesComeAfterTheSpecifiedOnes();
     void wheelWindowShowsOnlyAProvenWheel();
     void wheelWindowRefusesBadNumbers();
+    void chosenNumbersStandOut();
     void cancelKeepsTheBestWheelSoFar();
     void ticketsAreTypedCheckedAndSaved();
     void aPickGoesToTheTickets();
@@ -159,6 +161,26 @@ void TicketWindowTests::wheelWindowRefusesBadNumbers() {
     QCOMPARE(w.services.prompts.LastText(), QStringLiteral("The number 9 is chosen twice."));
     QVERIFY(!wheel->Searching());
     QVERIFY(!wheel->Shown());
+}
+
+// A chosen number is told from the others by more than a shade, and its own number reads on it.
+void TicketWindowTests::chosenNumbersStandOut() {
+    Window w(QStringLiteral("fiveball"), {});
+    QVERIFY(w.ok);
+    w.Commands()->ShowWheel();
+    WheelWindow* wheel = w.Commands()->Wheel();
+    QTest::keyClicks(wheel->NumbersBox, QStringLiteral("5"));
+    auto groundOf = [wheel](const QString& name) {
+        auto* button = wheel->findChild<QPushButton*>(name);
+        const QImage image = button->grab().toImage();
+        // Inside the border, beside the number.
+        return image.pixelColor(image.width() / 6, image.height() / 2);
+    };
+    const QColor chosen = groundOf(QStringLiteral("Number5"));
+    const QColor other = groundOf(QStringLiteral("Number6"));
+    const QColor ink = wheel->palette().color(QPalette::HighlightedText);
+    QVERIFY2(ContrastRatio(chosen, other) >= 3, qPrintable(chosen.name() + " beside " + other.name()));
+    QVERIFY2(ContrastRatio(ink, chosen) >= 4.5, qPrintable(ink.name() + " on " + chosen.name()));
 }
 
 void TicketWindowTests::cancelKeepsTheBestWheelSoFar() {
