@@ -4,6 +4,7 @@
 #include "charts/chartexport.h"
 #include "charts/chartpageheads.h"
 #include "charts/charttablemodel.h"
+#include "charts/findingslabel.h"
 #include "core/dates.h"
 #include "statistics/chartprint.h"
 
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace numora {
@@ -34,16 +37,17 @@ namespace numora {
 struct ChartsWindow::PageWidgets {
     ChartKind Kind = ChartKind::MainFrequency;
     QWidget* Page = nullptr;
+    QSplitter* Split = nullptr;   // the chart area beside the table
     QWidget* ChartArea = nullptr; // what an export draws: the page's one chart, or its two
     QList<QChartView*> Views;
     QTableView* Table = nullptr; // null until the page is first shown
     ChartTableModel* Model = nullptr;
-    QLabel* Sentences = nullptr;
-    bool Stale = true; // the chart and table wait for the page to be shown
+    FindingsLabel* Sentences = nullptr;
+    bool Stale = true;   // the chart and table wait for the page to be shown
+    bool Fitted = false; // the table has been given the width of its columns
 };
 
 namespace {
-
 QString KindName(ChartKind kind) {
     switch (kind) {
     case ChartKind::MainFrequency:
@@ -320,6 +324,7 @@ void ChartsWindow::MakePageContents(PageWidgets* w) {
     const QString kind = KindName(w->Kind);
     auto* layout = static_cast<QVBoxLayout*>(w->Page->layout());
     auto* splitter = new QSplitter(Qt::Horizontal, w->Page);
+    w->Split = splitter;
     w->ChartArea = new QWidget(splitter);
     w->ChartArea->setObjectName(QStringLiteral("ChartArea") + kind);
     w->ChartArea->setMinimumSize(360, 260);
@@ -345,12 +350,12 @@ void ChartsWindow::MakePageContents(PageWidgets* w) {
     w->Table->setTabKeyNavigation(false);
     splitter->addWidget(w->ChartArea);
     splitter->addWidget(w->Table);
+    // A wider window widens the chart more than the table; the table's first width is set once its
+    // columns are known.
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
-    // The same share for the table on every page, whatever its columns.
-    splitter->setSizes({600, 400});
     splitter->setChildrenCollapsible(false);
-    w->Sentences = new QLabel(w->Page);
+    w->Sentences = new FindingsLabel(w->Page);
     w->Sentences->setObjectName(QStringLiteral("Findings") + kind);
     w->Sentences->setWordWrap(true);
     w->Sentences->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -379,10 +384,16 @@ void ChartsWindow::FillPage(int index) {
     // Only the page shown is filled: a screen reader, like the eye, reads the table of that page.
     // Its sentences too: a wrapped, selectable label is laid out as a text document each time the
     // window's layout asks, hidden pages included.
-    w->Sentences->setText(page.Sentences.join(QLatin1Char('\n')));
+    w->Sentences->SetFindings(page.Sentences.join(QLatin1Char('\n')));
     w->Sentences->setAccessibleName(page.Sentences.join(QLatin1Char(' ')));
     w->Model->SetTable(page.Table);
     w->Table->resizeColumnsToContents();
+    if (!w->Fitted) {
+        // The page takes its final shape before the chart is made, so the chart is laid out once.
+        w->Page->layout()->activate();
+        FitTable(w);
+        w->Fitted = true;
+    }
     QList<QChart*> charts;
     switch (page.Kind) {
     case ChartKind::MainFrequency:
@@ -440,6 +451,20 @@ void ChartsWindow::FillPage(int index) {
     }
     w->Stale = false;
     OrderFocus(w);
+}
+
+void ChartsWindow::FitTable(PageWidgets* w) {
+    // Every column whole, the last one too, with room for the scroll bar the rows may need; the
+    // chart keeps the rest, and at least its minimum.
+    QTableView* table = w->Table;
+    const int wanted = table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                       table->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = w->Split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0)
+        return;
+    const int chart = std::max(w->ChartArea->minimumWidth(), total - wanted);
+    w->Split->setSizes({chart, std::max(0, total - chart)});
 }
 
 void ChartsWindow::OrderFocus(PageWidgets* w) {

@@ -24,6 +24,7 @@ class QTableView;
 namespace numora {
 
 class ChartTableModel;
+class FindingsLabel;
 struct ChartPageHead;
 
 // What the Charts window needs to know about its program, as data.
@@ -89,6 +90,7 @@ private:
     void MakePages(const QList<ChartPageHead>& heads);
     void MatchPages();
     void MakePageContents(PageWidgets* page);
+    void FitTable(PageWidgets* page);
     void Refresh();
     void FillPage(int index);
     void OrderFocus(PageWidgets* page);

@@ -190,6 +190,12 @@ private slots:
             QTableView* table = charts->TableView(i);
             QCOMPARE(ViewRows(table), ModelRows(expected[i].Table));
             QVERIFY(!table->tabKeyNavigation());
+            // At the window's own size every column is whole, the last one too.
+            QApplication::processEvents();
+            QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(table->horizontalHeader()->length())
+                                    .arg(table->viewport()->width())));
             for (QChartView* view : charts->ChartViews(i)) {
                 QVERIFY(view->chart());
                 QVERIFY(!view->chart()->series().isEmpty());
