@@ -25,11 +25,16 @@ const QColor ExpectedColour(0x2e, 0x2e, 0x2e);
 const QColor BandColour(0x7f, 0xb0, 0x6a);
 const QColor SimulationColour(0xb0, 0x1e, 0x6e);
 
-QChart* NewChart(const QString& title) {
+// The legend's names in a slightly smaller font: the table beside the chart takes the width its
+// columns need, and Qt Charts cuts names short rather than wrapping the legend.
+QChart* NewChart(const QString& title, double legendScale = 0.9) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont legend = chart->legend()->font();
+    legend.setPointSizeF(legend.pointSizeF() * legendScale);
+    chart->legend()->setFont(legend);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
 }
@@ -232,7 +237,8 @@ QChart* WaitsChart(const PoolWaits& w, const QString& title) {
 }
 
 QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title) {
-    QChart* chart = NewChart(title);
+    // Half the width of the other charts: a smaller legend still keeps its names whole.
+    QChart* chart = NewChart(title, 0.85);
     // Bottom to top, so the first of the list is at the top.
     QList<PairCount> rows = most ? pairs.Most : pairs.Least;
     std::reverse(rows.begin(), rows.end());
@@ -256,10 +262,6 @@ QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title) {
     Attach(chart, Band(std::vector<CountBand>(rows.size(), pairs.Band), true), x, y);
     Attach(chart, bars, x, y);
     Attach(chart, Level(pairs.Expected, count, QStringLiteral("Even drawing"), true), x, y);
-    // Half the width of the other charts: a smaller legend keeps its names whole.
-    QFont legend = chart->legend()->font();
-    legend.setPointSizeF(legend.pointSizeF() * 0.85);
-    chart->legend()->setFont(legend);
     return chart;
 }
 

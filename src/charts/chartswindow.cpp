@@ -2,7 +2,9 @@
 
 #include "charts/chartbuilder.h"
 #include "charts/chartexport.h"
+#include "charts/chartpageheads.h"
 #include "charts/charttablemodel.h"
+#include "charts/findingslabel.h"
 #include "core/dates.h"
 #include "statistics/chartprint.h"
 
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -24,22 +27,27 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace numora {
 
+// A page's tab is made with the window; what it holds, on the page's first visit (the first page's
+// at once, so it is laid out and painted while the store is read).
 struct ChartsWindow::PageWidgets {
+    ChartKind Kind = ChartKind::MainFrequency;
     QWidget* Page = nullptr;
+    QSplitter* Split = nullptr;   // the chart area beside the table
     QWidget* ChartArea = nullptr; // what an export draws: the page's one chart, or its two
     QList<QChartView*> Views;
-    QTableView* Table = nullptr;
+    QTableView* Table = nullptr; // null until the page is first shown
     ChartTableModel* Model = nullptr;
-    QLabel* Sentences = nullptr;
-    bool Stale = true; // the chart and table wait for the page to be shown
+    FindingsLabel* Sentences = nullptr;
+    bool Stale = true;   // the chart and table wait for the page to be shown
+    bool Fitted = false; // the table has been given the width of its columns
 };
 
 namespace {
-
 QString KindName(ChartKind kind) {
     switch (kind) {
     case ChartKind::MainFrequency:
@@ -148,6 +156,8 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     From->setEnabled(false);
     To->setEnabled(false);
     SetSimulation(std::nullopt);
+    MakePages(ChartPageHeads(setup_.Game, setup_.BonusName));
+    MakePageContents(widgets_.first());
     resize(1180, 740);
 }
 
@@ -272,66 +282,90 @@ void ChartsWindow::Refresh() {
     }
     RangeLabel->setText(Summary());
     RangeLabel->setAccessibleName(RangeLabel->text());
-    if (widgets_.isEmpty())
-        BuildPages(static_cast<int>(pages_.size()));
-    for (int i = 0; i < widgets_.size() && i < pages_.size(); ++i) {
-        PageWidgets* w = widgets_[i];
-        const ChartPage& page = pages_[i];
-        Tabs->setTabText(i, page.Name);
-        w->Table->setAccessibleName(QStringLiteral("Table of the chart: %1").arg(page.Title));
-        w->Stale = true;
+    MatchPages();
+    for (int i = 0; i < widgets_.size(); ++i) {
+        if (Tabs->tabText(i) != pages_[i].Name)
+            Tabs->setTabText(i, pages_[i].Name);
+        widgets_[i]->Stale = true;
     }
     refreshing_ = false;
     FillPage(Tabs->currentIndex());
 }
 
-void ChartsWindow::BuildPages(int count) {
-    for (int i = 0; i < count; ++i) {
+void ChartsWindow::MakePages(const QList<ChartPageHead>& heads) {
+    for (const ChartPageHead& head : heads) {
         auto* w = new PageWidgets;
-        const QString kind = KindName(pages_[i].Kind);
+        w->Kind = head.Kind;
         w->Page = new QWidget(Tabs);
-        w->Page->setObjectName(QStringLiteral("ChartPage") + kind);
-        auto* layout = new QVBoxLayout(w->Page);
-        auto* splitter = new QSplitter(Qt::Horizontal, w->Page);
-        w->ChartArea = new QWidget(splitter);
-        w->ChartArea->setObjectName(QStringLiteral("ChartArea") + kind);
-        w->ChartArea->setMinimumSize(360, 260);
-        auto* area = new QHBoxLayout(w->ChartArea);
-        area->setContentsMargins(0, 0, 0, 0);
-        area->setSpacing(2);
-        w->Table = new QTableView(splitter);
-        w->Table->setObjectName(QStringLiteral("Table") + kind);
-        w->Model = new ChartTableModel(w->Table);
-        auto* proxy = new QSortFilterProxyModel(w->Table);
-        proxy->setSourceModel(w->Model);
-        proxy->setSortRole(ChartTableModel::SortRole);
-        w->Table->setModel(proxy);
-        // Unsorted at first: the rows come in the order the figures give them.
-        w->Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        w->Table->setSortingEnabled(true);
-        w->Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        w->Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        w->Table->setAlternatingRowColors(true);
-        w->Table->verticalHeader()->setVisible(false);
-        w->Table->verticalHeader()->setDefaultSectionSize(w->Table->fontMetrics().height() * 3 / 2);
-        // Tab leaves the table for the next control rather than walking its cells.
-        w->Table->setTabKeyNavigation(false);
-        splitter->addWidget(w->ChartArea);
-        splitter->addWidget(w->Table);
-        splitter->setStretchFactor(0, 3);
-        splitter->setStretchFactor(1, 2);
-        // The same share for the table on every page, whatever its columns.
-        splitter->setSizes({600, 400});
-        splitter->setChildrenCollapsible(false);
-        w->Sentences = new QLabel(w->Page);
-        w->Sentences->setObjectName(QStringLiteral("Findings") + kind);
-        w->Sentences->setWordWrap(true);
-        w->Sentences->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        w->Sentences->setFocusPolicy(Qt::StrongFocus);
-        layout->addWidget(splitter, 1);
-        layout->addWidget(w->Sentences);
+        w->Page->setObjectName(QStringLiteral("ChartPage") + KindName(head.Kind));
+        new QVBoxLayout(w->Page);
         widgets_ << w;
-        Tabs->addTab(w->Page, pages_[i].Name);
+        Tabs->addTab(w->Page, head.Name);
+    }
+}
+
+void ChartsWindow::MatchPages() {
+    bool same = widgets_.size() == pages_.size();
+    for (qsizetype i = 0; same && i < widgets_.size(); ++i)
+        same = widgets_[i]->Kind == pages_[i].Kind;
+    if (same)
+        return;
+    const QSignalBlocker blockTabs(Tabs);
+    for (PageWidgets* w : std::as_const(widgets_))
+        delete w->Page;
+    qDeleteAll(std::exchange(widgets_, {}));
+    QList<ChartPageHead> heads;
+    for (const ChartPage& page : std::as_const(pages_))
+        heads << ChartPageHead{page.Kind, page.Name};
+    MakePages(heads);
+}
+
+void ChartsWindow::MakePageContents(PageWidgets* w) {
+    const QString kind = KindName(w->Kind);
+    auto* layout = static_cast<QVBoxLayout*>(w->Page->layout());
+    auto* splitter = new QSplitter(Qt::Horizontal, w->Page);
+    w->Split = splitter;
+    w->ChartArea = new QWidget(splitter);
+    w->ChartArea->setObjectName(QStringLiteral("ChartArea") + kind);
+    w->ChartArea->setMinimumSize(360, 260);
+    auto* area = new QHBoxLayout(w->ChartArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(2);
+    w->Table = new QTableView(splitter);
+    w->Table->setObjectName(QStringLiteral("Table") + kind);
+    w->Model = new ChartTableModel(w->Table);
+    auto* proxy = new QSortFilterProxyModel(w->Table);
+    proxy->setSourceModel(w->Model);
+    proxy->setSortRole(ChartTableModel::SortRole);
+    w->Table->setModel(proxy);
+    // Unsorted at first: the rows come in the order the figures give them.
+    w->Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    w->Table->setSortingEnabled(true);
+    w->Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    w->Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w->Table->setAlternatingRowColors(true);
+    w->Table->verticalHeader()->setVisible(false);
+    w->Table->verticalHeader()->setDefaultSectionSize(w->Table->fontMetrics().height() * 3 / 2);
+    // Tab leaves the table for the next control rather than walking its cells.
+    w->Table->setTabKeyNavigation(false);
+    splitter->addWidget(w->ChartArea);
+    splitter->addWidget(w->Table);
+    // A wider window widens the chart more than the table; the table's first width is set once its
+    // columns are known.
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
+    w->Sentences = new FindingsLabel(w->Page);
+    w->Sentences->setObjectName(QStringLiteral("Findings") + kind);
+    w->Sentences->setWordWrap(true);
+    w->Sentences->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    w->Sentences->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(w->Sentences);
+    // Made on a page already shown, they would otherwise be shown only by a queued call.
+    if (w->Page->isVisible()) {
+        splitter->show();
+        w->Sentences->show();
     }
 }
 
@@ -339,18 +373,27 @@ void ChartsWindow::FillPage(int index) {
     if (refreshing_ || index < 0 || index >= widgets_.size() || index >= pages_.size())
         return;
     PageWidgets* w = widgets_[index];
+    if (!w->Table)
+        MakePageContents(w);
     if (!w->Stale) {
         OrderFocus(w);
         return;
     }
     const ChartPage& page = pages_[index];
+    w->Table->setAccessibleName(QStringLiteral("Table of the chart: %1").arg(page.Title));
     // Only the page shown is filled: a screen reader, like the eye, reads the table of that page.
     // Its sentences too: a wrapped, selectable label is laid out as a text document each time the
     // window's layout asks, hidden pages included.
-    w->Sentences->setText(page.Sentences.join(QLatin1Char('\n')));
+    w->Sentences->SetFindings(page.Sentences.join(QLatin1Char('\n')));
     w->Sentences->setAccessibleName(page.Sentences.join(QLatin1Char(' ')));
     w->Model->SetTable(page.Table);
     w->Table->resizeColumnsToContents();
+    if (!w->Fitted) {
+        // The page takes its final shape before the chart is made, so the chart is laid out once.
+        w->Page->layout()->activate();
+        FitTable(w);
+        w->Fitted = true;
+    }
     QList<QChart*> charts;
     switch (page.Kind) {
     case ChartKind::MainFrequency:
@@ -391,6 +434,12 @@ void ChartsWindow::FillPage(int index) {
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::StrongFocus);
         w->ChartArea->layout()->addWidget(view);
+        // Its share of the area from the start, so the chart is laid out once, at the size shown.
+        const int spacing = w->ChartArea->layout()->spacing();
+        const QRect area = w->ChartArea->contentsRect();
+        const int count = static_cast<int>(charts.size());
+        const int width = (area.width() - spacing * (count - 1)) / count;
+        view->setGeometry(area.x() + static_cast<int>(v) * (width + spacing), area.y(), width, area.height());
         // Made after the window was shown, the view is otherwise shown only by a queued call, and
         // Tab would pass it by until then.
         view->show();
@@ -402,6 +451,20 @@ void ChartsWindow::FillPage(int index) {
     }
     w->Stale = false;
     OrderFocus(w);
+}
+
+void ChartsWindow::FitTable(PageWidgets* w) {
+    // Every column whole, the last one too, with room for the scroll bar the rows may need; the
+    // chart keeps the rest, and at least its minimum.
+    QTableView* table = w->Table;
+    const int wanted = table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                       table->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = w->Split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0)
+        return;
+    const int chart = std::max(w->ChartArea->minimumWidth(), total - wanted);
+    w->Split->setSizes({chart, std::max(0, total - chart)});
 }
 
 void ChartsWindow::OrderFocus(PageWidgets* w) {

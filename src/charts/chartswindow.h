@@ -24,6 +24,8 @@ class QTableView;
 namespace numora {
 
 class ChartTableModel;
+class FindingsLabel;
+struct ChartPageHead;
 
 // What the Charts window needs to know about its program, as data.
 struct ChartsSetup {
@@ -59,7 +61,8 @@ public:
     const QList<ChartPage>& Pages() const { return pages_; }
     DateRange Range() const;
     int CurrentPage() const;
-    // The first chart of a page, and all of them (the pairs page has two).
+    // The first chart of a page, and all of them (the pairs page has two), and its table; none
+    // before the page is first shown.
     QChartView* ChartView(int page) const;
     QList<QChartView*> ChartViews(int page) const;
     QTableView* TableView(int page) const;
@@ -84,7 +87,10 @@ signals:
 
 private:
     struct PageWidgets;
-    void BuildPages(int count);
+    void MakePages(const QList<ChartPageHead>& heads);
+    void MatchPages();
+    void MakePageContents(PageWidgets* page);
+    void FitTable(PageWidgets* page);
     void Refresh();
     void FillPage(int index);
     void OrderFocus(PageWidgets* page);

@@ -1,3 +1,4 @@
+#include "charts/chartpageheads.h"
 #include "charts/chartswindow.h"
 #include "core/random.h"
 #include "mainwindow/chartcommands.h"
@@ -189,6 +190,12 @@ private slots:
             QTableView* table = charts->TableView(i);
             QCOMPARE(ViewRows(table), ModelRows(expected[i].Table));
             QVERIFY(!table->tabKeyNavigation());
+            // At the window's own size every column is whole, the last one too.
+            QApplication::processEvents();
+            QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(table->horizontalHeader()->length())
+                                    .arg(table->viewport()->width())));
             for (QChartView* view : charts->ChartViews(i)) {
                 QVERIFY(view->chart());
                 QVERIFY(!view->chart()->series().isEmpty());
@@ -197,6 +204,67 @@ private slots:
             }
         }
         QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("120 drawings from ")));
+    }
+
+    // The window lays out its pages before the figures are counted: it must foresee the very pages
+    // the figures give, or the tabs would change under the player's eyes.
+    void pagesAreForeseenBeforeTheFigures_data() {
+        QTest::addColumn<QString>("program");
+        for (const char* program :
+             {"bonusball", "powerball", "sixball", "fiveball", "fourdigit", "threedigit"})
+            QTest::newRow(program) << program;
+    }
+    void pagesAreForeseenBeforeTheFigures() {
+        QFETCH(QString, program);
+        const ProgramProfile& profile = ProfileNamed(program);
+        const QList<Drawing> drawings = History(profile.Game);
+        QList<ChartPage> pages;
+        if (profile.Game.IsBallGame())
+            pages = BallChartPages(BuildBallCharts(profile.Game, drawings, {}), QStringLiteral("Powerball"));
+        else
+            pages = DigitChartPages(BuildDigitCharts(profile.Game, drawings, {}));
+        QList<ChartPageHead> given;
+        for (const ChartPage& page : pages)
+            given << ChartPageHead{page.Kind, page.Name};
+        QCOMPARE(ChartPageHeads(profile.Game, QStringLiteral("Powerball")), given);
+    }
+
+    // A page's chart and table are made on its first visit; made then, they show that page's figures,
+    // and Export and Print work on it at once.
+    void aPageFirstShownIsComplete_data() { AddPrograms(); }
+    void aPageFirstShownIsComplete() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(charts));
+        const int last = charts->Tabs->count() - 1;
+        QVERIFY(last > 0);
+        QVERIFY(!charts->TableView(last));
+        QVERIFY(charts->ChartViews(last).isEmpty());
+        const QList<ChartPage> expected = w.Expected({});
+        charts->Tabs->setCurrentIndex(last);
+        QTableView* table = charts->TableView(last);
+        QVERIFY(table);
+        QVERIFY(table->isVisible());
+        QCOMPARE(ViewRows(table), ModelRows(expected[last].Table));
+        QCOMPARE(table->accessibleName(), QStringLiteral("Table of the chart: %1").arg(expected[last].Title));
+        QVERIFY(!charts->ChartViews(last).isEmpty());
+        for (QChartView* view : charts->ChartViews(last)) {
+            QVERIFY(view->isVisible());
+            QCOMPARE(view->size(), view->chart()->size().toSize());
+        }
+
+        QTemporaryDir out;
+        const QString png = out.filePath(QStringLiteral("chart.png"));
+        w.services.prompts.saveAnswers.push_back(png);
+        QTest::mouseClick(charts->ExportButton, Qt::LeftButton);
+        const QImage image(png);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() >= charts->ChartView(last)->width());
+        QTest::mouseClick(charts->PrintButton, Qt::LeftButton);
+        QCOMPARE(w.services.printer.printed.size(), 1);
+        QCOMPARE(w.services.printer.printed.first().Title, expected[last].Title);
     }
 
     // Tab reaches every control of a page, the chart and its table included, and a screen reader
