@@ -5,19 +5,39 @@
 
 namespace numora {
 
+struct StoreWorker::Job {
+    const std::function<void()>* Work = nullptr;
+    bool Done = false; // guarded by mutex_
+};
+
+// The worker's end: a slot called by name, so that the event that wakes it carries nothing of ours.
+class StoreWorker::Host : public QObject {
+    Q_OBJECT
+public:
+    explicit Host(StoreWorker* worker) : worker_(worker) {}
+public slots:
+    void RunNext() { worker_->RunNext(); }
+
+private:
+    StoreWorker* worker_;
+};
+
 StoreWorker::StoreWorker(QObject* owner) : QObject(owner) {
     setObjectName(QStringLiteral("StoreWorker"));
     thread_.setObjectName(QStringLiteral("store worker"));
-    there_ = new QObject;
+    there_ = new Host(this);
     there_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, there_, &QObject::deleteLater);
     thread_.start();
 }
 
 StoreWorker::~StoreWorker() {
-    // Work is only ever handed over by Run, which waits for it, so nothing is queued here.
+    // Work is only ever handed over by Run or Finish, which wait for it, so nothing is queued here.
     thread_.quit();
     thread_.wait();
+    // The worker's last touch of the hand-over happened under this lock; taking it once more
+    // orders that before the members go (the thread's end alone is not seen by every tool).
+    const std::lock_guard lock(mutex_);
 }
 
 StoreWorker* StoreWorker::Of(const QObject* object) {
@@ -29,11 +49,46 @@ StoreWorker* StoreWorker::Of(const QObject* object) {
     return nullptr;
 }
 
+void StoreWorker::Post(Job& job) {
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(&job);
+    }
+    QMetaObject::invokeMethod(there_, "RunNext", Qt::QueuedConnection);
+}
+
+void StoreWorker::RunNext() {
+    Job* job = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        if (jobs_.empty())
+            return;
+        job = jobs_.front();
+        jobs_.pop_front();
+    }
+    (*job->Work)();
+    {
+        const std::lock_guard lock(mutex_);
+        job->Done = true;
+        finished_.notify_all();
+    }
+    QMetaObject::invokeMethod(this, "WorkDone", Qt::QueuedConnection);
+}
+
+bool StoreWorker::IsDone(const Job& job) {
+    const std::lock_guard lock(mutex_);
+    return job.Done;
+}
+
 void StoreWorker::Finish(const std::function<void()>& work) {
-    if (QThread::currentThread() == &thread_)
+    if (QThread::currentThread() == &thread_) {
         work();
-    else
-        QMetaObject::invokeMethod(there_, work, Qt::BlockingQueuedConnection);
+        return;
+    }
+    Job job{&work};
+    Post(job);
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&job] { return job.Done; });
 }
 
 void StoreWorker::RunThere(const std::function<void()>& work) {
@@ -41,20 +96,13 @@ void StoreWorker::RunThere(const std::function<void()>& work) {
         work();
         return;
     }
-    // `done` is read and written on this thread only: the worker says so by an event.
-    bool done = false;
-    QObject here;
-    QMetaObject::invokeMethod(
-        there_,
-        [&work, &here, &done] {
-            work();
-            QMetaObject::invokeMethod(
-                &here, [&done] { done = true; }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    Job job{&work};
+    Post(job);
     // Not a QEventLoop::exec: a quit asked for meanwhile must not end the wait before the work has.
-    while (!done)
+    while (!IsDone(job))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace numora
+
+#include "storeworker.moc"

@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QThread>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -48,11 +51,28 @@ public:
     // The thread the work runs on.
     const QThread* Thread() const { return &thread_; }
 
+private slots:
+    // Called on this thread once a piece of work is done: it only wakes the wait.
+    void WorkDone() {}
+
 private:
+    struct Job;
+    class Host;
     void RunThere(const std::function<void()>& work);
+    // Hands `job` over and asks the worker to take it.
+    void Post(Job& job);
+    // On the worker: runs the oldest job handed over.
+    void RunNext();
+    bool IsDone(const Job& job);
 
     QThread thread_;
-    QObject* there_ = nullptr; // lives on thread_
+    Host* there_ = nullptr; // lives on thread_
+    // The work handed over, oldest first. The hand-over goes through this plain mutex rather than
+    // through the event that wakes the worker, so that every tool (ThreadSanitizer among them) sees
+    // what the window wrote before it as written before the work reads it, and the same back.
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::deque<Job*> jobs_;
 };
 
 // Runs `work` on the store worker of the window `context` belongs to, with the wait cursor; where
