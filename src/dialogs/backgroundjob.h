@@ -4,10 +4,30 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 
 namespace numora {
+
+// Where a finished job's result waits for the window's thread. The result is put here under a plain
+// mutex and the window woken by a call by name, so that every tool (ThreadSanitizer among them) sees
+// the job's writes as made before the window reads them.
+class JobMailbox : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // On the job's thread: leaves `deliver` to be run on this object's thread.
+    void Post(std::function<void()> deliver);
+
+private slots:
+    void Deliver();
+
+private:
+    std::mutex mutex_;
+    std::function<void()> pending_;
+};
 
 // One long computation of a window on a thread of its own, so the window keeps repainting and
 // answering. The result is handed to `done` on the window's thread; a job whose window is gone
@@ -26,15 +46,16 @@ public:
         Stop();
         cancel_.store(false);
         running_.store(true);
-        thread_ = std::thread([this, context, work = std::move(work), done = std::move(done)]() mutable {
+        // Made here, on the window's thread, and gone with the window: a result that arrives
+        // after it is dropped.
+        auto* mailbox = new JobMailbox(context);
+        thread_ = std::thread([this, mailbox, work = std::move(work), done = std::move(done)]() mutable {
             auto result = work(static_cast<const std::atomic<bool>&>(cancel_));
-            QMetaObject::invokeMethod(
-                context,
-                [this, done = std::move(done), result = std::move(result)]() mutable {
-                    running_.store(false);
-                    done(std::move(result));
-                },
-                Qt::QueuedConnection);
+            mailbox->Post([this, mailbox, done = std::move(done), result = std::move(result)]() mutable {
+                running_.store(false);
+                mailbox->deleteLater();
+                done(std::move(result));
+            });
         });
     }
 

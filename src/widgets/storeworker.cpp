@@ -50,10 +50,10 @@ StoreWorker* StoreWorker::Of(const QObject* object) {
 }
 
 void StoreWorker::Post(Job& job) {
-    {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(&job);
-    }
+    // Woken inside the lock too: the worker's next look at the jobs then comes after it in every
+    // tool's eyes, and so does the worker object's end with the thread.
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(&job);
     QMetaObject::invokeMethod(there_, "RunNext", Qt::QueuedConnection);
 }
 
@@ -67,11 +67,9 @@ void StoreWorker::RunNext() {
         jobs_.pop_front();
     }
     (*job->Work)();
-    {
-        const std::lock_guard lock(mutex_);
-        job->Done = true;
-        finished_.notify_all();
-    }
+    const std::lock_guard lock(mutex_);
+    job->Done = true;
+    finished_.notify_all();
     QMetaObject::invokeMethod(this, "WorkDone", Qt::QueuedConnection);
 }
 
