@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 
 namespace numora {
 
@@ -26,6 +27,19 @@ constexpr int DefaultBusyTimeoutMs = 2000;
 
 QString Folder(const QDir& dir) {
     return QDir::toNativeSeparators(dir.absolutePath());
+}
+
+// What SQLite tells a connection of the file's contents: the number changes whenever another
+// connection has committed a change since this one last looked. None when it cannot be told (the
+// store busy past the wait, an error); the read that follows then says why.
+std::optional<qint64> DataVersion(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    std::optional<qint64> version;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
 }
 
 } // namespace
@@ -42,6 +56,15 @@ struct HistoryStore::Impl {
     // How many drawings the last read found: the next read is sized by it instead of counting
     // the rows in a pass of its own.
     qsizetype LastRead = 0;
+    // The drawings of the last whole read and the data version they were read at: a ReadAll that
+    // finds the store unchanged since hands them out again instead of reading every row anew.
+    QList<Drawing> Kept;
+    std::optional<qint64> KeptVersion;
+
+    void ForgetKept() {
+        Kept = {};
+        KeptVersion.reset();
+    }
 
     // A connection to the existing store for one operation; never creates the file.
     std::unique_ptr<StoreConnection> OpenExisting(QString* error, QString* foundPath = nullptr) const {
@@ -95,6 +118,7 @@ struct HistoryStore::Impl {
 
     StoreOpening Fail(const QString& message) {
         Reader.reset();
+        ForgetKept();
         Message = message;
         OpenFailed = true;
         return StoreOpening::Failed;
@@ -108,6 +132,7 @@ HistoryStore::~HistoryStore() = default;
 
 StoreOpening HistoryStore::Open() {
     impl_->Reader.reset();
+    impl_->ForgetKept();
     impl_->Message.clear();
     impl_->OpenFailed = false;
     QString path = FindStoreFile(impl_->Game, impl_->Directory);
@@ -178,12 +203,19 @@ void HistoryStore::SetBusyTimeout(int milliseconds) {
 }
 
 StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
-    QList<Drawing> drawings;
-    drawings.reserve(impl_->LastRead + 64);
-    StoreResult<qsizetype> read = ReadEach([&drawings](const Drawing& drawing) { drawings << drawing; });
+    // Unchanged since the last read (by any program, this one's own writes included, as they go
+    // through connections of their own): the drawings read then are the drawings now.
+    if (impl_->Reader && impl_->KeptVersion) {
+        if (sqlite3* db = impl_->Reader->Handle()) {
+            impl_->Reader->RestartWait();
+            if (DataVersion(db) == impl_->KeptVersion)
+                return StoreResult<QList<Drawing>>::Success(impl_->Kept);
+        }
+    }
+    const StoreResult<qsizetype> read = ReadEach([](const Drawing&) {});
     if (!read.Ok())
         return StoreResult<QList<Drawing>>::Failure(read.Error);
-    return StoreResult<QList<Drawing>>::Success(std::move(drawings));
+    return StoreResult<QList<Drawing>>::Success(impl_->Kept);
 }
 
 StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Drawing&)>& each) {
@@ -201,6 +233,12 @@ StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Dra
         QStringLiteral("The drawing history %1 could not be read").arg(Quoted(FilePath()));
     const QString select = SelectText(impl_->Game) + QStringLiteral(" ORDER BY rowid");
     if (sqlite3* db = impl_->Reader->Handle()) {
+        // Asked before the rows: a change committed in between makes the kept drawings newer than
+        // their version, and the next ReadAll reads again, which is only a little waste.
+        const std::optional<qint64> version = DataVersion(db);
+        impl_->ForgetKept();
+        QList<Drawing>& kept = impl_->Kept;
+        kept.reserve(impl_->LastRead + 64);
         qsizetype count = 0;
         // One drawing for every row: its cells are overwritten, so a row costs no allocation.
         Drawing drawing;
@@ -210,12 +248,14 @@ StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Dra
             while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
                 ReadInto(impl_->Game, StatementRow{statement}, drawing);
                 each(drawing);
+                kept << drawing;
                 ++count;
             }
         }
         // Finalised at once: an open read would keep every writer out.
         sqlite3_finalize(statement);
         if (rc != SQLITE_DONE) {
+            impl_->ForgetKept();
             const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError,
                                   QString::number(rc));
             // A page that went bad after the window opened: say where the last good copy is.
@@ -225,6 +265,8 @@ StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Dra
                                                    note);
         }
         impl_->LastRead = count;
+        // Without a version the drawings are this read's answer, but never handed out again.
+        impl_->KeptVersion = version;
         return StoreResult<qsizetype>::Success(count);
     }
     QSqlQuery query(impl_->Reader->Database());
@@ -237,6 +279,8 @@ StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Dra
         return StoreResult<qsizetype>::Failure(collected.Error);
     for (const Drawing& drawing : *collected.Value)
         each(drawing);
+    impl_->ForgetKept();
+    impl_->Kept = *collected.Value;
     return StoreResult<qsizetype>::Success(collected.Value->size());
 }
 

@@ -39,13 +39,14 @@ public:
     // length, so that two programs appending at once take turns.
     void SetBusyTimeout(int milliseconds);
 
-    // Every drawing in stored order, read afresh from the file. After a failed Open it tries to
-    // open the store again first. A ball cell that is not a whole number within 16 bits reads as
-    // no value.
+    // Every drawing in stored order, as the file holds them now: read afresh, unless no program
+    // has changed the file since the last whole read, whose drawings are then handed out again.
+    // After a failed Open it tries to open the store again first. A ball cell that is not a whole
+    // number within 16 bits reads as no value.
     StoreResult<QList<Drawing>> ReadAll();
-    // ReadAll without keeping the drawings: `each` sees every drawing in stored order, one at a
-    // time (the same object, refilled for every row), on the calling thread. For a caller that
-    // only counts, this spares the list of every drawing. Returns how many rows were read; on a
+    // Reads every row afresh: `each` sees every drawing in stored order, one at a time (the same
+    // object, refilled for every row), on the calling thread, for a caller that counts as the rows
+    // arrive. The drawings are kept for the next ReadAll. Returns how many rows were read; on a
     // failure `each` may already have seen some of them.
     StoreResult<qsizetype> ReadEach(const std::function<void(const Drawing&)>& each);
     // The first drawing in stored order of that date (and, when given, that instance, compared

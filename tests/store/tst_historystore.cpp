@@ -36,6 +36,8 @@ private slots:
     void findByStrNum();
     void readsOddCellsAsNoValue_data();
     void readsOddCellsAsNoValue();
+    void readAllSeesEveryChangeSinceTheLastRead_data();
+    void readAllSeesEveryChangeSinceTheLastRead();
 
     void lockedStoreIsReportedThenRead();
     void missingStoreIsReportedNotCreated();
@@ -365,6 +367,91 @@ void HistoryStoreTests::readsOddCellsAsNoValue() {
     QVERIFY2(each.Ok(), qPrintable(each.Error));
     QCOMPARE(*each.Value, qsizetype(2));
     QCOMPARE(seen, *all.Value);
+}
+
+namespace {
+enum class Change {
+    None,
+    AppendHere,
+    AppendElsewhere,
+    Replace,
+    Remove,
+    OtherProgramUpdate,
+    OtherProgramInsert
+};
+} // namespace
+
+void HistoryStoreTests::readAllSeesEveryChangeSinceTheLastRead_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("firstReadRowByRow");
+    QTest::newRow("nothing changed") << Change::None << false;
+    QTest::newRow("appended through the same store") << Change::AppendHere << false;
+    QTest::newRow("appended through another store") << Change::AppendElsewhere << false;
+    QTest::newRow("corrected") << Change::Replace << false;
+    QTest::newRow("deleted") << Change::Remove << false;
+    // Same number of rows, one value changed: nothing but the file's contents tells.
+    QTest::newRow("another program changed a number") << Change::OtherProgramUpdate << false;
+    QTest::newRow("another program added a row") << Change::OtherProgramInsert << false;
+    QTest::newRow("after a row-by-row read, nothing changed") << Change::None << true;
+    QTest::newRow("after a row-by-row read, another program changed a number")
+        << Change::OtherProgramUpdate << true;
+}
+
+// A whole read may hand out the drawings of the read before it, but only while the file is
+// unchanged; any change, by this program or another, is read.
+void HistoryStoreTests::readAllSeesEveryChangeSinceTheLastRead() {
+    QFETCH(Change, change);
+    QFETCH(bool, firstReadRowByRow);
+    QTemporaryDir dir;
+    const GameDefinition& game = FiveballDefinition();
+    QList<Drawing> expected{BallDrawingFor(game, QDate(2001, 1, 1), {1, 2, 3, 4, 5}),
+                            BallDrawingFor(game, QDate(2001, 1, 2), {6, 7, 8, 9, 10})};
+    QVERIFY(SeedStore(game, QDir(dir.path()), expected).isEmpty());
+    HistoryStore store(game, QDir(dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Opened);
+    if (firstReadRowByRow) {
+        QVERIFY(store.ReadEach([](const Drawing&) {}).Ok());
+    } else {
+        const auto first = store.ReadAll();
+        QVERIFY2(first.Ok(), qPrintable(first.Error));
+        QCOMPARE(*first.Value, expected);
+    }
+
+    const Drawing added = BallDrawingFor(game, QDate(2001, 1, 3), {11, 12, 13, 14, 15});
+    const QString path = store.FilePath();
+    switch (change) {
+    case Change::None:
+        break;
+    case Change::AppendHere:
+        QVERIFY(store.Append(added).Ok());
+        expected << added;
+        break;
+    case Change::AppendElsewhere:
+        QVERIFY(HistoryStore(game, QDir(dir.path())).Append(added).Ok());
+        expected << added;
+        break;
+    case Change::Replace:
+        QVERIFY(store.Replace(expected[1], added).Ok());
+        expected[1] = added;
+        break;
+    case Change::Remove:
+        QVERIFY(store.Remove(expected[0]).Ok());
+        expected.removeFirst();
+        break;
+    case Change::OtherProgramUpdate:
+        QVERIFY(RawExec(path, "UPDATE GameData SET Ball5 = 35 WHERE GameDate = '2001-01-02'").isEmpty());
+        expected[1].Ball[4] = 35;
+        break;
+    case Change::OtherProgramInsert:
+        QVERIFY(RawExec(path, "INSERT INTO GameData (GameDate, Ball1, Ball2, Ball3, Ball4, Ball5) "
+                              "VALUES ('2001-01-03', 11, 12, 13, 14, 15)")
+                    .isEmpty());
+        expected << added;
+        break;
+    }
+    const auto again = store.ReadAll();
+    QVERIFY2(again.Ok(), qPrintable(again.Error));
+    QCOMPARE(*again.Value, expected);
 }
 
 void HistoryStoreTests::lockedStoreIsReportedThenRead() {
