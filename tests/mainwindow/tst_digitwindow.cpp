@@ -229,6 +229,11 @@ void DigitWindowTests::nothingElseRunsDuringTheLoad() {
     // is turned away, and the load ends complete.
     bool ran = false;
     bool gateHeld = false;
+    // The store is held for a moment, so the load is still going when the events run, however
+    // fast the machine reads.
+    testing::RawConnection other(HistoryStore(FourdigitDefinition(), QDir(w.dir.path())).FilePath());
+    QVERIFY(other.Exec("BEGIN EXCLUSIVE").isEmpty());
+    QTimer::singleShot(300, w.window.get(), [&] { other.Exec("COMMIT"); });
     QTimer::singleShot(0, w.window.get(), [&] {
         ran = true;
         gateHeld = w.window->Gate().Busy();
