@@ -10,27 +10,31 @@
 #include "statistics/ballcharts.h"
 #include "statistics/chartpages.h"
 #include "statistics/digitcharts.h"
+#include "store/historystore.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/seedstore.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace numora;
 
 namespace {
 constexpr int kDrawings = 32767;
 
-QList<Drawing> History(const GameDefinition& game) {
-    RandomGenerator random(20051);
+QList<Drawing> History(const GameDefinition& game, int count, RandomGenerator& random) {
     QList<Drawing> drawings;
-    drawings.reserve(kDrawings);
-    for (int i = 0; i < kDrawings; ++i) {
+    drawings.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const QDate date = QDate(1960, 1, 1).addDays(i);
         if (game.IsDigitGame()) {
             QString digits;
@@ -49,6 +53,11 @@ QList<Drawing> History(const GameDefinition& game) {
                                             random.InRange(1, std::max<int>(1, game.BonusMax)));
     }
     return drawings;
+}
+
+QList<Drawing> History(const GameDefinition& game) {
+    RandomGenerator random(20051);
+    return History(game, kDrawings, random);
 }
 
 const ProgramProfile& Profile(int index) {
@@ -124,6 +133,100 @@ static void BM_ReopenChartsWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReopenChartsWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The goal as one figure: opening the Charts window against a History press, taken in turns so
+// that both meet the same load on a shared machine; the counter is the median of the rounds'
+// ratios. As a player does, the press comes first and the charts follow. With `append` set, a
+// drawing is stored before each round (not timed) and the charts are opened before the press, so
+// they find the store changed and read it themselves.
+void ChartsOverHistoryPress(benchmark::State& state, bool append) {
+    const ProgramProfile& profile = Profile(int(state.range(0)));
+    Fixture f(profile);
+    if (!f.ok) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    RandomGenerator random(7);
+    QDate next = QDate(1960, 1, 1).addDays(kDrawings);
+    QElapsedTimer clock;
+    std::vector<double> ratios, presses, opens;
+    const auto press = [&f] {
+        emit f.window->DrawingAppended();
+        f.history->setEnabled(true);
+        f.history->click();
+        QApplication::processEvents();
+    };
+    const auto open = [&f] {
+        f.commands->ChartsAction->trigger();
+        QApplication::processEvents();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (append) {
+            Drawing dated = History(profile.Game, 1, random).first();
+            dated.GameDate = next;
+            next = next.addDays(1);
+            if (!HistoryStore(profile.Game, QDir(f.dir.path())).Append(dated).Ok()) {
+                state.SkipWithError("could not append a drawing");
+                return;
+            }
+        }
+        state.ResumeTiming();
+        double pressed = 0, opened = 0;
+        if (append) {
+            clock.start();
+            open();
+            opened = double(clock.nsecsElapsed());
+            clock.start();
+            press();
+            pressed = double(clock.nsecsElapsed());
+        } else {
+            clock.start();
+            press();
+            pressed = double(clock.nsecsElapsed());
+            clock.start();
+            open();
+            opened = double(clock.nsecsElapsed());
+        }
+        state.PauseTiming();
+        const bool charted = f.commands->Charts() && !f.commands->Charts()->Pages().isEmpty();
+        delete f.commands->Charts();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!charted) {
+            state.SkipWithError("the Charts window did not open");
+            return;
+        }
+        presses.push_back(pressed / 1e6);
+        opens.push_back(opened / 1e6);
+        ratios.push_back(opened / pressed);
+    }
+    state.counters["press_ms"] = Median(presses);
+    state.counters["charts_ms"] = Median(opens);
+    state.counters["charts_over_press"] = Median(ratios);
+}
+} // namespace
+
+static void BM_OpenChartsOverHistoryPress(benchmark::State& state) {
+    ChartsOverHistoryPress(state, false);
+}
+BENCHMARK(BM_OpenChartsOverHistoryPress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(41);
+static void BM_OpenChartsAfterAnAppendOverHistoryPress(benchmark::State& state) {
+    ChartsOverHistoryPress(state, true);
+}
+BENCHMARK(BM_OpenChartsAfterAnAppendOverHistoryPress)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(41);
 
 // The figures and tables alone.
 static void BM_FiguresOnly(benchmark::State& state) {

@@ -165,13 +165,16 @@ ChartsWindow::~ChartsWindow() {
     qDeleteAll(widgets_);
 }
 
-ChartsWindow::AllDrawingsFigures ChartsWindow::CountAll(const GameDefinition& game,
+ChartsWindow::AllDrawingsFigures ChartsWindow::CountAll(const GameDefinition& game, const QString& bonusName,
                                                         const QList<Drawing>& drawings) {
     AllDrawingsFigures counted;
-    if (game.IsBallGame())
+    if (game.IsBallGame()) {
         counted.Ball = BuildBallCharts(game, drawings, {});
-    else
+        counted.Pages = BallChartPages(*counted.Ball, bonusName);
+    } else {
         counted.Digit = BuildDigitCharts(game, drawings, {});
+        counted.Pages = DigitChartPages(*counted.Digit);
+    }
     return counted;
 }
 
@@ -268,17 +271,17 @@ void ChartsWindow::Refresh() {
     AllDrawingsFigures counted = std::exchange(counted_, {});
     const bool all = range == DateRange{};
     if (setup_.Game.IsBallGame()) {
-        ball_ =
-            all && counted.Ball ? std::move(*counted.Ball) : BuildBallCharts(setup_.Game, drawings_, range);
+        const bool ready = all && counted.Ball;
+        ball_ = ready ? std::move(*counted.Ball) : BuildBallCharts(setup_.Game, drawings_, range);
         if (overlay)
             AddSimulation(*ball_, *simulation_);
-        pages_ = BallChartPages(*ball_, setup_.BonusName);
+        pages_ = ready && !overlay ? std::move(counted.Pages) : BallChartPages(*ball_, setup_.BonusName);
     } else {
-        digit_ = all && counted.Digit ? std::move(*counted.Digit)
-                                      : BuildDigitCharts(setup_.Game, drawings_, range);
+        const bool ready = all && counted.Digit;
+        digit_ = ready ? std::move(*counted.Digit) : BuildDigitCharts(setup_.Game, drawings_, range);
         if (overlay)
             AddSimulation(*digit_, *simulation_);
-        pages_ = DigitChartPages(*digit_);
+        pages_ = ready && !overlay ? std::move(counted.Pages) : DigitChartPages(*digit_);
     }
     RangeLabel->setText(Summary());
     RangeLabel->setAccessibleName(RangeLabel->text());

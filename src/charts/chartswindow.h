@@ -48,8 +48,10 @@ public:
     struct AllDrawingsFigures {
         std::optional<BallCharts> Ball;
         std::optional<DigitCharts> Digit;
+        QList<ChartPage> Pages; // their pages, without a simulation beside them
     };
-    static AllDrawingsFigures CountAll(const GameDefinition& game, const QList<Drawing>& drawings);
+    static AllDrawingsFigures CountAll(const GameDefinition& game, const QString& bonusName,
+                                       const QList<Drawing>& drawings);
 
     // The stored drawings to chart; the range chosen is kept. `counted`, when given, are the
     // figures of all of `drawings`, used as they are while "All drawings" is chosen.

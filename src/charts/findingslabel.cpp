@@ -18,6 +18,20 @@ int FindingsLabel::heightForWidth(int width) const {
     return height;
 }
 
+QSize FindingsLabel::sizeHint() const {
+    // The width a wrapped label prefers, about eighty characters of its font.
+    const QMargins margins = contentsMargins();
+    const int width = fontMetrics().averageCharWidth() * 80 + margins.left() + margins.right() + 2 * margin();
+    return {width, heightForWidth(width)};
+}
+
+QSize FindingsLabel::minimumSizeHint() const {
+    // Any width will do, the height follows it; at least a line of text.
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().averageCharWidth() * 20 + margins.left() + margins.right() + 2 * margin(),
+            fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin()};
+}
+
 void FindingsLabel::changeEvent(QEvent* event) {
     // What the text needs depends on its font and style as much as on the text itself.
     switch (event->type()) {

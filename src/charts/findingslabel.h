@@ -15,6 +15,10 @@ public:
 
     void SetFindings(const QString& text);
     int heightForWidth(int width) const override;
+    // A wrapped label's own hints lay its text out twice more for every new text, once a word to a
+    // line; these ask only heightForWidth, whose answers are kept.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -58,28 +58,35 @@ void ChartCommands::ShowCharts() {
     if (!pass || !HistoryLoaded())
         return;
     const bool opening = charts_.isNull();
-    if (opening) {
+    const auto& bonusColumns = window_->Texts().BonusListColumns;
+    const QString bonusName =
+        bonusColumns.isEmpty() ? QStringLiteral("Bonus ball") : bonusColumns.first().Header;
+    // A new window is made and shown while the worker reads, so its first layout and paint are
+    // done by the time the drawings arrive.
+    const auto makeWindow = [&] {
         ChartsSetup setup;
         setup.Game = window_->Game();
-        const auto& bonusColumns = window_->Texts().BonusListColumns;
-        setup.BonusName = bonusColumns.isEmpty() ? QStringLiteral("Bonus ball") : bonusColumns.first().Header;
+        setup.BonusName = bonusName;
         setup.SaveDir = window_->DataDir();
         charts_ = new ChartsWindow(setup, window_->Platform(), window_);
         connect(charts_, &ChartsWindow::PrintRequested, this, &ChartCommands::Print);
         window_->AdoptWindow(charts_);
         PassSimulation();
-        // Shown at once: its first layout and paint go on while the worker reads the store.
         BringToFront(charts_);
-    }
+    };
     // Read afresh every time, so drawings entered since the last History press are charted too.
-    // The figures of all drawings are counted on the worker straight after the read, while this
-    // thread paints.
-    const bool countAll = charts_->AllDrawings->isChecked();
+    // The figures and pages of all drawings are made on the worker straight after the read. A new
+    // window starts with all drawings chosen.
+    const bool countAll = opening || charts_->AllDrawings->isChecked();
+    const GameDefinition& game = window_->Game();
     ChartsWindow::AllDrawingsFigures counted;
-    std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(window_, [&](const QList<Drawing>& read) {
-        if (countAll)
-            counted = ChartsWindow::CountAll(window_->Game(), read);
-    });
+    std::optional<QList<Drawing>> drawings = ReadHistoryOrTell(
+        window_,
+        [&](const QList<Drawing>& read) {
+            if (countAll)
+                counted = ChartsWindow::CountAll(game, bonusName, read);
+        },
+        opening ? std::function<void()>(makeWindow) : std::function<void()>());
     if (!drawings) {
         if (opening)
             charts_->close();

@@ -12,13 +12,17 @@
 namespace numora {
 
 std::optional<QList<Drawing>>
-ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawing>&)>& thenOnTheWorker) {
-    StoreResult<QList<Drawing>> read = WhileTheStoreWorks(window, [window, &thenOnTheWorker] {
-        StoreResult<QList<Drawing>> drawings = window->Store().ReadAll();
-        if (drawings.Ok() && thenOnTheWorker)
-            thenOnTheWorker(*drawings.Value);
-        return drawings;
-    });
+ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawing>&)>& thenOnTheWorker,
+                  const std::function<void()>& meanwhile) {
+    StoreResult<QList<Drawing>> read = WhileTheStoreWorks(
+        window,
+        [window, &thenOnTheWorker] {
+            StoreResult<QList<Drawing>> drawings = window->Store().ReadAll();
+            if (drawings.Ok() && thenOnTheWorker)
+                thenOnTheWorker(*drawings.Value);
+            return drawings;
+        },
+        meanwhile);
     if (!read.Ok()) {
         window->Tell(read.Error, MessageIcon::Warning);
         return std::nullopt;

@@ -21,9 +21,10 @@ class MainWindow;
 // The whole stored history, read through the window's store; on failure the player is told why
 // (the store's own message) and nothing is returned. `thenOnTheWorker`, when given, is handed the
 // drawings on the store's worker right after the read (for counting that need not wait for this
-// thread).
+// thread). `meanwhile`, when given, runs on this thread while the worker reads.
 std::optional<QList<Drawing>>
-ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawing>&)>& thenOnTheWorker = {});
+ReadHistoryOrTell(MainWindow* window, const std::function<void(const QList<Drawing>&)>& thenOnTheWorker = {},
+                  const std::function<void()>& meanwhile = {});
 
 // The same read without a list of every drawing: `each` is handed the drawings one at a time on the
 // store's worker (for counting as the rows arrive). False when the read failed and the player was

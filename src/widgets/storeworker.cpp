@@ -89,13 +89,17 @@ void StoreWorker::Finish(const std::function<void()>& work) {
     finished_.wait(lock, [&job] { return job.Done; });
 }
 
-void StoreWorker::RunThere(const std::function<void()>& work) {
+void StoreWorker::RunThere(const std::function<void()>& work, const std::function<void()>& meanwhile) {
     if (QThread::currentThread() == &thread_) {
+        if (meanwhile)
+            meanwhile();
         work();
         return;
     }
     Job job{&work};
     Post(job);
+    if (meanwhile)
+        meanwhile();
     // Not a QEventLoop::exec: a quit asked for meanwhile must not end the wait before the work has.
     while (!IsDone(job))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);

@@ -31,13 +31,16 @@ public:
     StoreWorker(const StoreWorker&) = delete;
     StoreWorker& operator=(const StoreWorker&) = delete;
 
-    template <class Work> std::invoke_result_t<Work&> Run(Work&& work) {
+    // `meanwhile`, when given, runs on this thread once the work is handed over, before the wait:
+    // what the window can make while the worker reads.
+    template <class Work>
+    std::invoke_result_t<Work&> Run(Work&& work, const std::function<void()>& meanwhile = {}) {
         using Result = std::invoke_result_t<Work&>;
         if constexpr (std::is_void_v<Result>) {
-            RunThere([&work] { work(); });
+            RunThere([&work] { work(); }, meanwhile);
         } else {
             std::optional<Result> result;
-            RunThere([&work, &result] { result.emplace(work()); });
+            RunThere([&work, &result] { result.emplace(work()); }, meanwhile);
             return std::move(*result);
         }
     }
@@ -58,7 +61,7 @@ private slots:
 private:
     struct Job;
     class Host;
-    void RunThere(const std::function<void()>& work);
+    void RunThere(const std::function<void()>& work, const std::function<void()>& meanwhile);
     // Hands `job` over and asks the worker to take it.
     void Post(Job& job);
     // On the worker: runs the oldest job handed over.
@@ -77,10 +80,16 @@ private:
 
 // Runs `work` on the store worker of the window `context` belongs to, with the wait cursor; where
 // there is none (a dialog shown on its own), on this thread.
-template <class Work> std::invoke_result_t<Work&> WhileTheStoreWorks(const QObject* context, Work&& work) {
+// `meanwhile`, when given, runs on the window's thread while the worker works (before it, where
+// there is no worker).
+template <class Work>
+std::invoke_result_t<Work&> WhileTheStoreWorks(const QObject* context, Work&& work,
+                                               const std::function<void()>& meanwhile = {}) {
     const BusyCursor busy;
     if (StoreWorker* worker = StoreWorker::Of(context))
-        return worker->Run(std::forward<Work>(work));
+        return worker->Run(std::forward<Work>(work), meanwhile);
+    if (meanwhile)
+        meanwhile();
     return work();
 }
 
