@@ -102,8 +102,16 @@ BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& dra
 
     std::array<int, 6> balls{};
     qint32 index = 0;
+    // The periods met, looked up only when a drawing leaves the one before.
+    const GamePeriod* period = nullptr;
+    QList<const GamePeriod*> periods;
     for (const Drawing* drawing : inRange.Drawings) {
         ++index;
+        if (!game.Periods.IsEmpty() && !(period && period->Contains(drawing->GameDate))) {
+            period = game.Periods.PeriodOf(drawing->GameDate);
+            if (period && !periods.contains(period))
+                periods << period;
+        }
         for (int i = 0; i < picks; ++i) {
             const int n = *drawing->Ball[static_cast<std::size_t>(i)] - first;
             balls[static_cast<std::size_t>(i)] = n;
@@ -141,6 +149,15 @@ BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& dra
     charts.Main = FrequencyOf(std::move(counts), first, charts.Drawings, picks);
     if (!bonusCounts.empty())
         charts.Bonus = FrequencyOf(std::move(bonusCounts), 1, charts.Drawings, 1);
+    if (periods.size() > 1) {
+        std::sort(periods.begin(), periods.end(),
+                  [](const GamePeriod* a, const GamePeriod* b) { return a->First < b->First; });
+        for (const GamePeriod* met : std::as_const(periods))
+            charts.Periods << *met;
+        charts.Main.Test.PValue.reset();
+        if (charts.Bonus)
+            charts.Bonus->Test.PValue.reset();
+    }
     return charts;
 }
 

@@ -71,6 +71,12 @@ struct BallCharts {
     PoolWaits Waits;
     PairCounts Pairs;
     qint64 SimulatedDrawings = 0; // 0 without a simulation
+    // The game's periods the range's drawings fall in, oldest first, when there are several: their
+    // numbers differ, while the fair figures take the game's present numbers for every drawing, so
+    // they are only a rough guide and the fairness tests hold no p-value. Empty for one period.
+    QList<GamePeriod> Periods;
+
+    bool MixesPeriods() const { return Periods.size() > 1; }
 };
 
 constexpr int PairsListed = 20;

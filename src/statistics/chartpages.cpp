@@ -52,6 +52,19 @@ QString BandSentence(const QString& what, const QString& perWhat, double expecte
         .arg(Decimal(outsideChance * static_cast<double>(values)));
 }
 
+// Why the fair figures of a range across periods are only a rough guide.
+QString MixedPeriodsSentence(const BallCharts& charts) {
+    QStringList spans;
+    for (const GamePeriod& period : charts.Periods)
+        spans << QStringLiteral("%1: %2").arg(period.Name, period.SpanText());
+    return QStringLiteral(
+               "These drawings come from %1 periods of the game with different numbers (%2); the "
+               "fair figures take the numbers of the last period for all of them, so they are only "
+               "a rough guide.")
+        .arg(charts.Periods.size())
+        .arg(spans.join(QStringLiteral("; ")));
+}
+
 ChartPage FrequencyPage(const PoolFrequency& f, const BallCharts& charts, ChartKind kind, const QString& name,
                         const QString& numberHeader) {
     ChartPage page;
@@ -65,9 +78,16 @@ ChartPage FrequencyPage(const PoolFrequency& f, const BallCharts& charts, ChartK
                               .arg(f.FirstNumber)
                               .arg(last)
                               .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
-    page.Sentences << FairnessVerdict(f.Test, charts.Drawings);
+    if (charts.MixesPeriods()) {
+        page.Sentences << MixedPeriodsSentence(charts) +
+                              QStringLiteral(" The fairness test is left out: choose From and To within "
+                                             "one period for it.");
+    } else {
+        page.Sentences << FairnessVerdict(f.Test, charts.Drawings);
+        if (charts.Drawings > 0)
+            page.Sentences << FairnessFigures(f.Test);
+    }
     if (charts.Drawings > 0) {
-        page.Sentences << FairnessFigures(f.Test);
         page.Sentences << BandSentence(QStringLiteral("each %1").arg(numberHeader.toLower()), QString(),
                                        f.Expected, f.Band, f.OutsideBand(), f.Counts.size(), f.OutsideChance);
     }
@@ -98,6 +118,8 @@ ChartPage WaitsPage(const BallCharts& charts) {
     page.AccessibleName = QStringLiteral("Bar chart of how many drawings each number has waited since it was "
                                          "last drawn, against the average wait of a fair drawing; %1")
                               .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
+    if (charts.MixesPeriods())
+        page.Sentences << MixedPeriodsSentence(charts);
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {
@@ -136,6 +158,8 @@ ChartPage PairsPage(const BallCharts& charts) {
                        "numbers were drawn together, against the count of a fair drawing; %2")
             .arg(PairsListed)
             .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
+    if (charts.MixesPeriods())
+        page.Sentences << MixedPeriodsSentence(charts);
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {

@@ -1,5 +1,6 @@
 #include "programs/definitions.h"
 #include "statistics/ballcharts.h"
+#include "statistics/chartpages.h"
 #include "tests/support/drawings.h"
 
 #include <QTest>
@@ -37,6 +38,22 @@ const QDate d1(2004, 1, 3), d2(2004, 1, 7), d3(2004, 1, 10), d4(2004, 1, 14);
 QList<Drawing> SmallHistory() {
     return {BallDrawing(d3, {2, 1}), BallDrawing(d1, {1, 2}), BallDrawing(d4, {3, 4}),
             BallDrawing(d2, {1, 3})};
+}
+
+// 60 drawings of the 5 of 49 period before its end on 10/8/2002, then 60 of the 5 of 53 one
+// from 10/9/2002 on, every second day: enough for a fairness test within each.
+const QDate lastOf49(2002, 10, 8), firstOf53(2002, 10, 9);
+QList<Drawing> TwoPeriods() {
+    QList<Drawing> drawings;
+    for (int i = 0; i < 60; ++i) {
+        const int a = i % 45 + 1;
+        drawings << BallDrawing(lastOf49.addDays(-2 * (59 - i)), {a, a + 1, a + 2, a + 3, a + 4}, i % 42 + 1);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const int a = i % 49 + 1;
+        drawings << BallDrawing(firstOf53.addDays(2 * i), {a, a + 1, a + 2, a + 3, a + 4}, i % 42 + 1);
+    }
+    return drawings;
 }
 
 std::vector<qint32> Counts(std::initializer_list<qint32> counts) {
@@ -232,6 +249,42 @@ private slots:
         QCOMPARE(charts.Main.Expected, 2 * 5.0 / 53);
         QCOMPARE(charts.Bonus->Expected, 2.0 / 42);
         QCOMPARE(charts.Bonus->Band, (CountBand{0, 1}));
+    }
+
+    // bonusball keeps two periods with different numbers: a range across both cannot be tested
+    // against one pool, a range within either can.
+    void periodsOfTheRange_data() {
+        QTest::addColumn<DateRange>("range");
+        QTest::addColumn<QStringList>("periods");
+        const QStringList both{QStringLiteral("5 of 49 + 42"), QStringLiteral("5 of 53 + 42")};
+        QTest::newRow("all drawings") << DateRange{} << both;
+        QTest::newRow("a few on each side of the change")
+            << DateRange{lastOf49.addDays(-5), firstOf53.addDays(5)} << both;
+        QTest::newRow("within the first") << DateRange{QDate(), lastOf49} << QStringList();
+        QTest::newRow("within the second") << DateRange{firstOf53, QDate()} << QStringList();
+    }
+    void periodsOfTheRange() {
+        QFETCH(DateRange, range);
+        QFETCH(QStringList, periods);
+        const BallCharts charts = BuildBallCharts(BonusballDefinition(), TwoPeriods(), range);
+        QStringList names;
+        for (const GamePeriod& period : charts.Periods)
+            names << period.Name;
+        QCOMPARE(names, periods);
+        QCOMPARE(charts.MixesPeriods(), !periods.isEmpty());
+        // A test against the present numbers would blame the older drawings for lacking them.
+        QCOMPARE(bool(charts.Main.Test.PValue), periods.isEmpty());
+        if (charts.MixesPeriods())
+            QVERIFY(!charts.Bonus->Test.PValue);
+        const QList<ChartPage> pages = BallChartPages(charts, QStringLiteral("PowerBall"));
+        for (const ChartPage& page : pages) {
+            const bool told = page.Sentences.first().startsWith(
+                QStringLiteral("These drawings come from 2 periods of the game with different numbers (5 "
+                               "of 49 + 42: 11/1/1997 to 10/8/2002; 5 of 53 + 42: 10/9/2002 to 8/31/2005)"));
+            QVERIFY2(told == !periods.isEmpty(), qPrintable(page.Sentences.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(pages.first().Sentences.join(QLatin1Char(' ')).contains(QStringLiteral("These counts are")),
+                 periods.isEmpty());
     }
 
     void unreadableDrawingsAreLeftOut() {
