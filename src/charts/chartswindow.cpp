@@ -436,7 +436,8 @@ void ChartsWindow::FillPage(int index) {
                             (v > 0 ? QString::number(v + 1) : QString()));
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::StrongFocus);
-        w->ChartArea->layout()->addWidget(view);
+        // Equal stretch: the views share the area evenly whatever their charts' own size hints.
+        static_cast<QHBoxLayout*>(w->ChartArea->layout())->addWidget(view, 1);
         // Its share of the area from the start, so the chart is laid out once, at the size shown.
         const int spacing = w->ChartArea->layout()->spacing();
         const QRect area = w->ChartArea->contentsRect();

@@ -196,11 +196,16 @@ private slots:
                      qPrintable(QStringLiteral("%1 > %2")
                                     .arg(table->horizontalHeader()->length())
                                     .arg(table->viewport()->width())));
-            for (QChartView* view : charts->ChartViews(i)) {
+            const QList<QChartView*> views = charts->ChartViews(i);
+            for (QChartView* view : views) {
                 QVERIFY(view->chart());
                 QVERIFY(!view->chart()->series().isEmpty());
                 QCOMPARE(view->accessibleName(), expected[i].AccessibleName);
                 QVERIFY(view->focusPolicy() & Qt::TabFocus);
+                // Side by side (the pairs), the charts of a page share its chart area evenly.
+                QVERIFY2(qAbs(view->width() - views.first()->width()) <= 1,
+                         qPrintable(
+                             QStringLiteral("%1 beside %2").arg(view->width()).arg(views.first()->width())));
             }
         }
         QVERIFY(charts->RangeLabel->text().startsWith(QStringLiteral("120 drawings from ")));
