@@ -205,20 +205,18 @@ void HistoryStore::SetBusyTimeout(int milliseconds) {
 StoreResult<QList<Drawing>> HistoryStore::ReadAll() {
     // Unchanged since the last read (by any program, this one's own writes included, as they go
     // through connections of their own): the drawings read then are the drawings now.
-    if (impl_->Reader && impl_->KeptVersion) {
-        if (sqlite3* db = impl_->Reader->Handle()) {
-            impl_->Reader->RestartWait();
-            if (DataVersion(db) == impl_->KeptVersion)
-                return StoreResult<QList<Drawing>>::Success(impl_->Kept);
-        }
-    }
-    const StoreResult<qsizetype> read = ReadEach([](const Drawing&) {});
+    const StoreResult<qsizetype> read = ReadRows([](const Drawing&) {}, true);
     if (!read.Ok())
         return StoreResult<QList<Drawing>>::Failure(read.Error);
     return StoreResult<QList<Drawing>>::Success(impl_->Kept);
 }
 
 StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Drawing&)>& each) {
+    return ReadRows(each, false);
+}
+
+StoreResult<qsizetype> HistoryStore::ReadRows(const std::function<void(const Drawing&)>& each,
+                                              bool reuseKept) {
     // A store that was locked or damaged at start may have been freed or replaced since; the
     // player's next History press should not need a restart to find out.
     if (!impl_->Reader && impl_->OpenFailed)
@@ -235,7 +233,11 @@ StoreResult<qsizetype> HistoryStore::ReadEach(const std::function<void(const Dra
     if (sqlite3* db = impl_->Reader->Handle()) {
         // Asked before the rows: a change committed in between makes the kept drawings newer than
         // their version, and the next ReadAll reads again, which is only a little waste.
+        // Both under the one wait for a busy store: a version that could not be told (the store
+        // busy past the wait) leaves the read to fail at once and say why.
         const std::optional<qint64> version = DataVersion(db);
+        if (reuseKept && version && version == impl_->KeptVersion)
+            return StoreResult<qsizetype>::Success(impl_->Kept.size());
         impl_->ForgetKept();
         QList<Drawing>& kept = impl_->Kept;
         kept.reserve(impl_->LastRead + 64);

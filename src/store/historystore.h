@@ -75,6 +75,10 @@ public:
     StoreResult<StoreDone> Remove(const Drawing& stored);
 
 private:
+    // ReadEach; with `reuseKept`, a store unchanged since the last whole read is not read again
+    // (and `each` sees nothing).
+    StoreResult<qsizetype> ReadRows(const std::function<void(const Drawing&)>& each, bool reuseKept);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -299,7 +299,8 @@ void StoreProcessTests::lockHeldByAnotherProgram_data() {
     QTest::newRow("held 0.3 s") << 300 << "plain" << true;
     QTest::newRow("held 1.5 s") << 1500 << "plain" << true;
     QTest::newRow("held 1.5 s while writing") << 1500 << "written" << true;
-    QTest::newRow("held past the limit") << 4000 << "plain" << false;
+    // Held past the limit, but not past twice it: an operation that waited twice would get in.
+    QTest::newRow("held past the limit") << 3000 << "plain" << false;
 }
 
 void StoreProcessTests::lockHeldByAnotherProgram() {
