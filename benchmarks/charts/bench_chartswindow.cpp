@@ -2,7 +2,6 @@
 // in the same run (the reference the figure is stated against): the whole path of each, store read
 // included, in a real main window. Also the figures alone, without a window.
 
-#include "charts/chartswindow.h"
 #include "core/random.h"
 #include "mainwindow/chartcommands.h"
 #include "mainwindow/mainwindow.h"
@@ -10,6 +9,7 @@
 #include "statistics/ballcharts.h"
 #include "statistics/chartpages.h"
 #include "statistics/digitcharts.h"
+#include "statistics/ui/chartswindow.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"

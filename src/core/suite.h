@@ -10,7 +10,7 @@ class QWidget;
 
 namespace numora {
 
-// Settings of the whole suite, the same in all five programs.
+// Settings of the whole suite, the same in every program.
 
 // The lottery operator's home page, opened by the logos.
 inline const QString LotteryHomePage = QStringLiteral("https://www.ctlottery.org/");

@@ -2,9 +2,9 @@
 
 #include "core/correctiontexts.h"
 #include "core/drawingrules.h"
-#include "dialogs/ballbox.h"
+#include "jobs/storeworker.h"
 #include "store/historystore.h"
-#include "widgets/storeworker.h"
+#include "widgets/ballbox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "core/dialogtexts.h"
 #include "core/drawingrules.h"
 #include "core/suite.h"
-#include "dialogs/ballbox.h"
+#include "widgets/ballbox.h"
 #include "widgets/clickableimage.h"
 #include "widgets/readablecolours.h"
 
@@ -149,11 +149,29 @@ void DateDialog::Build(const Frame& frame) {
     futureDateIcon_ = frame.FutureDateIcon;
     wrongWeekdayIcon_ = frame.WrongWeekdayIcon;
 
+    // The steps make the widgets in the order they are read.
     CalendarLabel = Heading(QStringLiteral("Label1"), frame.CalendarCaption, this);
     BoxesLabel = Heading(QStringLiteral("Label2"), frame.BoxesCaption, this);
     Calendar = NewCalendar(services_.clock->Today(), this);
+    QWidget* dateRow = MakeDateRow(frame);
+    QGridLayout* boxes = MakeNumberBoxes(frame);
+    QHBoxLayout* buttons = MakeButtons(frame);
+    LayOut(frame, dateRow, boxes, buttons);
 
-    // "Drawing Date: " and the bordered display of the accepted date beside it.
+    connect(Calendar, &QCalendarWidget::clicked, this, &DateDialog::OnDateClick);
+    connect(action_, &QPushButton::clicked, this, [this]() {
+        // The button is enabled only once a date was accepted, but a click may still be queued.
+        if (acceptedDate_.isValid())
+            OnAction();
+    });
+    connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+    action_->setEnabled(false);
+    SetTabOrder(frame);
+    Cancel->setFocus();
+}
+
+// "Drawing Date: " and the bordered display of the accepted date beside it.
+QWidget* DateDialog::MakeDateRow(const Frame& frame) {
     auto* dateRow = new QWidget(this);
     auto* dateLayout = new QHBoxLayout(dateRow);
     dateLayout->setContentsMargins(0, 0, 0, 0);
@@ -171,7 +189,10 @@ void DateDialog::Build(const Frame& frame) {
     dateLayout->addWidget(DateCaptionLabel);
     dateLayout->addWidget(DateLabel);
     dateLayout->addStretch();
+    return dateRow;
+}
 
+QGridLayout* DateDialog::MakeNumberBoxes(const Frame& frame) {
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(8);
     for (int i = 0; i < BoxCount(game_); ++i) {
@@ -193,7 +214,10 @@ void DateDialog::Build(const Frame& frame) {
             boxes->addWidget(label, 1, i, Qt::AlignCenter);
         }
     }
+    return boxes;
+}
 
+QHBoxLayout* DateDialog::MakeButtons(const Frame& frame) {
     action_ = Button(frame.ActionName, frame.ActionText, this);
     Cancel = Button(QStringLiteral("quitform"), dialogtext::CancelButton, this);
     auto* buttons = new QHBoxLayout;
@@ -202,7 +226,10 @@ void DateDialog::Build(const Frame& frame) {
     buttons->addStretch();
     buttons->addWidget(action_);
     buttons->addWidget(Cancel);
+    return buttons;
+}
 
+void DateDialog::LayOut(const Frame& frame, QWidget* dateRow, QGridLayout* boxes, QHBoxLayout* buttons) {
     auto* left = new QVBoxLayout;
     left->addWidget(CalendarLabel);
     left->addWidget(Calendar);
@@ -232,16 +259,10 @@ void DateDialog::Build(const Frame& frame) {
     if (frame.Banner)
         layout->addWidget(frame.Banner, 0, Qt::AlignHCenter);
     layout->addLayout(columns);
+}
 
-    connect(Calendar, &QCalendarWidget::clicked, this, &DateDialog::OnDateClick);
-    connect(action_, &QPushButton::clicked, this, [this]() {
-        // The button is enabled only once a date was accepted, but a click may still be queued.
-        if (acceptedDate_.isValid())
-            OnAction();
-    });
-    connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
-
-    action_->setEnabled(false);
+// The calendar, the number boxes that take input, the action, Cancel, then the frame's own buttons.
+void DateDialog::SetTabOrder(const Frame& frame) {
     QWidget* previous = Calendar;
     for (QLineEdit* box : NumberBoxes) {
         if (box->focusPolicy() != Qt::NoFocus) {
@@ -256,7 +277,6 @@ void DateDialog::Build(const Frame& frame) {
         setTabOrder(previous, extra);
         previous = extra;
     }
-    Cancel->setFocus();
 }
 
 void DateDialog::AddDrawingChoices(const Frame& frame, QBoxLayout* column) {

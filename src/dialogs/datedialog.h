@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -85,6 +87,11 @@ protected:
     QDir dataDir_;
 
 private:
+    QWidget* MakeDateRow(const Frame& frame);
+    QGridLayout* MakeNumberBoxes(const Frame& frame);
+    QHBoxLayout* MakeButtons(const Frame& frame);
+    void LayOut(const Frame& frame, QWidget* dateRow, QGridLayout* boxes, QHBoxLayout* buttons);
+    void SetTabOrder(const Frame& frame);
     void OnDateClick(const QDate& date);
     void AddDrawingChoices(const Frame& frame, QBoxLayout* column);
 

@@ -1,9 +1,9 @@
 #include "dialogs/enterresultsdialog.h"
 
 #include "core/drawingrules.h"
-#include "dialogs/ballbox.h"
+#include "jobs/storeworker.h"
 #include "store/historystore.h"
-#include "widgets/storeworker.h"
+#include "widgets/ballbox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 #include "core/correctiontexts.h"
 #include "core/drawingcheck.h"
 #include "core/drawingrules.h"
-#include "dialogs/ballbox.h"
+#include "jobs/storeworker.h"
 #include "store/historystore.h"
-#include "widgets/storeworker.h"
+#include "widgets/ballbox.h"
 
 namespace numora {
 

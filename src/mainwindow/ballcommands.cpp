@@ -2,6 +2,7 @@
 
 #include "ballgame/drawingdetails.h"
 #include "ballgame/summaryprint.h"
+#include "jobs/storeworker.h"
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/commandflows.h"
 #include "mainwindow/mainwindow.h"
@@ -9,7 +10,6 @@
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/viewgame.h"
 #include "store/historystore.h"
-#include "widgets/storeworker.h"
 
 #include <QItemSelectionModel>
 #include <QTreeWidget>

@@ -76,15 +76,27 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, qint6
                      QWidget* parent)
     : QWidget(parent), texts_(texts) {
     setObjectName(QStringLiteral("BallPanel"));
-    const bool bonus = game.HasBonusBall();
+    // The steps make the widgets in the order they are read and tabbed through.
+    MakeHeadlineAndBalls(game, texts);
+    MakeListsAndButtons(texts);
+    MakeLogo(game, texts);
+    LayOut(game);
+    // The widest cells: a two-digit number, the largest count a simulation run can reach, a date
+    // or "Never".
+    widestCells_ = {{QStringLiteral("88")},
+                    {GroupedNumberText(widestCount)},
+                    {DateText(QDate(2005, 12, 28)), QStringLiteral("Never")}};
+    ApplyListColumns();
+}
 
+void BallPanel::MakeHeadlineAndBalls(const GameDefinition& game, const WindowTexts& texts) {
     Headline = MakeHeadline(this, QStringLiteral("Label7"), texts.Headline);
     for (int i = 0; i < game.BallCount; ++i) {
         auto* ball = new BallLabel(this);
         ball->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         Balls << ball;
     }
-    if (bonus) {
+    if (game.HasBonusBall()) {
         auto* powerBall = new BallLabel(this, BallLook::Bonus);
         powerBall->setObjectName(QStringLiteral("Label1(%1)").arg(game.BallCount));
         Balls << powerBall;
@@ -98,6 +110,9 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, qint6
         KeepPlaceWhenHidden(BonusCaption);
     Instruction = MakeLabel(this, QStringLiteral("Label8"), texts.Instruction);
     Instruction->setAlignment(Qt::AlignCenter);
+}
+
+void BallPanel::MakeListsAndButtons(const WindowTexts& texts) {
     NumberList = MakeNumberList(this, QStringLiteral("ListView1"), texts.ListTip);
     if (!texts.BonusListColumns.isEmpty())
         BonusList = MakeNumberList(this, QStringLiteral("ListView2"), texts.ListTip);
@@ -120,15 +135,19 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, qint6
         MakeButton(PicksFrame, QStringLiteral("SuperPick"), texts.SuperPick, texts.SuperPickTip, false);
     EntryFrame = MakeFrame(this, QStringLiteral("Frame3"), texts.EntryCaption);
     EnterResults = MakeButton(EntryFrame, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
+}
 
+void BallPanel::MakeLogo(const GameDefinition& game, const WindowTexts& texts) {
     Logo = new ClickableImage(this);
     Logo->setObjectName(QStringLiteral("Image1"));
     Logo->setPixmap(QPixmap(GameLogoPath(game)));
     Logo->setAccessibleName(game.GameName);
     PutOnLogoPlate(Logo);
     SetTip(Logo, texts.ImageTip);
+}
 
-    // Left: logo and the framed command groups; right: headline, balls, lists and analysis buttons.
+// Left: logo and the framed command groups; right: headline, balls, lists and analysis buttons.
+void BallPanel::LayOut(const GameDefinition& game) {
     auto* left = new QVBoxLayout;
     left->addWidget(Logo);
     for (auto [frame, buttons] : {std::pair{SimulatorFrame, QList<QPushButton*>{StartButton, Quit, Continue}},
@@ -145,7 +164,7 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, qint6
     balls->addStretch();
     for (int i = 0; i < game.BallCount; ++i)
         balls->addWidget(Balls[i], 0, Qt::AlignTop);
-    if (bonus) {
+    if (game.HasBonusBall()) {
         auto* pb = new QVBoxLayout;
         pb->setSpacing(0);
         pb->addWidget(Balls.last());
@@ -181,13 +200,6 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, qint6
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);
-
-    // The widest cells: a two-digit number, the largest count a simulation run can reach, a date
-    // or "Never".
-    widestCells_ = {{QStringLiteral("88")},
-                    {GroupedNumberText(widestCount)},
-                    {DateText(QDate(2005, 12, 28)), QStringLiteral("Never")}};
-    ApplyListColumns();
 }
 
 void BallPanel::ApplyListColumns() {

@@ -49,6 +49,11 @@ public:
     void ApplyListColumns();
 
 private:
+    void MakeHeadlineAndBalls(const GameDefinition& game, const WindowTexts& texts);
+    void MakeListsAndButtons(const WindowTexts& texts);
+    void MakeLogo(const GameDefinition& game, const WindowTexts& texts);
+    void LayOut(const GameDefinition& game);
+
     const WindowTexts& texts_;
     QList<QStringList> widestCells_; // per column: the widest texts it must show
 };

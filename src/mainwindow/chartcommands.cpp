@@ -1,12 +1,12 @@
 #include "mainwindow/chartcommands.h"
 
-#include "charts/chartswindow.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/commandflows.h"
 #include "mainwindow/digitcommands.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "mainwindow/simulatorcommands.h"
+#include "statistics/ui/chartswindow.h"
 
 #include <QCheckBox>
 #include <QMenu>

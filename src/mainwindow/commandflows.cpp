@@ -1,9 +1,9 @@
 #include "mainwindow/commandflows.h"
 
+#include "jobs/storeworker.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "store/historystore.h"
-#include "widgets/storeworker.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -6,6 +6,7 @@
 #include "digitgame/pastyear.h"
 #include "digitgame/straightdetails.h"
 #include "digitgame/topstraights.h"
+#include "jobs/storeworker.h"
 #include "mainwindow/commandflows.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
@@ -13,12 +14,10 @@
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/viewdetails.h"
 #include "store/historystore.h"
-#include "widgets/storeworker.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QTimer>
 
 namespace numora {
 
@@ -263,20 +262,19 @@ void DigitCommands::RunWithProgress(const std::function<void(const numora::SortP
 }
 
 void DigitCommands::SortAway(const std::function<void(SortFeed&)>& sort) {
-    SortFeed feed;
-    const auto show = [this, &feed] {
-        if (const int steps = feed.Ticks.exchange(0, std::memory_order_relaxed); steps > 0)
-            SortProgressTick(steps);
-        if (const int value = feed.Value.exchange(-1, std::memory_order_relaxed); value >= 0)
-            SetProgress(value);
-    };
-    QTimer feeder;
-    feeder.setInterval(20);
-    connect(&feeder, &QTimer::timeout, this, show);
-    feeder.start();
+    ProgressRelay relay;
+    SortFeed feed(relay);
+    qint64 stepsShown = 0;
+    connect(&relay, &ProgressRelay::Progress, this, [this, &stepsShown](const JobProgress& progress) {
+        if (progress.Total == SortFeed::BarValue) {
+            SetProgress(int(progress.Done));
+        } else if (progress.Done > stepsShown) {
+            SortProgressTick(int(progress.Done - stepsShown));
+            stepsShown = progress.Done;
+        }
+    });
     window_->StoreWork().Run([&sort, &feed] { sort(feed); });
-    feeder.stop();
-    show();
+    relay.Flush();
 }
 
 void DigitCommands::SetDigitBoxes(const QStringList& texts) {

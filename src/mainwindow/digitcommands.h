@@ -2,13 +2,11 @@
 
 #include "digitgame/digitgamestate.h"
 #include "digitgame/digitlayout.h"
+#include "jobs/progressrelay.h"
 
 #include <QObject>
 #include <QPointer>
-
 #include <QStringList>
-#include <atomic>
-#include <functional>
 
 #include <functional>
 
@@ -44,19 +42,25 @@ public:
     void ShowLines(const QStringList& lines);
     // Runs a long sort that moves the progress bar through `tick`, then hides the bar.
     void RunWithProgress(const std::function<void(const numora::SortProgressTick&)>& sort);
-    // What a sort running on the worker reports: steps taken, or a value for the bar (-1: none).
-    struct SortFeed {
-        std::atomic<int> Ticks{0};
-        std::atomic<int> Value{-1};
+    // What a sort running on the worker reports: the steps taken so far, or a value for the bar.
+    class SortFeed {
+    public:
+        // The Total of a post that sets the bar rather than counting steps.
+        static constexpr qint64 BarValue = -1;
+        explicit SortFeed(ProgressRelay& relay) : relay_(relay) {}
         SortProgressTick Tick() {
-            return [this] { Ticks.fetch_add(1, std::memory_order_relaxed); };
+            return [this] { relay_.Post({++steps_, 0}); };
         }
         std::function<void(int)> Set() {
-            return [this](int value) { Value.store(value, std::memory_order_relaxed); };
+            return [this](int value) { relay_.Post({value, BarValue}); };
         }
+
+    private:
+        ProgressRelay& relay_;
+        qint64 steps_ = 0; // the worker's own
     };
     // Runs `sort` on the window's worker thread while this one goes on repainting; what the sort
-    // reports reaches the progress bar through a timer here.
+    // reports reaches the progress bar by the relay's signal.
     void SortAway(const std::function<void(SortFeed&)>& sort);
     // The simulator says whether a run goes on; History leaves Start alone then (Play 4).
     void SetSimulatorRunning(bool running) { simulatorRunning_ = running; }

@@ -119,9 +119,20 @@ private:
 
 DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DigitPanel"));
-    const GameDefinition& game = profile.Game;
-    const WindowTexts& texts = profile.Window;
+    // The steps make the widgets in the order they are read and tabbed through.
+    MakeHeadlineAndBoxes(profile);
+    QWidget* headings = MakeNumberList(profile);
+    MakeButtons(profile.Window);
+    MakeImages(profile.Game, profile.Window);
+    LayOut(profile.Window, headings);
+    if (!profile.Window.CopyrightNotice.isEmpty()) {
+        CopyrightLabel = MakeLabel(this, QStringLiteral("Label9"), profile.Window.CopyrightNotice);
+        CopyrightLabel->setAlignment(Qt::AlignCenter);
+    }
+}
 
+void DigitPanel::MakeHeadlineAndBoxes(const ProgramProfile& profile) {
+    const WindowTexts& texts = profile.Window;
     Headline = MakeHeadline(this, QStringLiteral("Label7"), texts.Headline);
     auto makeBox = [this](const QString& name) {
         auto* box = new BallLabel(this);
@@ -132,11 +143,14 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     };
     // One box per digit, named Label1, Label2, then Label3(0), Label3(1), ...
     DigitBoxes << makeBox(QStringLiteral("Label1")) << makeBox(QStringLiteral("Label2"));
-    for (int i = 2; i < game.BallCount; ++i)
+    for (int i = 2; i < profile.Game.BallCount; ++i)
         DigitBoxes << makeBox(QStringLiteral("Label3(%1)").arg(i - 2));
     Instruction = MakeLabel(this, QStringLiteral("Label8"), texts.Instruction);
     Instruction->setAlignment(Qt::AlignCenter);
+}
 
+QWidget* DigitPanel::MakeNumberList(const ProgramProfile& profile) {
+    const WindowTexts& texts = profile.Window;
     // Play 4's columns are counted in characters of a fixed-pitch font; Play 3's list and its one
     // header use the proportional font its gaps were sized for.
     const bool fixedPitch = profile.Digit.ListFixedPitch;
@@ -162,7 +176,10 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     SortProgress->setRange(0, profile.Digit.ProgressMaximum);
     SortProgress->setTextVisible(false);
     SortProgress->hide();
+    return headings;
+}
 
+void DigitPanel::MakeButtons(const WindowTexts& texts) {
     Games = MakeLabel(this, QStringLiteral("Games"), texts.Games);
     History = MakeButton(this, QStringLiteral("History"), texts.History, texts.HistoryTip);
     CheckEntry =
@@ -182,7 +199,9 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     QuickPick = MakeButton(this, QStringLiteral("QuickPick"), QStringLiteral("Quick Pick"),
                            texts.QuickPickTip, false);
     EnterResults = MakeButton(this, texts.EnterResultsName, texts.EnterResults, texts.EnterResultsTip);
+}
 
+void DigitPanel::MakeImages(const GameDefinition& game, const WindowTexts& texts) {
     auto makeImage = [&](const QString& name, const QString& picture) {
         auto* image = new ClickableImage(this);
         image->setObjectName(name);
@@ -196,7 +215,9 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     ProgramIcon = makeImage(QStringLiteral("Image2"), ProgramIconPath(game));
     ProgramIcon->setPixmap(
         ProgramIcon->pixmap().scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
+void DigitPanel::LayOut(const WindowTexts& texts, QWidget* headings) {
     auto* left = new QVBoxLayout;
     if (texts.LogosFramed) {
         LogoFrame = MakeFrame(this, QStringLiteral("Frame2"), {});
@@ -247,11 +268,6 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);
-
-    if (!texts.CopyrightNotice.isEmpty()) {
-        CopyrightLabel = MakeLabel(this, QStringLiteral("Label9"), texts.CopyrightNotice);
-        CopyrightLabel->setAlignment(Qt::AlignCenter);
-    }
 }
 
 } // namespace numora

@@ -45,6 +45,14 @@ public:
     ClickableImage* Logo = nullptr;
     ClickableImage* ProgramIcon = nullptr;
     QLabel* CopyrightLabel = nullptr; // Play 4: copyright notice
+
+private:
+    void MakeHeadlineAndBoxes(const ProgramProfile& profile);
+    // Returns the headings over the list.
+    QWidget* MakeNumberList(const ProgramProfile& profile);
+    void MakeButtons(const WindowTexts& texts);
+    void MakeImages(const GameDefinition& game, const WindowTexts& texts);
+    void LayOut(const WindowTexts& texts, QWidget* headings);
 };
 
 } // namespace numora

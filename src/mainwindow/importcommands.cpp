@@ -1,13 +1,13 @@
 #include "mainwindow/importcommands.h"
 
 #include "dialogs/historyimportdialog.h"
+#include "jobs/storeworker.h"
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statuspanels.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
-#include "widgets/storeworker.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/services.h"
+#include "jobs/storeworker.h"
 #include "mainwindow/commandgate.h"
 #include "mainwindow/programprofile.h"
 #include "store/historystore.h"
-#include "widgets/storeworker.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,7 +19,7 @@ class BallPanel;
 class DigitPanel;
 class StatusPanels;
 
-// The main window shared by the five programs: menus, status bar, the panel of its game family,
+// The main window every program shares: menus, status bar, the panel of its game family,
 // the read connection to the store, and the other windows it closes when it closes.
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -11,7 +11,7 @@
 
 namespace numora {
 
-// Everything that makes one program differ from the other four, as plain data: its game and the
+// Everything that makes one program differ from the others, as plain data: its game and the
 // texts, sizes and switches of its windows, panels, dialogs and printouts. Each program builds its
 // own in src/programs/<name>/ and hands it down by reference; code reads it and never asks which
 // program it runs in. Only the part of the program's family (Ball or Digit) is filled in.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogs/ticketswindow.h"
-#include "dialogs/wheelwindow.h"
 #include "tickets/ticket.h"
+#include "tickets/ui/ticketswindow.h"
+#include "wheels/ui/wheelwindow.h"
 
 #include <QAction>
 #include <QObject>

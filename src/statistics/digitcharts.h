@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/gamedefinition.h"
-#include "statistics/daterange.h"
 #include "statistics/distribution.h"
 #include "statistics/fairness.h"
+#include "statistics/rangedrawings.h"
 #include "statistics/simulated.h"
 
 #include <QDate>

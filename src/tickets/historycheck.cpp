@@ -6,20 +6,24 @@
 
 namespace numora {
 
-StoreResult<TicketCheckReport> CheckTicketsAgainstHistory(const GameDefinition& game, const QDir& dir,
-                                                          const QList<Ticket>& tickets,
-                                                          const TicketCheckOptions& options) {
-    using Result = StoreResult<TicketCheckReport>;
+StoreResult<QList<Drawing>> ReadHistoryToCheck(const GameDefinition& game, const QDir& dir) {
+    using Result = StoreResult<QList<Drawing>>;
     HistoryStore store(game, dir);
     if (!QFileInfo::exists(store.FilePath()))
         return Result::Failure(QStringLiteral("there is no drawing history (\"%1\") in %2")
                                    .arg(game.StoreFileName(), QDir::toNativeSeparators(dir.absolutePath())));
     if (store.Open() == StoreOpening::Failed)
         return Result::Failure(store.OpenMessage());
-    const StoreResult<QList<Drawing>> drawings = store.ReadAll();
+    return store.ReadAll();
+}
+
+StoreResult<TicketCheckReport> CheckTicketsAgainstHistory(const GameDefinition& game, const QDir& dir,
+                                                          const QList<Ticket>& tickets,
+                                                          const TicketCheckOptions& options) {
+    const StoreResult<QList<Drawing>> drawings = ReadHistoryToCheck(game, dir);
     if (!drawings.Ok())
-        return Result::Failure(drawings.Error);
-    return Result::Success(CheckTickets(game, tickets, *drawings.Value, options));
+        return StoreResult<TicketCheckReport>::Failure(drawings.Error);
+    return StoreResult<TicketCheckReport>::Success(CheckTickets(game, tickets, *drawings.Value, options));
 }
 
 } // namespace numora

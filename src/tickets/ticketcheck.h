@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/daterange.h"
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
 #include "tickets/ticket.h"
@@ -25,16 +26,6 @@ int MatchedNumbers(const GameDefinition& game, int level);
 bool BonusMatched(const GameDefinition& game, int level);
 // "straight", "box", "none" for the digit games; "3" or "3 + bonus" for the ball games.
 QString MatchLevelName(const GameDefinition& game, int level);
-
-// The drawings of a check: from and to are inclusive, a null date leaves that end open.
-struct DateRange {
-    QDate From;
-    QDate To;
-
-    bool Contains(const QDate& date) const {
-        return (From.isNull() || date >= From) && (To.isNull() || date <= To);
-    }
-};
 
 struct TicketOutcome {
     Ticket Played;

@@ -10,59 +10,10 @@
 
 namespace numora {
 
-namespace {
-const QString CheckOption = QStringLiteral("--check-tickets");
-const QString FromOption = QStringLiteral("--from");
-const QString ToOption = QStringLiteral("--to");
-const QString CsvOption = QStringLiteral("--csv");
-
-int Usage(const GameDefinition& game, QTextStream& err) {
-    err << "Usage: " << game.ExecutableName << " --check-tickets FILE [--from DATE] [--to DATE] [--csv]\n";
-    return 2;
-}
-} // namespace
-
-bool IsCheckTicketsCommand(const QStringList& arguments) {
-    return arguments.contains(CheckOption);
-}
-
-std::optional<QDate> CommandLineDate(const QString& text) {
-    QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        date = ParseDateText(text);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
-}
-
-int RunCheckTicketsCommand(const GameDefinition& game, const QStringList& arguments, const QDir& dir,
+int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand& command, const QDir& dir,
                            QTextStream& out, QTextStream& err) {
-    QString path;
-    DateRange range;
-    bool csv = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& option = arguments[i];
-        if (option == CsvOption) {
-            csv = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size() ||
-            !(option == CheckOption || option == FromOption || option == ToOption))
-            return Usage(game, err);
-        const QString value = arguments[++i];
-        if (option == CheckOption) {
-            path = value;
-            continue;
-        }
-        const std::optional<QDate> date = CommandLineDate(value);
-        if (!date) {
-            err << "\"" << value << "\" is not a date; write it as yyyy-mm-dd.\n";
-            return 2;
-        }
-        (option == FromOption ? range.From : range.To) = *date;
-    }
-    if (path.isEmpty())
-        return Usage(game, err);
+    const DateRange& range = command.Range;
+    const QString& path = command.File;
     if (!range.From.isNull() && !range.To.isNull() && range.From > range.To) {
         err << "The range ends (" << DateText(range.To) << ") before it begins (" << DateText(range.From)
             << ").\n";
@@ -86,6 +37,7 @@ int RunCheckTicketsCommand(const GameDefinition& game, const QStringList& argume
 
     TicketCheckOptions options;
     options.Range = range;
+    const bool csv = command.Csv;
     const StoreResult<TicketCheckReport> checked =
         CheckTicketsAgainstHistory(game, dir, tickets.Tickets, options);
     if (!checked.Ok()) {

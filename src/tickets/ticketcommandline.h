@@ -1,30 +1,28 @@
 #pragma once
 
+#include "core/daterange.h"
 #include "core/gamedefinition.h"
 
-#include <QDate>
 #include <QDir>
-#include <QStringList>
+#include <QString>
 #include <QTextStream>
-
-#include <optional>
 
 namespace numora {
 
-// Whether the command line asks for a ticket check (--check-tickets FILE), which runs without a
-// window.
-bool IsCheckTicketsCommand(const QStringList& arguments);
+// `--check-tickets FILE [--from DATE] [--to DATE] [--csv]`, as the command line's front end has
+// read it. FILE is read relative to the folder of the history.
+struct TicketCheckCommand {
+    QString File;
+    DateRange Range;
+    bool Csv = false;
+};
 
-// Runs `--check-tickets FILE [--from DATE] [--to DATE] [--csv]` (arguments without the program
-// name) against the drawing history in `dir`; FILE is read relative to `dir`. Prints the match
-// table and each ticket's best match, or with --csv a row per ticket and match level that
-// occurred. Returns 0 when every line of the file was a ticket, 1 when some lines were rejected
-// (they are listed on `err`) and the good tickets were checked, 2 when nothing was checked (no
-// tickets, no history, a bad date or option), with the reason on `err`.
-int RunCheckTicketsCommand(const GameDefinition& game, const QStringList& arguments, const QDir& dir,
+// Checks the tickets against the drawing history in `dir`. Prints the match table and each
+// ticket's best match, or with Csv a row per ticket and match level that occurred. Returns 0 when
+// every line of the file was a ticket, 1 when some lines were rejected (they are listed on `err`)
+// and the good tickets were checked, 2 when nothing was checked (no tickets, no history, a range
+// that ends before it begins), with the reason on `err`.
+int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand& command, const QDir& dir,
                            QTextStream& out, QTextStream& err);
-
-// A date of the command line: yyyy-mm-dd, or the user's short date form.
-std::optional<QDate> CommandLineDate(const QString& text);
 
 } // namespace numora

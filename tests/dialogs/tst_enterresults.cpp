@@ -1,12 +1,12 @@
 #include "core/dates.h"
 #include "dialogs/enterresultsdialog.h"
+#include "jobs/storeworker.h"
 #include "tests/dialogs/dialogfixture.h"
 #include "tests/support/drawingdates.h"
 #include "tests/support/drawings.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/seedstore.h"
 #include "tests/support/widgets.h"
-#include "widgets/storeworker.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "mainwindow/importcommands.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statuspanels.h"
-#include "programs/app/historycommandline.h"
+#include "programs/app/commandline.h"
 #include "store/historystore.h"
 #include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
@@ -344,6 +344,17 @@ void ImportCommandsTests::exportWritesTheHistory() {
     QCOMPARE(w.services.prompts.LastText(), QString("Exported 2 drawings to \"out.csv\"."));
 }
 
+namespace {
+// Runs the command line with its output and its messages on one stream.
+int RunOnOneStream(const ProgramProfile& profile, const QStringList& arguments, const QDir& dir,
+                   const QDate& today, QTextStream& out) {
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << QFile::encodeName(argument);
+    return RunCommandLine(profile, bytes, dir, today, CommandStreams{out, out, nullptr});
+}
+} // namespace
+
 void ImportCommandsTests::commandLine_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments"); // FILE stands for the sample's path
@@ -385,10 +396,11 @@ void ImportCommandsTests::commandLine_data() {
     QTest::newRow("missing file")
         << "fiveball" << QStringList{"--import", "missing.csv"} << QByteArray() << 2
         << QStringList{"Nothing was imported: \"missing.csv\" cannot be read: there is no such file"} << 0;
-    QTest::newRow("no file named") << "fiveball" << QStringList{"--import"} << QByteArray() << 2
-                                   << QStringList{"fiveball: --import needs a file name",
-                                                  "Usage: fiveball --import FILE [--verbose] | --export FILE"}
-                                   << 0;
+    QTest::newRow("no file named")
+        << "fiveball" << QStringList{"--import"} << QByteArray() << 2
+        << QStringList{"fiveball: --import needs a file name",
+                       "Usage: fiveball --import FILE [--verbose] | --export FILE |"}
+        << 0;
     QTest::newRow("export without a store")
         << "fiveball" << QStringList{"--export", "out.csv"} << QByteArray() << 2
         << QStringList{"Nothing was exported to \"out.csv\": there is no drawing history "
@@ -408,7 +420,7 @@ void ImportCommandsTests::commandLine() {
     arguments.replaceInStrings(QStringLiteral("FILE"), path);
     QString text;
     QTextStream out(&text);
-    QCOMPARE(RunHistoryCommand(ProfileNamed(program), arguments, QDir(dir.path()), QDate(2005, 8, 31), out),
+    QCOMPARE(RunOnOneStream(ProfileNamed(program), arguments, QDir(dir.path()), QDate(2005, 8, 31), out),
              code);
     out.flush();
     qsizetype at = 0;
@@ -430,14 +442,13 @@ void ImportCommandsTests::commandLineExportThenImport() {
     const QString path = QDir(to.path()).filePath("lotto.csv");
     QString text;
     QTextStream out(&text);
-    QCOMPARE(
-        RunHistoryCommand(ProfileOf(game), {"--export", path}, QDir(from.path()), QDate(2005, 8, 31), out),
-        0);
-    QCOMPARE(RunHistoryCommand(ProfileOf(game), {"--import", path}, QDir(to.path()), QDate(2005, 8, 31), out),
+    QCOMPARE(RunOnOneStream(ProfileOf(game), {"--export", path}, QDir(from.path()), QDate(2005, 8, 31), out),
+             0);
+    QCOMPARE(RunOnOneStream(ProfileOf(game), {"--import", path}, QDir(to.path()), QDate(2005, 8, 31), out),
              0);
     QCOMPARE(Stored(game, to.path()), Stored(game, from.path()));
     // Again: every line is stored already, which is no failure.
-    QCOMPARE(RunHistoryCommand(ProfileOf(game), {"--import", path}, QDir(to.path()), QDate(2005, 8, 31), out),
+    QCOMPARE(RunOnOneStream(ProfileOf(game), {"--import", path}, QDir(to.path()), QDate(2005, 8, 31), out),
              0);
     out.flush();
     QVERIFY2(text.contains("Already in the store: 2"), qPrintable(text));
@@ -462,26 +473,26 @@ void ImportCommandsTests::commandLineExportCountsTheDrawings() {
     QCOMPARE(SeedStore(game, QDir(dir.path()), drawings), QString());
     QString text;
     QTextStream out(&text);
-    QCOMPARE(RunHistoryCommand(ProfileOf(game), {"--export", "out.csv"}, QDir(dir.path()), QDate(2005, 8, 31),
-                               out),
-             0);
+    QCOMPARE(
+        RunOnOneStream(ProfileOf(game), {"--export", "out.csv"}, QDir(dir.path()), QDate(2005, 8, 31), out),
+        0);
     out.flush();
     QCOMPARE(text, output);
 }
 
 namespace {
 // The command line with the arguments as bytes and its report and usage apart.
-struct Command {
+struct CommandRun {
     QString out;
     QString err;
     int code = -1;
 
-    Command(const QString& program, const QList<QByteArray>& arguments, const QString& dir,
-            QIODevice* in = nullptr) {
+    CommandRun(const QString& program, const QList<QByteArray>& arguments, const QString& dir,
+               QIODevice* in = nullptr) {
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        code = RunHistoryCommand(ProfileNamed(program), arguments, QDir(dir), QDate(2005, 8, 31),
-                                 CommandStreams{outStream, errStream, in});
+        code = RunCommandLine(ProfileNamed(program), arguments, QDir(dir), QDate(2005, 8, 31),
+                              CommandStreams{outStream, errStream, in});
     }
 };
 
@@ -497,10 +508,10 @@ QStringList Entries(const QString& dir) {
 void ImportCommandsTests::commandLineArguments_data() {
     QTest::addColumn<QList<QByteArray>>("arguments"); // SAMPLE stands for a Cash 5 sample beside the store
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("out"); // the start of the report
-    QTest::addColumn<QString>("err"); // the start of the usage text after a mistake
+    QTest::addColumn<QString>("out"); // the start of the standard output; empty: nothing at all
+    QTest::addColumn<QString>("err"); // the start of the messages
     QTest::addColumn<int>("stored");
-    const QString usage = "Usage: fiveball --import FILE [--verbose] | --export FILE | --help | --version\n";
+    const QString usage = UsageText(GameNamed("fiveball"));
     QTest::newRow("--help") << QList<QByteArray>{"--help"} << 0 << usage << QString() << 0;
     QTest::newRow("-h") << QList<QByteArray>{"-h"} << 0 << usage << QString() << 0;
     QTest::newRow("--help wins over the rest")
@@ -508,10 +519,12 @@ void ImportCommandsTests::commandLineArguments_data() {
     QTest::newRow("--version")
         << QList<QByteArray>{"--version"} << 0
         << QStringLiteral("fiveball %1.%2\n").arg(SuiteVersionMajor).arg(SuiteVersionMinor) << QString() << 0;
-    QTest::newRow("--import=SAMPLE") << QList<QByteArray>{"--import=SAMPLE"} << 0 << "File: SAMPLE"
-                                     << QString() << 1;
+    QTest::newRow("--import=SAMPLE") << QList<QByteArray>{"--import=SAMPLE"} << 0 << QString()
+                                     << "File: SAMPLE" << 1;
     QTest::newRow("--verbose before --import")
-        << QList<QByteArray>{"--verbose", "--import", "SAMPLE"} << 0 << "File: SAMPLE" << QString() << 1;
+        << QList<QByteArray>{"--verbose", "--import", "SAMPLE"} << 0 << QString() << "File: SAMPLE" << 1;
+    QTest::newRow("-v") << QList<QByteArray>{"--import", "SAMPLE", "-v"} << 0 << QString() << "File: SAMPLE"
+                        << 1;
     QTest::newRow("--foo") << QList<QByteArray>{"--foo"} << 2 << QString()
                            << "fiveball: unknown option \"--foo\"\n" + usage << 0;
     QTest::newRow("-import x") << QList<QByteArray>{"-import", "SAMPLE"} << 2 << QString()
@@ -521,13 +534,28 @@ void ImportCommandsTests::commandLineArguments_data() {
         << "fiveball: \"SAMPLE\" is not an option; to import a file, write --import SAMPLE\n" + usage << 0;
     QTest::newRow("--import and --export")
         << QList<QByteArray>{"--import", "SAMPLE", "--export", "out.csv"} << 2 << QString()
-        << "fiveball: give one of --import and --export, once\n"
+        << "fiveball: give one of --import, --export, --wheel and --check-tickets, once\n" + usage << 0;
+    QTest::newRow("--import twice")
+        << QList<QByteArray>{"--import", "SAMPLE", "--import=SAMPLE"} << 2 << QString()
+        << "fiveball: give one of --import, --export, --wheel and --check-tickets, once\n"
         << 0;
     QTest::newRow("--verbose alone") << QList<QByteArray>{"--verbose"} << 2 << QString()
                                      << "fiveball: --verbose goes with --import FILE\n"
                                      << 0;
-    QTest::newRow("an empty file name")
-        << QList<QByteArray>{"--import", ""} << 2 << QString() << "fiveball: the file name is empty\n"
+    QTest::newRow("--verbose with --export") << QList<QByteArray>{"--export", "out.csv", "--verbose"} << 2
+                                             << QString() << "fiveball: --verbose goes with --import FILE\n"
+                                             << 0;
+    QTest::newRow("an empty file name") << QList<QByteArray>{"--import", ""} << 2 << QString()
+                                        << "fiveball: --import needs a file name; it is empty\n"
+                                        << 0;
+    QTest::newRow("--import=") << QList<QByteArray>{"--import="} << 2 << QString()
+                               << "fiveball: --import needs a file name; it is empty\n"
+                               << 0;
+    QTest::newRow("a missing file, nothing on the standard output")
+        << QList<QByteArray>{"--import", "missing.csv"} << 2 << QString()
+        << "Nothing was imported: \"missing.csv\" cannot be read" << 0;
+    QTest::newRow("an export without a store, nothing on the standard output")
+        << QList<QByteArray>{"--export", "out.csv"} << 2 << QString() << "Nothing was exported to \"out.csv\""
         << 0;
 }
 
@@ -543,8 +571,10 @@ void ImportCommandsTests::commandLineArguments() {
         argument.replace("SAMPLE", QFile::encodeName(path));
     out.replace("SAMPLE", path);
     err.replace("SAMPLE", path);
-    const Command command("fiveball", arguments, dir.path());
+    const CommandRun command("fiveball", arguments, dir.path());
     QCOMPARE(command.code, code);
+    if (out.isEmpty())
+        QCOMPARE(command.out, QString());
     QVERIFY2(command.out.startsWith(out), qPrintable(command.out));
     QVERIFY2(command.err.startsWith(err), qPrintable(command.err));
     QCOMPARE(Stored(GameNamed("fiveball"), dir.path()).size(), stored);
@@ -564,21 +594,21 @@ void ImportCommandsTests::commandLineListsEveryLineWhenAsked() {
     {
         QTemporaryDir dir;
         const QString path = WriteFile(QDir(dir.path()).filePath("sample.csv"), sample);
-        const Command verbose("fiveball", {"--import", "sample.csv", "--verbose"}, dir.path());
+        const CommandRun verbose("fiveball", {"--import", "sample.csv", "--verbose"}, dir.path());
         QCOMPARE(verbose.code, 1);
-        QCOMPARE(listed(verbose.out), bad);
-        QVERIFY(verbose.out.contains(QStringLiteral("line %1: 2005-08-29,1 2 3 4 x").arg(bad + 2)));
+        QCOMPARE(listed(verbose.err), bad);
+        QVERIFY(verbose.err.contains(QStringLiteral("line %1: 2005-08-29,1 2 3 4 x").arg(bad + 2)));
         QVERIFY(!QFile::exists(path + ".rejected.txt"));
     }
     QTemporaryDir dir;
     const QString path = WriteFile(QDir(dir.path()).filePath("sample.csv"), sample);
-    const Command plain("fiveball", {"--import", "sample.csv"}, dir.path());
+    const CommandRun plain("fiveball", {"--import", "sample.csv"}, dir.path());
     QCOMPARE(plain.code, 1);
-    QCOMPARE(listed(plain.out), HistoryFile::ListedRejections);
+    QCOMPARE(listed(plain.err), HistoryFile::ListedRejections);
     QVERIFY2(
-        plain.out.contains("... and 5 more rejected lines\n"
+        plain.err.contains("... and 5 more rejected lines\n"
                            "Every line that was not imported is listed in \"sample.csv.rejected.txt\".\n"),
-        qPrintable(plain.out.right(300)));
+        qPrintable(plain.err.right(300)));
     const QString all = QString::fromUtf8(ReadFile(path + ".rejected.txt"));
     QCOMPARE(listed(all), bad);
     QVERIFY(all.endsWith(
@@ -591,12 +621,12 @@ void ImportCommandsTests::commandLineReadsStandardInput() {
     QByteArray bytes = "6/5/2005\t1 - 2 - 3 - 4 - 5\n6/6/2005\t1 - 2 - 3 - 4 - 6\n";
     QBuffer input(&bytes);
     QVERIFY(input.open(QIODevice::ReadOnly));
-    const Command command("fiveball", {"--import", "-"}, dir.path(), &input);
+    const CommandRun command("fiveball", {"--import", "-"}, dir.path(), &input);
     QCOMPARE(command.code, 0);
-    QVERIFY2(command.out.startsWith("File: standard input\n"), qPrintable(command.out));
-    QVERIFY2(command.out.endsWith("Imported 2 drawings from \"standard input\".\n"), qPrintable(command.out));
+    QVERIFY2(command.err.startsWith("File: standard input\n"), qPrintable(command.err));
+    QVERIFY2(command.err.endsWith("Imported 2 drawings from \"standard input\".\n"), qPrintable(command.err));
     QCOMPARE(Stored(GameNamed("fiveball"), dir.path()).size(), 2);
-    const Command none("fiveball", {"--import", "-"}, dir.path());
+    const CommandRun none("fiveball", {"--import", "-"}, dir.path());
     QCOMPARE(none.code, 2);
 }
 
@@ -604,23 +634,23 @@ void ImportCommandsTests::commandLineShowsControlCharactersEscaped() {
     QTemporaryDir dir;
     WriteFile(QDir(dir.path()).filePath("sample.csv"),
               CashSample + QByteArray("2005-08-29,1 2 3 4 \x1b[2J\x07") + QByteArray("\0x\n", 3));
-    const Command command("fiveball", {"--import", "sample.csv"}, dir.path());
+    const CommandRun command("fiveball", {"--import", "sample.csv"}, dir.path());
     QCOMPARE(command.code, 1);
-    QVERIFY2(command.out.contains("line 3: 2005-08-29,1 2 3 4 \\x1b[2J\\x07\\x00x - "),
-             qPrintable(command.out));
-    for (const QChar c : command.out)
+    QVERIFY2(command.err.contains("line 3: 2005-08-29,1 2 3 4 \\x1b[2J\\x07\\x00x - "),
+             qPrintable(command.err));
+    for (const QChar c : command.err)
         QVERIFY2(c == '\n' || c.unicode() >= 0x20, qPrintable(QString::number(c.unicode())));
 }
 
 void ImportCommandsTests::commandLineNamesTheFileAsTyped() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("data"));
-    const Command missing("fiveball", {"--import", "data/missing.csv"}, dir.path());
+    const CommandRun missing("fiveball", {"--import", "data/missing.csv"}, dir.path());
     QCOMPARE(missing.code, 2);
-    QCOMPARE(missing.out,
+    QCOMPARE(missing.err,
              QString("Nothing was imported: \"data/missing.csv\" cannot be read: there is no such file\n"));
-    const Command folder("fiveball", {"--import", "data"}, dir.path());
-    QCOMPARE(folder.out,
+    const CommandRun folder("fiveball", {"--import", "data"}, dir.path());
+    QCOMPARE(folder.err,
              QString("Nothing was imported: \"data\" cannot be read: it is a folder, not a file\n"));
     // A name that is not valid UTF-8 still opens the file it names.
     const QByteArray name = "data/h\xff\xfe.csv";
@@ -632,9 +662,9 @@ void ImportCommandsTests::commandLineNamesTheFileAsTyped() {
         std::fwrite(CashSample.constData(), 1, size_t(CashSample.size()), raw);
         std::fclose(raw);
     }
-    const Command bytes("fiveball", {"--import", name}, dir.path());
+    const CommandRun bytes("fiveball", {"--import", name}, dir.path());
     QCOMPARE(bytes.code, 0);
-    QVERIFY2(bytes.out.contains("Imported 1 drawing from \"data/h"), qPrintable(bytes.out));
+    QVERIFY2(bytes.err.contains("Imported 1 drawing from \"data/h"), qPrintable(bytes.err));
     QCOMPARE(Stored(GameNamed("fiveball"), dir.path()).size(), 1);
 }
 
@@ -670,9 +700,9 @@ void ImportCommandsTests::commandLineRefusesSpecialExportTargets() {
         QSKIP("only the administrator may make a device node");
     struct stat before {};
     QCOMPARE(::lstat(bytes.constData(), &before), 0);
-    const Command command("fiveball", {"--export", "out.csv"}, dir.path());
+    const CommandRun command("fiveball", {"--export", "out.csv"}, dir.path());
     QCOMPARE(command.code, 2);
-    QCOMPARE(command.out,
+    QCOMPARE(command.err,
              QStringLiteral("Nothing was exported: \"out.csv\" cannot be written: %1\n").arg(reason));
     struct stat after {};
     QCOMPARE(::lstat(bytes.constData(), &after), 0);
@@ -730,12 +760,12 @@ void ImportCommandsTests::commandLineExportOnAFullDisk() {
         lowered.rlim_cur = 16 * 1024;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
     }
-    const Command command("fiveball", {"--export", QFile::encodeName(target)}, dir.path());
+    const CommandRun command("fiveball", {"--export", QFile::encodeName(target)}, dir.path());
     if (limited)
         ::setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(command.code, 2);
-    QCOMPARE(command.out,
+    QCOMPARE(command.err,
              QStringLiteral("Nothing was exported: \"%1\" cannot be written: %2\n").arg(target, reason));
     // No part of the export anywhere: the old file as it was, or none, and no temporary copy.
     QCOMPARE(Entries(folder), before);

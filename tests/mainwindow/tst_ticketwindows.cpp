@@ -1,5 +1,3 @@
-#include "dialogs/ticketswindow.h"
-#include "dialogs/wheelwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/ticketcommands.h"
 #include "store/historystore.h"
@@ -9,6 +7,8 @@
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
 #include "tickets/ticketfile.h"
+#include "tickets/ui/ticketswindow.h"
+#include "wheels/ui/wheelwindow.h"
 #include "widgets/balllabel.h"
 #include "widgets/readablecolours.h"
 

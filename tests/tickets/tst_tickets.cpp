@@ -1,10 +1,10 @@
 #include "core/dates.h"
+#include "programs/app/commandline.h"
 #include "tests/support/drawings.h"
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
 #include "tickets/ticket.h"
 #include "tickets/ticketcheck.h"
-#include "tickets/ticketcommandline.h"
 #include "tickets/ticketfile.h"
 
 #include <QBuffer>
@@ -63,7 +63,11 @@ CommandRun RunCheck(const QString& program, const QDir& dir, const QStringList& 
     CommandRun run;
     QTextStream out(&run.Out);
     QTextStream err(&run.Err);
-    run.Code = RunCheckTicketsCommand(GameNamed(program), arguments, dir, out, err);
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << argument.toUtf8();
+    run.Code = RunCommandLine(testing::ProfileNamed(program), bytes, dir, QDate(2005, 8, 31),
+                              CommandStreams{out, err, nullptr});
     out.flush();
     err.flush();
     return run;
@@ -383,7 +387,6 @@ void TicketTests::commandLine_data() {
     const QString csv =
         "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n1 2 3 4 5 6,2,no,1\n"
         "1 2 3 4 5 6,3,no,1\n1 2 3 4 5 6,5,yes,1\n20 21 22 40 41,0,no,3\n20 21 22 40 41,3,no,1\n";
-    const QString usage = "Usage: bonusball --check-tickets FILE [--from DATE] [--to DATE] [--csv]\n";
     QTest::newRow("csv") << good << QStringList{"--check-tickets", "t.csv", "--csv"} << true << 0 << csv
                          << "";
     QTest::newRow("range") << good << QStringList{"--csv", "--check-tickets", "t.csv", "--from", "2005-01-12",
@@ -401,17 +404,26 @@ void TicketTests::commandLine_data() {
     QTest::newRow("no history")
         << good << QStringList{"--check-tickets", "t.csv"} << false << 2 << ""
         << "Nothing was checked: there is no drawing history (\"Powerball.sqlite\") in {dir}\n";
-    QTest::newRow("bad date") << good << QStringList{"--check-tickets", "t.csv", "--from", "2005-02-30"}
-                              << true << 2 << ""
-                              << "\"2005-02-30\" is not a date; write it as yyyy-mm-dd.\n";
+    QTest::newRow("bad date")
+        << good << QStringList{"--check-tickets", "t.csv", "--from", "2005-02-30"} << true << 2 << ""
+        << "bonusball: \"2005-02-30\" is not a date; write it as yyyy-mm-dd or m/d/yyyy\n{usage}";
     QTest::newRow("range backwards") << good << QStringList{"--check-tickets", "t.csv", "--from",
                                                             "2005-01-12",      "--to",  "2005-01-05"}
                                      << true << 2 << ""
                                      << QStringLiteral("The range ends (%1) before it begins (%2).\n")
                                             .arg(DateText(Jan5), DateText(Jan12));
     QTest::newRow("unknown option") << good << QStringList{"--check-tickets", "t.csv", "--all"} << true << 2
-                                    << "" << usage;
-    QTest::newRow("no file named") << good << QStringList{"--check-tickets"} << true << 2 << "" << usage;
+                                    << ""
+                                    << "bonusball: unknown option \"--all\"\n{usage}";
+    QTest::newRow("no file named") << good << QStringList{"--check-tickets"} << true << 2 << ""
+                                   << "bonusball: --check-tickets needs a file name\n{usage}";
+    QTest::newRow("a date in the locale's long form")
+        << good << QStringList{"--check-tickets", "t.csv", "--from", "January 5, 2005"} << true << 2 << ""
+        << "bonusball: \"January 5, 2005\" is not a date; write it as yyyy-mm-dd or m/d/yyyy\n{usage}";
+    QTest::newRow("m/d/yyyy and --opt=value")
+        << good << QStringList{"--csv", "--check-tickets=t.csv", "--from=1/12/2005", "--to", "1/12/2005"}
+        << true << 0 << "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n20 21 22 40 41,3,no,1\n"
+        << "";
 }
 
 void TicketTests::commandLine() {
@@ -427,7 +439,9 @@ void TicketTests::commandLine() {
     if (withHistory)
         QCOMPARE(SeedStore(game, QDir(dir.path()), PowerballHistory()), QString());
     const CommandRun run = RunCheck(QStringLiteral("bonusball"), QDir(dir.path()), arguments);
-    QCOMPARE(run.Err, QString(err).replace(QStringLiteral("{dir}"), QDir::toNativeSeparators(dir.path())));
+    QCOMPARE(run.Err, QString(err)
+                          .replace(QStringLiteral("{dir}"), QDir::toNativeSeparators(dir.path()))
+                          .replace(QStringLiteral("{usage}"), UsageText(game)));
     QCOMPARE(run.Out, out);
     QCOMPARE(run.Code, code);
     // A check reads the history and never creates one.

@@ -1,9 +1,9 @@
 #include "core/random.h"
+#include "programs/app/commandline.h"
 #include "tests/support/games.h"
 #include "tickets/ticket.h"
 #include "wheels/wheel.h"
 #include "wheels/wheelcheck.h"
-#include "wheels/wheelcommandline.h"
 #include "wheels/wheelsearch.h"
 
 #include <QSet>
@@ -64,7 +64,11 @@ CommandRun RunWheel(const QString& program, const QStringList& arguments) {
     CommandRun run;
     QTextStream out(&run.Out);
     QTextStream err(&run.Err);
-    run.Code = RunWheelCommand(GameNamed(program), arguments, out, err);
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << argument.toUtf8();
+    run.Code = RunCommandLine(testing::ProfileNamed(program), bytes, QDir::current(), QDate(2005, 8, 31),
+                              CommandStreams{out, err, nullptr});
     out.flush();
     err.flush();
     return run;
@@ -448,25 +452,23 @@ void WheelTests::commandLineRefuses_data() {
     QTest::newRow("too few") << QStringList{"--wheel", "1 2 3 4 5", "--guarantee", "3if3"}
                              << "Choose at least 6 numbers: a wheel of 5 or fewer is a single ticket.";
     QTest::newRow("not a number") << QStringList{"--wheel", "1 2 x 4 5 6", "--guarantee", "3if3"}
-                                  << "\"x\" is not a whole number.";
+                                  << "fiveball: \"x\" is not a whole number";
     QTest::newRow("guarantee above the draw") << QStringList{"--wheel", eight, "--guarantee", "6if6"}
                                               << "There is no guarantee \"6 if 6\" in a game of 5 numbers: "
                                                  "it must be t if p with 1 <= t <= p <= 5.";
     QTest::newRow("not a guarantee") << QStringList{"--wheel", eight, "--guarantee", "3of4"}
-                                     << "\"3of4\" is not a guarantee; write it as 3if4.";
-    QTest::newRow("no guarantee")
-        << QStringList{"--wheel", eight}
-        << "Usage: fiveball --wheel \"NUMBERS\" --guarantee TifP [--seconds S] [--seed N]";
-    QTest::newRow("unknown option")
-        << QStringList{"--wheel", eight, "--guarantee", "3if3", "--fast", "1"}
-        << "Usage: fiveball --wheel \"NUMBERS\" --guarantee TifP [--seconds S] [--seed N]";
-    QTest::newRow("option twice")
-        << QStringList{"--wheel", eight, "--guarantee", "3if3", "--guarantee", "3if4"}
-        << "Usage: fiveball --wheel \"NUMBERS\" --guarantee TifP [--seconds S] [--seed N]";
+                                     << "fiveball: \"3of4\" is not a guarantee; write it as 3if4";
+    QTest::newRow("no guarantee") << QStringList{"--wheel", eight}
+                                  << "fiveball: --wheel needs --guarantee TifP";
+    QTest::newRow("unknown option") << QStringList{"--wheel", eight, "--guarantee", "3if3", "--fast", "1"}
+                                    << "fiveball: unknown option \"--fast\"";
+    QTest::newRow("option twice") << QStringList{"--wheel", eight,         "--guarantee",
+                                                 "3if3",    "--guarantee", "3if4"}
+                                  << "fiveball: give --guarantee once";
     QTest::newRow("no seconds") << QStringList{"--wheel", eight, "--guarantee", "3if3", "--seconds", "0"}
-                                << "--seconds takes a number of seconds above 0 and up to 3600.";
+                                << "fiveball: --seconds takes a number of seconds above 0 and up to 3600";
     QTest::newRow("bad seed") << QStringList{"--wheel", eight, "--guarantee", "3if3", "--seed", "-1"}
-                              << "--seed takes a whole number from 0 to 18446744073709551615.";
+                              << "fiveball: --seed takes a whole number from 0 to 18446744073709551615";
     QTest::newRow("bonus in a game without")
         << QStringList{"--wheel", eight, "--guarantee", "3if3", "--bonus", "4"}
         << "Cash 5 has no bonus ball.";
@@ -478,7 +480,7 @@ void WheelTests::commandLineRefuses() {
     const CommandRun run = RunWheel(QStringLiteral("fiveball"), arguments);
     QCOMPARE(run.Code, 2);
     QCOMPARE(run.Out, QString());
-    QCOMPARE(run.Err, message + QLatin1Char('\n'));
+    QCOMPARE(run.Err.section(QLatin1Char('\n'), 0, 0), message);
 }
 
 QTEST_GUILESS_MAIN(WheelTests)

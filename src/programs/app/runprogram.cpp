@@ -6,8 +6,7 @@
 #include "mainwindow/splashwindow.h"
 #include "platform/clock.h"
 #include "platform/realservices.h"
-#include "programs/app/historycommandline.h"
-#include "wheels/wheelticketcommandline.h"
+#include "programs/app/commandline.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,36 +19,26 @@ namespace numora {
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
     const GameDefinition& game = profile.Game;
-    {
-        // Any argument makes a command: a scripted import or export, the help or the version, or
-        // the usage text for a mistake. No window, no display needed. The arguments stay bytes: a
-        // file name need not be valid UTF-8.
-        QList<QByteArray> arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QByteArray(argv[i]);
-        QStringList texts;
-        for (const QByteArray& argument : arguments)
-            texts << QString::fromLocal8Bit(argument);
-        if (IsWheelOrTicketCommand(texts)) {
-            QCoreApplication app(argc, argv);
-            QCoreApplication::setApplicationName(game.ExecutableName);
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            return RunWheelOrTicketCommand(game, texts, QDir::current(), out, err);
-        }
-        if (!OpensWindow(arguments)) {
-            QCoreApplication app(argc, argv);
-            QCoreApplication::setApplicationName(game.ExecutableName);
-            QTextStream out(stdout);
-            QTextStream err(stderr);
-            QFile in;
-            const bool hasInput = in.open(stdin, QIODevice::ReadOnly);
-            return RunHistoryCommand(profile, arguments, QDir::current(), SystemClock().Today(),
-                                     CommandStreams{out, err, hasInput ? &in : nullptr});
-        }
+    const QString version = QStringLiteral("%1.%2").arg(game.VersionMajor).arg(game.VersionMinor);
+    // The arguments stay bytes: a file name need not be valid UTF-8.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    if (!OpensWindow(arguments)) {
+        // A command: no window, no display needed.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(game.ExecutableName);
+        QCoreApplication::setApplicationVersion(version);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        QFile in;
+        const bool hasInput = in.open(stdin, QIODevice::ReadOnly);
+        return RunCommandLine(profile, arguments, QDir::current(), SystemClock().Today(),
+                              CommandStreams{out, err, hasInput ? &in : nullptr});
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(game.ExecutableName);
+    QApplication::setApplicationVersion(version);
     QApplication::setApplicationDisplayName(game.AppTitle);
     QApplication::setWindowIcon(QIcon(ProgramIconPath(game)));
 

@@ -1,4 +1,4 @@
-#include "charts/findingslabel.h"
+#include "statistics/ui/findingslabel.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/busycursor.h"
+#include "jobs/busycursor.h"
 
 #include <QObject>
 #include <QThread>

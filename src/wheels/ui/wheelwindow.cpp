@@ -1,4 +1,4 @@
-#include "dialogs/wheelwindow.h"
+#include "wheels/ui/wheelwindow.h"
 
 #include "wheels/wheeltexts.h"
 #include "widgets/readablecolours.h"
@@ -15,7 +15,8 @@ namespace numora {
 
 namespace {
 constexpr int GridColumns = 10;
-constexpr int RefreshMilliseconds = 100;
+// The progress bar's steps over a search's budget.
+constexpr int ProgressSteps = 1000;
 
 // The numbers in a box's text; words and out-of-range values are left to WheelRequestProblem.
 std::optional<QList<int>> NumbersIn(const QString& text, QString* bad) {
@@ -124,7 +125,7 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     Progress = new QProgressBar(this);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setAccessibleName(QStringLiteral("Search progress"));
-    Progress->setRange(0, 1000);
+    Progress->setRange(0, ProgressSteps);
     Progress->setTextVisible(false);
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -147,9 +148,7 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     layout->addWidget(ResultLabel);
     layout->addWidget(TicketList, 1);
 
-    refresh_ = new QTimer(this);
-    refresh_->setInterval(RefreshMilliseconds);
-    connect(refresh_, &QTimer::timeout, this, &WheelWindow::Refresh);
+    connect(&job_, &BackgroundJob::Progress, this, &WheelWindow::ShowProgress);
     connect(NumbersBox, &QLineEdit::textEdited, this, &WheelWindow::NumbersTyped);
     connect(MakeButton, &QPushButton::clicked, this, &WheelWindow::Make);
     connect(CancelButton, &QPushButton::clicked, this, &WheelWindow::CancelSearch);
@@ -207,20 +206,16 @@ void WheelWindow::Make() {
     shown_.reset();
     TicketList->clear();
     ResultLabel->clear();
-    done_.store(0);
-    best_.store(0);
-    lowerBound_.store(WheelLowerBound(ShapeOf(game_, request)));
+    lowerBound_ = WheelLowerBound(ShapeOf(game_, request));
     SetSearching(true);
     const double seconds = SecondsBox->value();
     job_.Start(
-        this,
-        [this, request, seconds, game = game_](const std::atomic<bool>& cancel) {
+        [request, seconds, game = game_](const JobControl& control) {
             WheelSearchOptions options;
             options.Seconds = seconds;
-            options.Cancel = &cancel;
-            options.Progress = [this](const WheelSearchProgress& progress) {
-                done_.store(int(progress.Done * 1000));
-                best_.store(progress.BestTickets);
+            options.Cancel = &control.CancelFlag();
+            options.Progress = [&control](const WheelSearchProgress& progress) {
+                control.Report({qint64(progress.Done * ProgressSteps), ProgressSteps, progress.BestTickets});
             };
             return MakeWheel(game, request, options);
         },
@@ -232,9 +227,10 @@ void WheelWindow::CancelSearch() {
     CancelButton->setEnabled(false);
 }
 
-void WheelWindow::Refresh() {
-    Progress->setValue(done_.load());
-    StatusLabel->setText(SearchProgressText({done_.load() / 1000.0, best_.load(), lowerBound_.load()}));
+void WheelWindow::ShowProgress(const JobProgress& progress) {
+    Progress->setValue(int(progress.Done));
+    StatusLabel->setText(
+        SearchProgressText({double(progress.Done) / ProgressSteps, int(progress.Best), lowerBound_}));
 }
 
 void WheelWindow::Finished(WheelOutcome outcome) {
@@ -265,12 +261,8 @@ void WheelWindow::SetSearching(bool searching) {
         button->setEnabled(!searching);
     AddButton->setEnabled(!searching && shown_.has_value());
     CancelButton->setEnabled(searching);
-    if (searching) {
-        Refresh();
-        refresh_->start();
-    } else {
-        refresh_->stop();
-    }
+    if (searching)
+        ShowProgress({});
 }
 
 void WheelWindow::closeEvent(QCloseEvent* event) {

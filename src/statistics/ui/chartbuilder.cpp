@@ -1,4 +1,4 @@
-#include "charts/chartbuilder.h"
+#include "statistics/ui/chartbuilder.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>

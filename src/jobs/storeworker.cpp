@@ -1,4 +1,4 @@
-#include "widgets/storeworker.h"
+#include "jobs/storeworker.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "charts/chartpageheads.h"
+#include "statistics/ui/chartpageheads.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "dialogs/ballbox.h"
+#include "widgets/ballbox.h"
 
 namespace numora {
 

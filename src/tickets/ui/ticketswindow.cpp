@@ -1,6 +1,7 @@
-#include "dialogs/ticketswindow.h"
+#include "tickets/ui/ticketswindow.h"
 
 #include "core/dates.h"
+#include "jobs/storeworker.h"
 #include "tickets/historycheck.h"
 #include "tickets/ticketfile.h"
 
@@ -17,7 +18,6 @@
 namespace numora {
 
 namespace {
-constexpr int RefreshMilliseconds = 100;
 const QString FileFilter = QStringLiteral("Tickets (*.csv *.txt);;All files (*)");
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text) {
@@ -162,9 +162,8 @@ TicketsWindow::TicketsWindow(const GameDefinition& game, Services services, QDir
     layout->addLayout(tables, 3);
     resize(720, 640);
 
-    refresh_ = new QTimer(this);
-    refresh_->setInterval(RefreshMilliseconds);
-    connect(refresh_, &QTimer::timeout, this, [this]() { Progress->setValue(int(checked_.load())); });
+    connect(&job_, &BackgroundJob::Progress, this,
+            [this](const JobProgress& progress) { Progress->setValue(int(progress.Done)); });
     connect(AddButton, &QPushButton::clicked, this, &TicketsWindow::AddTyped);
     connect(TicketEntry, &QLineEdit::returnPressed, this, &TicketsWindow::AddTyped);
     connect(RemoveButton, &QPushButton::clicked, this, &TicketsWindow::RemoveSelected);
@@ -349,18 +348,26 @@ void TicketsWindow::Check() {
         }
         options.Range = {FromDate->date(), ToDate->date()};
     }
-    checked_.store(0);
     Progress->setRange(0, int(tickets_.size()));
     Progress->setValue(0);
     SummaryLabel->setText(QStringLiteral("Checking..."));
     SetChecking(true);
+    // The store is read on the window's store worker, like all its store work; the comparing,
+    // which may take a while, on a job of its own.
+    StoreResult<QList<Drawing>> drawings =
+        WhileTheStoreWorks(this, [game = game_, dir = dataDir_] { return ReadHistoryToCheck(game, dir); });
+    if (!drawings.Ok()) {
+        Finished(StoreResult<TicketCheckReport>::Failure(drawings.Error));
+        return;
+    }
     job_.Start(
-        this,
-        [this, options, tickets = tickets_, game = game_,
-         dir = dataDir_](const std::atomic<bool>& cancel) mutable {
-            options.Cancel = &cancel;
-            options.Progress = [this](qsizetype done) { checked_.store(done); };
-            return CheckTicketsAgainstHistory(game, dir, tickets, options);
+        [options, tickets = tickets_, game = game_,
+         drawings = std::move(*drawings.Value)](const JobControl& control) mutable {
+            options.Cancel = &control.CancelFlag();
+            options.Progress = [&control, total = tickets.size()](qsizetype done) {
+                control.Report({done, total});
+            };
+            return StoreResult<TicketCheckReport>::Success(CheckTickets(game, tickets, drawings, options));
         },
         [this](StoreResult<TicketCheckReport> checked) { Finished(std::move(checked)); });
 }
@@ -407,10 +414,6 @@ void TicketsWindow::SetChecking(bool checking) {
     FromDate->setEnabled(!checking && !AllDrawings->isChecked());
     ToDate->setEnabled(!checking && !AllDrawings->isChecked());
     CancelButton->setEnabled(checking);
-    if (checking)
-        refresh_->start();
-    else
-        refresh_->stop();
 }
 
 void TicketsWindow::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,7 @@
 
 #include "core/gamedefinition.h"
 #include "core/services.h"
-#include "dialogs/backgroundjob.h"
+#include "jobs/backgroundjob.h"
 #include "tickets/ticket.h"
 #include "wheels/wheel.h"
 
@@ -15,9 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
-
-#include <atomic>
 #include <optional>
 
 namespace numora {
@@ -64,19 +61,15 @@ private:
     void NumberClicked();
     void NumbersTyped();
     void ShowChosenCount();
-    void Refresh();
+    void ShowProgress(const JobProgress& progress);
     void Finished(WheelOutcome outcome);
     void SetSearching(bool searching);
 
     const GameDefinition& game_;
     Services services_;
     std::optional<Wheel> shown_;
-    QTimer* refresh_ = nullptr;
-    // Written by the search's progress reports, read by the refresh timer.
-    std::atomic<int> done_{0};
-    std::atomic<int> best_{0};
-    std::atomic<qulonglong> lowerBound_{0};
-    BackgroundJob job_; // last: stopped and joined before the rest goes
+    std::uint64_t lowerBound_ = 0; // of the shape being searched
+    BackgroundJob job_;            // last: stopped and joined before the rest goes
 };
 
 } // namespace numora

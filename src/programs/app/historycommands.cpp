@@ -1,4 +1,4 @@
-#include "programs/app/historycommandline.h"
+#include "programs/app/historycommands.h"
 
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
@@ -18,77 +18,6 @@
 namespace numora {
 
 namespace {
-
-enum class Action { Help, Version, Import, Export, Mistake };
-
-struct Request {
-    Action What = Action::Mistake;
-    QByteArray File;
-    bool Verbose = false;
-    QString Problem;
-};
-
-Request Parse(const QList<QByteArray>& arguments) {
-    Request request;
-    std::optional<Action> action;
-    bool help = false;
-    bool version = false;
-    const auto mistake = [&](const QString& problem) {
-        request.What = Action::Mistake;
-        request.Problem = problem;
-        return request;
-    };
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QByteArray& argument = arguments.at(i);
-        std::optional<Action> named;
-        QByteArray value;
-        bool hasValue = false;
-        for (const auto& [option, meaning] : {std::pair{QByteArray("--import"), Action::Import},
-                                              std::pair{QByteArray("--export"), Action::Export}}) {
-            if (argument == option) {
-                named = meaning;
-            } else if (argument.startsWith(option + '=')) {
-                named = meaning;
-                value = argument.mid(option.size() + 1);
-                hasValue = true;
-            }
-        }
-        if (named) {
-            if (action)
-                return mistake(QStringLiteral("give one of --import and --export, once"));
-            if (!hasValue) {
-                if (i + 1 >= arguments.size())
-                    return mistake(QStringLiteral("%1 needs a file name").arg(QString::fromLatin1(argument)));
-                value = arguments.at(++i);
-            }
-            if (value.isEmpty())
-                return mistake(QStringLiteral("the file name is empty"));
-            action = named;
-            request.File = value;
-        } else if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--verbose" || argument == "-v") {
-            request.Verbose = true;
-        } else if (argument.startsWith('-')) {
-            return mistake(
-                QStringLiteral("unknown option \"%1\"").arg(Printable(QFile::decodeName(argument))));
-        } else {
-            return mistake(QStringLiteral("\"%1\" is not an option; to import a file, write --import %1")
-                               .arg(Printable(QFile::decodeName(argument))));
-        }
-    }
-    if (help)
-        request.What = Action::Help;
-    else if (version)
-        request.What = Action::Version;
-    else if (action)
-        request.What = *action;
-    else
-        return mistake(QStringLiteral("--verbose goes with --import FILE"));
-    return request;
-}
 
 // The file as the player named it, fit to show.
 QString Shown(const QByteArray& name) {
@@ -155,9 +84,12 @@ bool CopyListing(QIODevice& spool, const ImportPlan& plan, QIODevice& to) {
     return true;
 }
 
-int Import(const ProgramProfile& profile, const Request& request, const QDir& dir, const QDate& today,
-           const CommandStreams& streams) {
-    QTextStream& out = streams.Out;
+} // namespace
+
+int RunImportCommand(const ProgramProfile& profile, const ImportCommand& request, const QDir& dir,
+                     const QDate& today, const CommandStreams& streams) {
+    // Every word of an import is a message: its output is the store.
+    QTextStream& out = streams.Err;
     const bool fromInput = request.File == "-";
     const QString shown = fromInput ? QStringLiteral("standard input") : Shown(request.File);
     QFile file;
@@ -232,7 +164,10 @@ int Import(const ProgramProfile& profile, const Request& request, const QDir& di
     return ImportExitCode(plan, false);
 }
 
-int Export(const ProgramProfile& profile, const Request& request, const QDir& dir, QTextStream& out) {
+int RunExportCommand(const ProgramProfile& profile, const ExportCommand& request, const QDir& dir,
+                     const CommandStreams& streams) {
+    // Every word of an export is a message: its output is the file.
+    QTextStream& out = streams.Err;
     HistoryStore store(profile.Game, dir);
     const QString shown = Shown(request.File);
     const QByteArray bytes = PathIn(dir, request.File);
@@ -260,61 +195,4 @@ int Export(const ProgramProfile& profile, const Request& request, const QDir& di
     out << ExportedText(*written.Value, shown) << '\n';
     return 0;
 }
-} // namespace
-
-QStringList UsageText(const GameDefinition& game) {
-    const QString name = game.ExecutableName;
-    QStringList lines{
-        QStringLiteral("Usage: %1 --import FILE [--verbose] | --export FILE | --help | --version").arg(name),
-        QStringLiteral("Without arguments %1 opens its window.").arg(name),
-        QStringLiteral(
-            "  --import FILE  adds the drawings of the history file FILE to the drawing history in"),
-        QStringLiteral("                 this folder; FILE - reads them from standard input"),
-        QStringLiteral("  --verbose      with --import: lists every line that was not imported"),
-        QStringLiteral("  --export FILE  writes the whole drawing history to FILE as CSV"),
-        QStringLiteral("  --help         shows this text"),
-        QStringLiteral("  --version      shows the version")};
-    if (game.IsBallGame())
-        lines << QStringLiteral("  --wheel \"N N ...\" --guarantee TifP [--seconds S] [--seed N]")
-              << QStringLiteral("                 prints the tickets of a wheel on your numbers");
-    lines << QStringLiteral("  --check-tickets FILE [--from DATE] [--to DATE] [--csv]")
-          << QStringLiteral("                 tells what the tickets in FILE would have matched");
-    return lines;
-}
-
-bool OpensWindow(const QList<QByteArray>& arguments) {
-    return arguments.isEmpty();
-}
-
-int RunHistoryCommand(const ProgramProfile& profile, const QList<QByteArray>& arguments, const QDir& dir,
-                      const QDate& today, const CommandStreams& streams) {
-    const Request request = Parse(arguments);
-    switch (request.What) {
-    case Action::Help:
-        Print(streams.Out, UsageText(profile.Game));
-        return 0;
-    case Action::Version:
-        streams.Out << profile.Game.ExecutableName << ' ' << profile.Game.VersionMajor << '.'
-                    << profile.Game.VersionMinor << '\n';
-        return 0;
-    case Action::Import:
-        return Import(profile, request, dir, today, streams);
-    case Action::Export:
-        return Export(profile, request, dir, streams.Out);
-    case Action::Mistake:
-        break;
-    }
-    streams.Err << profile.Game.ExecutableName << ": " << request.Problem << '\n';
-    Print(streams.Err, UsageText(profile.Game));
-    return 2;
-}
-
-int RunHistoryCommand(const ProgramProfile& profile, const QStringList& arguments, const QDir& dir,
-                      const QDate& today, QTextStream& out) {
-    QList<QByteArray> bytes;
-    for (const QString& argument : arguments)
-        bytes << QFile::encodeName(argument);
-    return RunHistoryCommand(profile, bytes, dir, today, CommandStreams{out, out, nullptr});
-}
-
 } // namespace numora

@@ -1,4 +1,4 @@
-#include "charts/chartexport.h"
+#include "statistics/ui/chartexport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/daterange.h"
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
 
@@ -10,16 +11,6 @@
 #include <vector>
 
 namespace numora {
-
-// The drawings a chart looks at: from From to To, both included. A null end is open, so the
-// default range holds the whole history.
-struct DateRange {
-    QDate From;
-    QDate To;
-
-    bool Contains(const QDate& date) const;
-    bool operator==(const DateRange&) const = default;
-};
 
 // The drawings of a range that the charts can read, oldest first (drawings of one day keep their
 // stored order), and how many stored drawings were left out as unreadable. They point into the list

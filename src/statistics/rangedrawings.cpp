@@ -1,4 +1,4 @@
-#include "statistics/daterange.h"
+#include "statistics/rangedrawings.h"
 
 #include <algorithm>
 
@@ -9,10 +9,6 @@ bool InPool(const std::optional<int>& value, int low, int high) {
     return value && *value >= low && *value <= high;
 }
 } // namespace
-
-bool DateRange::Contains(const QDate& date) const {
-    return (From.isNull() || date >= From) && (To.isNull() || date <= To);
-}
 
 bool IsReadableDrawing(const GameDefinition& game, const Drawing& drawing) {
     if (!drawing.GameDate.isValid())

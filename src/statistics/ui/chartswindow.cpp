@@ -1,12 +1,12 @@
-#include "charts/chartswindow.h"
+#include "statistics/ui/chartswindow.h"
 
-#include "charts/chartbuilder.h"
-#include "charts/chartexport.h"
-#include "charts/chartpageheads.h"
-#include "charts/charttablemodel.h"
-#include "charts/findingslabel.h"
 #include "core/dates.h"
 #include "statistics/chartprint.h"
+#include "statistics/ui/chartbuilder.h"
+#include "statistics/ui/chartexport.h"
+#include "statistics/ui/chartpageheads.h"
+#include "statistics/ui/charttablemodel.h"
+#include "statistics/ui/findingslabel.h"
 
 #include <QChart>
 #include <QChartView>
@@ -397,32 +397,37 @@ void ChartsWindow::FillPage(int index) {
         FitTable(w);
         w->Fitted = true;
     }
-    QList<QChart*> charts;
+    ShowCharts(w, page.Kind, ChartsOf(page));
+    for (QChartView* view : w->Views) {
+        view->setAccessibleName(page.AccessibleName);
+        view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
+    }
+    w->Stale = false;
+    OrderFocus(w);
+}
+
+QList<QChart*> ChartsWindow::ChartsOf(const ChartPage& page) const {
     switch (page.Kind) {
     case ChartKind::MainFrequency:
-        charts << FrequencyChart(ball_->Main, page.Title, QStringLiteral("Number"));
-        break;
+        return {FrequencyChart(ball_->Main, page.Title, QStringLiteral("Number"))};
     case ChartKind::BonusFrequency:
-        charts << FrequencyChart(*ball_->Bonus, page.Title, setup_.BonusName);
-        break;
+        return {FrequencyChart(*ball_->Bonus, page.Title, setup_.BonusName)};
     case ChartKind::Waits:
-        charts << WaitsChart(ball_->Waits, page.Title);
-        break;
+        return {WaitsChart(ball_->Waits, page.Title)};
     case ChartKind::Pairs:
-        charts << PairsChart(ball_->Pairs, true, QStringLiteral("The %1 most drawn pairs").arg(PairsListed))
-               << PairsChart(ball_->Pairs, false,
-                             QStringLiteral("The %1 least drawn pairs").arg(PairsListed));
-        break;
+        return {PairsChart(ball_->Pairs, true, QStringLiteral("The %1 most drawn pairs").arg(PairsListed)),
+                PairsChart(ball_->Pairs, false, QStringLiteral("The %1 least drawn pairs").arg(PairsListed))};
     case ChartKind::HeatMap:
-        charts << HeatMapChart(digit_->HeatMap, page.Title);
-        break;
+        return {HeatMapChart(digit_->HeatMap, page.Title)};
     case ChartKind::DigitSums:
-        charts << DigitSumsChart(*digit_, page.Title);
-        break;
+        return {DigitSumsChart(*digit_, page.Title)};
     case ChartKind::TopStraights:
-        charts << TopStraightsChart(*digit_, page.Title);
-        break;
+        return {TopStraightsChart(*digit_, page.Title)};
     }
+    return {};
+}
+
+void ChartsWindow::ShowCharts(PageWidgets* w, ChartKind kind, const QList<QChart*>& charts) {
     // The views are made with their first chart, as a view made empty builds a chart of its own.
     for (qsizetype v = 0; v < charts.size(); ++v) {
         if (v < w->Views.size()) {
@@ -432,7 +437,7 @@ void ChartsWindow::FillPage(int index) {
             continue;
         }
         auto* view = new QChartView(charts[v], w->ChartArea);
-        view->setObjectName(QStringLiteral("Chart") + KindName(page.Kind) +
+        view->setObjectName(QStringLiteral("Chart") + KindName(kind) +
                             (v > 0 ? QString::number(v + 1) : QString()));
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::StrongFocus);
@@ -449,12 +454,6 @@ void ChartsWindow::FillPage(int index) {
         view->show();
         w->Views << view;
     }
-    for (QChartView* view : w->Views) {
-        view->setAccessibleName(page.AccessibleName);
-        view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
-    }
-    w->Stale = false;
-    OrderFocus(w);
 }
 
 void ChartsWindow::FitTable(PageWidgets* w) {

@@ -2,7 +2,7 @@
 
 #include "core/gamedefinition.h"
 #include "core/services.h"
-#include "dialogs/backgroundjob.h"
+#include "jobs/backgroundjob.h"
 #include "store/storeresult.h"
 #include "tickets/ticket.h"
 #include "tickets/ticketcheck.h"
@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <atomic>
 
@@ -91,8 +90,6 @@ private:
     QList<Ticket> tickets_;
     QString path_;
     bool modified_ = false;
-    QTimer* refresh_ = nullptr;
-    std::atomic<qsizetype> checked_{0};
     BackgroundJob job_; // last: stopped and joined before the rest goes
 };
 

@@ -1,4 +1,4 @@
-#include "charts/charttablemodel.h"
+#include "statistics/ui/charttablemodel.h"
 
 namespace numora {
 

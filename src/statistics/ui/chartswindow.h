@@ -14,6 +14,7 @@
 #include <optional>
 
 class QCheckBox;
+class QChart;
 class QChartView;
 class QDateEdit;
 class QLabel;
@@ -95,6 +96,10 @@ private:
     void FitTable(PageWidgets* page);
     void Refresh();
     void FillPage(int index);
+    // The charts of a page, made anew from its figures.
+    QList<QChart*> ChartsOf(const ChartPage& page) const;
+    // Puts the charts into the page's views, making the views the first time.
+    void ShowCharts(PageWidgets* page, ChartKind kind, const QList<QChart*>& charts);
     void OrderFocus(PageWidgets* page);
     void OnAllDrawingsToggled(bool all);
     QString Summary() const;
