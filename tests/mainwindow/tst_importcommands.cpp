@@ -399,7 +399,7 @@ void ImportCommandsTests::commandLine_data() {
     QTest::newRow("no file named")
         << "fiveball" << QStringList{"--import"} << QByteArray() << 2
         << QStringList{"fiveball: --import needs a file name",
-                       "Usage: fiveball --import FILE [--verbose] | --export FILE |"}
+                       "Usage: fiveball --import FILE [--verbose]\n       fiveball --export FILE\n"}
         << 0;
     QTest::newRow("export without a store")
         << "fiveball" << QStringList{"--export", "out.csv"} << QByteArray() << 2

@@ -194,7 +194,8 @@ void CommandLineTests::usageListsEveryOptionOnce() {
     QFETCH(QStringList, listed);
     QFETCH(QStringList, notListed);
     const QStringList lines = UsageText(GameNamed(program)).split(QLatin1Char('\n'));
-    QVERIFY(lines.first().startsWith("Usage: " + program + " --import FILE [--verbose] | --export FILE"));
+    QCOMPARE(lines.value(0), "Usage: " + program + " --import FILE [--verbose]");
+    QCOMPARE(lines.value(1), "       " + program + " --export FILE");
     for (const QString& option : listed) {
         // One line of help each: the option starts its line, and no other line starts with it.
         int starting = 0;

@@ -360,9 +360,14 @@ QString UsageText(const GameDefinition& game) {
         if (row->Is != Verb::None)
             synopses << CommandSynopsis(rows, *row);
     }
-    synopses << QStringLiteral("--help") << QStringLiteral("--version");
-    QString text = QStringLiteral("Usage: %1 %2\nWithout arguments %1 opens its window.\n")
-                       .arg(game.ExecutableName, synopses.join(QStringLiteral(" | ")));
+    synopses << QStringLiteral("--help | --version");
+    // A line a command, the program's name under "Usage:".
+    const QString indent(QStringLiteral("Usage: ").size(), QLatin1Char(' '));
+    QString text;
+    for (const QString& synopsis : synopses)
+        text += (text.isEmpty() ? QStringLiteral("Usage: ") : indent) + game.ExecutableName + ' ' + synopsis +
+                '\n';
+    text += QStringLiteral("Without arguments %1 opens its window.\n\n").arg(game.ExecutableName);
     QStringList names;
     qsizetype width = 0;
     for (const OptionRow* row : rows) {
