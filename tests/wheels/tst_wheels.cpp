@@ -4,9 +4,13 @@
 #include "tickets/ticket.h"
 #include "wheels/wheel.h"
 #include "wheels/wheelcheck.h"
+#include "wheels/wheelfilecheck.h"
+#include "wheels/wheelholes.h"
 #include "wheels/wheelsearch.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -74,6 +78,74 @@ CommandRun RunWheel(const QString& program, const QStringList& arguments) {
     return run;
 }
 
+// The drawn sets no ticket meets in Matched of them, the plain way, in the order of their numbers.
+std::vector<PointSet> PlainHoles(const WheelShape& shape, const std::vector<PointSet>& tickets) {
+    std::vector<PointSet> holes;
+    for (PointSet drawn = FirstPoints(shape.Drawn); drawn <= FirstPoints(shape.Numbers);
+         drawn = NextSubset(drawn)) {
+        bool met = false;
+        for (const PointSet ticket : tickets)
+            met = met || PointCount(ticket & drawn) >= shape.Matched;
+        if (!met)
+            holes.push_back(drawn);
+    }
+    // Colexicographic as walked; the lowest member first orders them as 1 2 3, 1 2 4, ...
+    std::sort(holes.begin(), holes.end(), [](PointSet a, PointSet b) {
+        while ((a & (~a + 1)) == (b & (~b + 1)) && a) {
+            a &= a - 1;
+            b &= b - 1;
+        }
+        return (a & (~a + 1)) < (b & (~b + 1));
+    });
+    return holes;
+}
+
+// The 14 planes of the affine space of 8 points: every 3 points lie in exactly one, so a Steiner
+// system of blocks of 4 and C(8, 4, 3) = 14.
+std::vector<PointSet> AffinePlanes() {
+    std::vector<PointSet> planes;
+    ForEachSubset(FirstPoints(8), 4, [&](PointSet set) {
+        int sum = 0;
+        for (PointSet rest = set; rest; rest &= rest - 1)
+            sum ^= std::countr_zero(rest);
+        if (sum == 0)
+            planes.push_back(set);
+    });
+    return planes;
+}
+
+CommandRun RunCheck(const QString& program, const CheckWheelRequest& request) {
+    CommandRun run;
+    QTextStream out(&run.Out);
+    QTextStream err(&run.Err);
+    run.Code = RunCheckWheel(request, GameNamed(program), out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QStringList& lines) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return {};
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return path;
+}
+
+// The affine planes on the numbers 11..18 as Cash 5 tickets, each with the number 30 besides,
+// which lies outside the numbers the tests check.
+QStringList PlaneTicketLines() {
+    QStringList lines;
+    for (const PointSet plane : AffinePlanes()) {
+        QStringList numbers;
+        for (PointSet rest = plane; rest; rest &= rest - 1)
+            numbers << QString::number(11 + std::countr_zero(rest));
+        lines << numbers.join(QLatin1Char(' ')) + QStringLiteral(" 30");
+    }
+    return lines;
+}
+
 } // namespace
 
 class WheelTests : public QObject {
@@ -101,6 +173,14 @@ private slots:
     void commandLineWithASeedRepeats();
     void commandLineRefuses_data();
     void commandLineRefuses();
+    void holesOfAKnownWheelWithoutATicket_data();
+    void holesOfAKnownWheelWithoutATicket();
+    void holesAgreeWithAPlainCount_data();
+    void holesAgreeWithAPlainCount();
+    void repairClosesTheHolesWithTheFewestTickets_data();
+    void repairClosesTheHolesWithTheFewestTickets();
+    void checkWheelFile_data();
+    void checkWheelFile();
 };
 
 void WheelTests::lowerBounds_data() {
@@ -481,6 +561,212 @@ void WheelTests::commandLineRefuses() {
     QCOMPARE(run.Code, 2);
     QCOMPARE(run.Out, QString());
     QCOMPARE(run.Err.section(QLatin1Char('\n'), 0, 0), message);
+}
+
+void WheelTests::holesOfAKnownWheelWithoutATicket_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<std::vector<PointSet>>("wheel");
+    QTest::addColumn<int>("holesEach");
+    // Every pair on exactly one line, every triple in exactly one plane: a missing block leaves
+    // exactly its own t-sets uncovered.
+    QTest::newRow("Fano plane, 2 if 2") << 7 << 2 << 2 << FanoPlane() << 3;
+    QTest::newRow("affine planes, 3 if 3") << 8 << 3 << 3 << AffinePlanes() << 4;
+    // Each 3 of a drawn 4-set lie in one plane; only the missing plane has all four of its 3-sets
+    // in the missing plane.
+    QTest::newRow("affine planes, 3 if 4") << 8 << 4 << 3 << AffinePlanes() << 1;
+}
+
+void WheelTests::holesOfAKnownWheelWithoutATicket() {
+    QFETCH(int, v);
+    QFETCH(int, p);
+    QFETCH(int, t);
+    QFETCH(std::vector<PointSet>, wheel);
+    QFETCH(int, holesEach);
+    QCOMPARE(FindHoles(v, p, t, wheel, MaxListedHoles).Count, std::uint64_t(0));
+    for (std::size_t missing = 0; missing < wheel.size(); ++missing) {
+        std::vector<PointSet> short_ = wheel;
+        short_.erase(short_.begin() + std::ptrdiff_t(missing));
+        const WheelHoles holes = FindHoles(v, p, t, short_, MaxListedHoles);
+        QCOMPARE(holes.Count, std::uint64_t(holesEach));
+        QCOMPARE(holes.Draws, Binomial(v, p));
+        QCOMPARE(holes.Listed, PlainHoles({v, 0, p, t}, short_));
+        // Each is a draw that only the missing ticket met.
+        for (const PointSet hole : holes.Listed)
+            QVERIFY(PointCount(hole & wheel[missing]) >= t);
+    }
+}
+
+void WheelTests::holesAgreeWithAPlainCount_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<int>("tickets");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("1 if 2 on 9 of 3") << 9 << 3 << 2 << 1 << 2 << 1000;
+    QTest::newRow("2 if 3 on 10 of 4") << 10 << 4 << 3 << 2 << 4 << 1000;
+    QTest::newRow("3 if 5 on 12 of 6") << 12 << 6 << 5 << 3 << 5 << 1000;
+    QTest::newRow("3 if 6 on 14 of 6, 5 listed") << 14 << 6 << 6 << 3 << 4 << 5;
+    QTest::newRow("4 if 4 on 9 of 5") << 9 << 5 << 4 << 4 << 10 << 1000;
+    QTest::newRow("4 if 6 on 11 of 6") << 11 << 6 << 6 << 4 << 6 << 1000;
+}
+
+void WheelTests::holesAgreeWithAPlainCount() {
+    QFETCH(int, v);
+    QFETCH(int, k);
+    QFETCH(int, p);
+    QFETCH(int, t);
+    QFETCH(int, tickets);
+    QFETCH(int, listed);
+    RandomGenerator random(std::uint64_t(v * 100 + p * 10 + t));
+    for (int round = 0; round < 20; ++round) {
+        std::vector<PointSet> wheel;
+        for (int i = 0; i < tickets; ++i) {
+            PointSet ticket = 0;
+            while (PointCount(ticket) < k)
+                ticket |= PointBit(random.InRange(0, v - 1));
+            wheel.push_back(ticket);
+        }
+        const std::vector<PointSet> plain = PlainHoles({v, k, p, t}, wheel);
+        const WheelHoles holes = FindHoles(v, p, t, wheel, std::size_t(listed));
+        QCOMPARE(holes.Count, std::uint64_t(plain.size()));
+        const std::size_t shown = std::min(plain.size(), std::size_t(listed));
+        QCOMPARE(holes.Listed, std::vector<PointSet>(plain.begin(), plain.begin() + std::ptrdiff_t(shown)));
+    }
+}
+
+void WheelTests::repairClosesTheHolesWithTheFewestTickets_data() {
+    QTest::addColumn<WheelShape>("shape");
+    QTest::addColumn<std::vector<PointSet>>("wheel");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("fewest");
+    QTest::newRow("Fano plane less a line") << WheelShape{7, 3, 2, 2} << FanoPlane() << 1 << 1;
+    QTest::newRow("affine planes less three") << WheelShape{8, 4, 3, 3} << AffinePlanes() << 3 << 3;
+    QTest::newRow("3 if 4 less a plane") << WheelShape{8, 4, 4, 3} << AffinePlanes() << 1 << 1;
+}
+
+void WheelTests::repairClosesTheHolesWithTheFewestTickets() {
+    QFETCH(WheelShape, shape);
+    QFETCH(std::vector<PointSet>, wheel);
+    QFETCH(int, removed);
+    QFETCH(int, fewest);
+    wheel.resize(wheel.size() - std::size_t(removed));
+    QVERIFY(!PlainCheck(shape, wheel));
+    const std::vector<PointSet> added = RepairTickets(shape, wheel);
+    QCOMPARE(int(added.size()), fewest);
+    for (const PointSet ticket : added)
+        QCOMPARE(PointCount(ticket), shape.TicketSize);
+    std::vector<PointSet> repaired = wheel;
+    repaired.insert(repaired.end(), added.begin(), added.end());
+    QVERIFY(CheckWheel(shape, repaired).Holds);
+    QVERIFY(PlainCheck(shape, repaired));
+    QVERIFY(RepairTickets(shape, repaired).empty());
+}
+
+void WheelTests::checkWheelFile_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("guarantee");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<bool>("repair");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QStringList planes = PlaneTicketLines();
+    const QList<int> eleven{11, 12, 13, 14, 15, 16, 17, 18};
+    QStringList lessOne = planes;
+    lessOne.removeAt(0); // 11 12 13 14 30
+    QTest::newRow("proven") << planes << "3if3" << eleven << false << 0
+                            << "Proven: every 3 of these 8 numbers lie in one ticket: 56 draws checked.\n"
+                            << "";
+    QTest::newRow("proven 3 if 4")
+        << planes << "3if4" << eleven << false << 0
+        << "Proven: every 4 of these 8 numbers lie in a ticket with 3 of them: 70 draws checked.\n"
+        << "";
+    // 30 is on every ticket, and every pair of the others in a plane.
+    QTest::newRow("the tickets' own numbers")
+        << planes << "3if3" << QList<int>{} << false << 0
+        << "Proven: every 3 of these 9 numbers lie in one ticket: 84 draws checked.\n"
+        << "";
+    QTest::newRow("a ticket less") << lessOne << "3if3" << eleven << false << 1
+                                   << "11 12 13\n11 12 14\n11 13 14\n12 13 14\n"
+                                      "Not proven: 4 of the 56 draws of 3 of these 8 numbers lie in no "
+                                      "ticket (92.8 % covered).\n"
+                                   << "";
+    QTest::newRow("a ticket less, 3 if 4")
+        << lessOne << "3if4" << eleven << false << 1
+        << "11 12 13 14\nNot proven: 1 of the 70 draws of 4 of these 8 numbers lie in no ticket with 3 "
+           "of them (98.5 % covered).\n"
+        << "";
+    QTest::newRow("repaired") << lessOne << "3if4" << eleven << true << 0
+                              << lessOne.join(QLatin1Char('\n')) +
+                                     "\n__added__\nProven: every 4 of these 8 numbers lie in a ticket "
+                                     "with 3 of them: 70 draws checked.\n"
+                              << "Not proven: 1 of the 70 draws of 4 of these 8 numbers lie in no ticket "
+                                 "with 3 of them (98.5 % covered).\n1 ticket was added to close them.\n";
+    QStringList bad = planes;
+    bad[2] = QStringLiteral("11 12 13 14 99");
+    QTest::newRow("bad line")
+        << bad << "3if3" << eleven << false << 2 << ""
+        << "\"wheel.txt\" is not a wheel: Line 3: Number 5: 99 is not within 1 - 35 (11 12 13 "
+           "14 99).\n";
+    QTest::newRow("guarantee above the draw") << planes << "4if6" << eleven << false << 2 << ""
+                                              << "There is no guarantee \"4 if 6\" in a game of 5 numbers: "
+                                                 "it must be t if p with 1 <= t <= p <= 5.\n";
+    QTest::newRow("numbers repeated") << planes << "3if3" << QList<int>{11, 12, 12} << false << 2 << ""
+                                      << "The number 12 is chosen twice.\n";
+}
+
+void WheelTests::checkWheelFile() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, guarantee);
+    QFETCH(QList<int>, numbers);
+    QFETCH(bool, repair);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CheckWheelRequest request;
+    request.File = WriteFile(dir, QStringLiteral("wheel.txt"), lines);
+    const auto parsed = ParseGuarantee(guarantee);
+    QVERIFY(parsed);
+    request.Matched = parsed->first;
+    request.Drawn = parsed->second;
+    request.Numbers = numbers;
+    request.Repair = repair;
+    const CommandRun run = RunCheck(QStringLiteral("fiveball"), request);
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.Code, code);
+    if (!out.contains(QStringLiteral("__added__"))) {
+        QCOMPARE(run.Out, out);
+        return;
+    }
+    // The repair's ticket is its own choice: it must be one ticket of the game that, with the
+    // others, keeps the guarantee, which the last line says was proven.
+    QStringList printed = run.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList expected = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(printed.size(), expected.size());
+    const qsizetype at = expected.indexOf(QStringLiteral("__added__"));
+    const auto added = ParseTicketLine(GameNamed(QStringLiteral("fiveball")), printed[at]);
+    QVERIFY2(std::holds_alternative<Ticket>(added), qPrintable(printed[at]));
+    printed.removeAt(at);
+    expected.removeAt(at);
+    QCOMPARE(printed, expected);
+    std::vector<PointSet> positions;
+    QStringList wheel = lines;
+    wheel << TicketText(GameNamed(QStringLiteral("fiveball")), std::get<Ticket>(added));
+    for (const QString& line : wheel) {
+        const auto ticket = ParseTicketLine(GameNamed(QStringLiteral("fiveball")), line);
+        QVERIFY(std::holds_alternative<Ticket>(ticket));
+        PointSet set = 0;
+        for (const int number : std::get<Ticket>(ticket).Numbers)
+            if (numbers.contains(number))
+                set |= PointBit(int(numbers.indexOf(number)));
+        positions.push_back(set);
+    }
+    QVERIFY(PlainCheck({8, 5, 4, 3}, positions));
 }
 
 QTEST_GUILESS_MAIN(WheelTests)
