@@ -37,12 +37,13 @@ struct WheelSearchResult {
 };
 
 // Steps of work a seeded search does per second of its budget.
-constexpr double WheelWorkPerSecond = 500e6;
+constexpr double WheelWorkPerSecond = 20e6;
 
-// Makes a wheel of the shape (which must have no WheelShapeProblem): a greedy start, then a
-// simulated annealing on the count of uncovered drawn sets that takes a ticket away each time
-// it has covered them all, until the budget is used, the lower bound is reached or it is cancelled.
-// The tickets are sets of positions 0..Numbers-1; the caller proves the result with CheckWheel.
+// Makes a wheel of the shape (which must have no WheelShapeProblem) on both cores: each runner
+// starts greedily, then anneals on the count of uncovered drawn sets, taking a ticket away each
+// time it has covered them all, until the budget is used, the lower bound is reached or it is
+// cancelled; the smallest wheel of the runners is kept. The tickets are sets of positions
+// 0..Numbers-1; the caller proves the result with CheckWheel.
 WheelSearchResult SearchWheel(const WheelShape& shape, const WheelSearchOptions& options);
 
 } // namespace numora

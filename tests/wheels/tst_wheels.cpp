@@ -181,6 +181,7 @@ private slots:
     void repairClosesTheHolesWithTheFewestTickets();
     void checkWheelFile_data();
     void checkWheelFile();
+    void aFortyNumberThreeIfSixWheelIsMadeAndProven();
 };
 
 void WheelTests::lowerBounds_data() {
@@ -767,6 +768,28 @@ void WheelTests::checkWheelFile() {
         positions.push_back(set);
     }
     QVERIFY(PlainCheck({8, 5, 4, 3}, positions));
+}
+
+void WheelTests::aFortyNumberThreeIfSixWheelIsMadeAndProven() {
+    WheelRequest request;
+    for (int number = 1; number <= 40; ++number)
+        request.Numbers << number;
+    request.Matched = 3;
+    request.Drawn = 6;
+    const WheelOutcome outcome = MakeWheel(GameNamed(QStringLiteral("sixball")), request, Seeded(7, 0.05));
+    QVERIFY2(outcome.Made, qPrintable(outcome.Problem));
+    QCOMPARE(outcome.Made->SetsChecked, std::uint64_t(3838380));
+    std::vector<PointSet> positions;
+    for (const Ticket& ticket : outcome.Made->Tickets) {
+        QCOMPARE(ticket.Numbers.size(), 6);
+        PointSet set = 0;
+        for (const int number : ticket.Numbers)
+            set |= PointBit(number - 1);
+        positions.push_back(set);
+    }
+    // Proven again by the hole count, which shares nothing with the check the wheel passed.
+    QCOMPARE(FindHoles(40, 6, 3, positions, 1).Count, std::uint64_t(0));
+    QVERIFY(positions.size() >= WheelLowerBound({40, 6, 6, 3}));
 }
 
 QTEST_GUILESS_MAIN(WheelTests)
