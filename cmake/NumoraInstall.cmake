@@ -43,6 +43,18 @@ foreach(program ${NUMORA_PROGRAMS})
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME numora-${program}.svg)
 endforeach()
+# numora and the game files that come with it; each shipped game has its menu entry and icons.
+install(TARGETS numora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/games/ DESTINATION ${NUMORA_INSTALL_DATADIR}/games)
+foreach(game ${NUMORA_GAME_FILES})
+    install(FILES ${NUMORA_DESKTOP_SOURCE}/numora-${game}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    foreach(size ${NUMORA_ICON_SIZES})
+        install(FILES ${NUMORA_ICON_SOURCE}/${size}x${size}/${game}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME numora-${game}.png)
+    endforeach()
+    install(FILES ${NUMORA_ICON_SOURCE}/scalable/${game}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME numora-${game}.svg)
+endforeach()
 install(FILES ${NUMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${NUMORA_HELP_SOURCE}/ DESTINATION ${NUMORA_INSTALL_DATADIR})
 

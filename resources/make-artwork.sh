@@ -85,6 +85,7 @@ games=(
     "sixball #a5d6a7 #1b5e20 6 Lotto%Classic 6 #1b5e20"
     "fiveball #ffcc80 #e65100 5 Cash%5 5 #bf360c"
     "powerball #f48fb1 #880e4f 69 Powerball 5+1 #880e4f"
+    "megamillions #ffe082 #c77c00 MM Mega%Millions 5+1 #8a5300"
 )
 
 wanted=("$@")

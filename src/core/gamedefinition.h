@@ -16,7 +16,7 @@ enum class GameFamily { BallGame, DigitGame };
 enum class SortVariant { RandomPivot, MiddlePivot };
 
 // The deliverables. Used only as a key into per-program tables of texts, never to branch behaviour.
-enum class ProgramId { Bonusball, Fourdigit, Threedigit, Sixball, Fiveball, Powerball };
+enum class ProgramId { Bonusball, Fourdigit, Threedigit, Sixball, Fiveball, Powerball, GameFile };
 
 // "Never" shown instead of a last-drawn date when that date is on (or strictly before) the cut-off.
 // The default cut-off is ZeroDate with on-or-before, so only a number that was never drawn shows "Never".
@@ -48,7 +48,11 @@ struct DrawingDaysFrom {
 
 struct GameDefinition {
     ProgramId Program;
-    QString ExecutableName; // "bonusball", ...
+    QString ExecutableName; // "bonusball", ...; a game file's own name ("megamillions")
+    // How the player starts it, where that is not ExecutableName alone: "numora megamillions".
+    QString CommandName;
+    // The bonus ball's name in the game's own texts ("Mega Ball"); empty where the texts say it.
+    QString BonusName;
     QString GameName;
     GameFamily Family;
     qint16 BallCount;
@@ -75,6 +79,8 @@ struct GameDefinition {
     int VersionMajor = SuiteVersionMajor;
     int VersionMinor = SuiteVersionMinor;
 
+    // The name a command line and its messages use.
+    const QString& Command() const { return CommandName.isEmpty() ? ExecutableName : CommandName; }
     bool IsBallGame() const { return Family == GameFamily::BallGame; }
     bool IsDigitGame() const { return Family == GameFamily::DigitGame; }
     bool HasBonusBall() const { return BonusMax > 0; }

@@ -2,6 +2,8 @@
 
 #include "core/dates.h"
 
+#include <algorithm>
+
 namespace numora {
 
 QList<qint16> DrawDistinct(RandomGenerator& random, int count, int max) {
@@ -34,7 +36,8 @@ SuperPools BuildSuperPools(const GameDefinition& game, const PickTexts& rules, c
         pools.Main << stats.OverdueOrder[j - 1].Number;
     }
     for (int m = 1; m <= 3; ++m) {
-        pools.Main << frequency(random.InRange(rules.SuperBandLow, rules.SuperBandLow + 15));
+        // A band of 16 positions, fewer where a game file's pool ends before that.
+        pools.Main << frequency(random.InRange(rules.SuperBandLow, std::min(rules.SuperBandLow + 15, n)));
         pools.Main << (rules.SuperRandomFurther ? random.InRange(1, game.NumberMax) : frequency(m));
     }
     if (game.HasBonusBall()) {
@@ -42,11 +45,12 @@ SuperPools BuildSuperPools(const GameDefinition& game, const PickTexts& rules, c
         for (int j = 1; j <= 3; ++j) {
             pools.Bonus << stats.BonusFrequencyOrder[b - j].Number;
             pools.Bonus << stats.BonusOverdueOrder[j - 1].Number;
-            pools.Bonus << stats
-                               .BonusFrequencyOrder[random.InRange(rules.SuperBonusBandLow,
-                                                                   rules.SuperBonusBandLow + 15) -
-                                                    1]
-                               .Number;
+            pools.Bonus
+                << stats
+                       .BonusFrequencyOrder[random.InRange(rules.SuperBonusBandLow,
+                                                           std::min(rules.SuperBonusBandLow + 15, b)) -
+                                            1]
+                       .Number;
         }
     }
     return pools;

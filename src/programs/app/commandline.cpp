@@ -290,7 +290,7 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
     QCommandLineParser parser;
     for (const OptionRow* row : rows)
         parser.addOption(QCommandLineOption(row->Names, row->Help, row->ValueName));
-    QStringList texts{game.ExecutableName};
+    QStringList texts{game.Command()};
     for (const QByteArray& argument : arguments)
         texts << Latin1(argument);
     if (!parser.parse(texts)) {
@@ -365,9 +365,9 @@ QString UsageText(const GameDefinition& game) {
     const QString indent(QStringLiteral("Usage: ").size(), QLatin1Char(' '));
     QString text;
     for (const QString& synopsis : synopses)
-        text += (text.isEmpty() ? QStringLiteral("Usage: ") : indent) + game.ExecutableName + ' ' + synopsis +
-                '\n';
-    text += QStringLiteral("Without arguments %1 opens its window.\n\n").arg(game.ExecutableName);
+        text +=
+            (text.isEmpty() ? QStringLiteral("Usage: ") : indent) + game.Command() + ' ' + synopsis + '\n';
+    text += QStringLiteral("Without arguments %1 opens its window.\n\n").arg(game.Command());
     QStringList names;
     qsizetype width = 0;
     for (const OptionRow* row : rows) {
@@ -395,7 +395,7 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
         const CommandStreams& streams;
 
         int operator()(const UsageError& error) const {
-            streams.Err << game.ExecutableName << ": " << error.Problem << '\n' << UsageText(game);
+            streams.Err << game.Command() << ": " << error.Problem << '\n' << UsageText(game);
             return 2;
         }
         int operator()(const HelpCommand&) const {
@@ -403,8 +403,7 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
             return 0;
         }
         int operator()(const VersionCommand&) const {
-            streams.Out << game.ExecutableName << ' ' << game.VersionMajor << '.' << game.VersionMinor
-                        << '\n';
+            streams.Out << game.Command() << ' ' << game.VersionMajor << '.' << game.VersionMinor << '\n';
             return 0;
         }
         int operator()(const ImportCommand& request) const {

@@ -18,12 +18,16 @@
 namespace numora {
 
 int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
-    const GameDefinition& game = profile.Game;
-    const QString version = QStringLiteral("%1.%2").arg(game.VersionMajor).arg(game.VersionMinor);
     // The arguments stay bytes: a file name need not be valid UTF-8.
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
+    return RunProgram(profile, argc, argv, arguments);
+}
+
+int RunProgram(const ProgramProfile& profile, int argc, char** argv, const QList<QByteArray>& arguments) {
+    const GameDefinition& game = profile.Game;
+    const QString version = QStringLiteral("%1.%2").arg(game.VersionMajor).arg(game.VersionMinor);
     if (!OpensWindow(arguments)) {
         // A command: no window, no display needed.
         QCoreApplication app(argc, argv);
@@ -37,22 +41,28 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
                               CommandStreams{out, err, hasInput ? &in : nullptr});
     }
     QApplication app(argc, argv);
+    return RunWindow(profile);
+}
+
+int RunWindow(const ProgramProfile& profile) {
+    const GameDefinition& game = profile.Game;
     QApplication::setApplicationName(game.ExecutableName);
-    QApplication::setApplicationVersion(version);
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2").arg(game.VersionMajor).arg(game.VersionMinor));
     QApplication::setApplicationDisplayName(game.AppTitle);
     QApplication::setWindowIcon(QIcon(ProgramIconPath(game)));
 
     RealServices services(game.AppTitle);
     SplashWindow splash(game, profile.Window);
     MainWindow* window = nullptr;
-    QObject::connect(&splash, &SplashWindow::MainWindowWanted, &app, [&]() {
+    QObject::connect(&splash, &SplashWindow::MainWindowWanted, qApp, [&]() {
         window = new MainWindow(profile, services.All(), QDir::current());
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->AdoptWindow(&splash);
         window->show();
     });
     splash.Start();
-    return app.exec();
+    return QApplication::exec();
 }
 
 } // namespace numora

@@ -1,0 +1,565 @@
+#include "gamefiles/gamefile.h"
+
+#include "core/dates.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace numora {
+
+namespace {
+
+// A game file is small; a larger one is no game file.
+constexpr qint64 MostBytes = 256 * 1024;
+// The store keeps six numbers a drawing besides the bonus.
+constexpr int MostBallNumbers = 6;
+constexpr int FewestBallNumbers = 3;
+constexpr int MostPool = 99;
+// The picks and statistics take the six most and least drawn numbers, and three of the bonus pool.
+constexpr int FewestPool = 10;
+constexpr int FewestBonus = 3;
+
+struct Failure {
+    int Line = 0;
+    QString Problem;
+};
+
+int LineOf(const toml::node* node) {
+    return node ? int(node->source().begin.line) : 0;
+}
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// "numbers = 0": the key and its value as the file wrote it, for messages.
+QString Spelled(std::string_view key, const toml::node& node) {
+    QString value;
+    if (auto s = node.value<std::string>())
+        value = QStringLiteral("\"%1\"").arg(Q(*s));
+    else if (auto i = node.value<int64_t>())
+        value = QString::number(*i);
+    else if (node.is_array())
+        value = QStringLiteral("[...]");
+    else if (node.is_table())
+        value = QStringLiteral("{...}");
+    else if (auto b = node.value<bool>())
+        value = *b ? QStringLiteral("true") : QStringLiteral("false");
+    else if (auto d = node.value<toml::date>())
+        value = QDate(int(d->year), int(d->month), int(d->day)).toString(Qt::ISODate);
+    else
+        value = QStringLiteral("...");
+    return QStringLiteral("%1 = %2").arg(Q(key), value);
+}
+
+// Reads one table of the file, refusing keys it does not know so that a misspelt key is named
+// rather than quietly ignored.
+class Table {
+public:
+    Table(const toml::table& table, std::set<std::string> known) : table_(table), known_(std::move(known)) {}
+
+    std::optional<Failure> UnknownKey() const {
+        for (const auto& [key, node] : table_) {
+            if (!known_.count(std::string(key.str())))
+                return Failure{
+                    LineOf(&node),
+                    QStringLiteral("%1: this is no key of a game file").arg(Spelled(key.str(), node))};
+        }
+        return std::nullopt;
+    }
+    const toml::node* Node(const char* key) const { return table_.get(key); }
+    int Line(const char* key) const { return Node(key) ? LineOf(Node(key)) : LineOf(&table_); }
+    int TableLine() const { return LineOf(&table_); }
+
+    std::variant<std::optional<QString>, Failure> Text(const char* key) const {
+        const toml::node* node = Node(key);
+        if (!node)
+            return std::optional<QString>{};
+        if (auto s = node->value<std::string>())
+            return std::optional<QString>{Q(*s).trimmed()};
+        return Failure{LineOf(node),
+                       QStringLiteral("%1: write it as text in quotes").arg(Spelled(key, *node))};
+    }
+    std::variant<std::optional<int>, Failure> Number(const char* key) const {
+        const toml::node* node = Node(key);
+        if (!node)
+            return std::optional<int>{};
+        if (auto i = node->value<int64_t>();
+            i && !node->is_floating_point() && *i >= -1000000 && *i <= 1000000)
+            return std::optional<int>{int(*i)};
+        return Failure{LineOf(node),
+                       QStringLiteral("%1: write it as a whole number").arg(Spelled(key, *node))};
+    }
+    std::variant<std::optional<QStringList>, Failure> Texts(const char* key) const {
+        const toml::node* node = Node(key);
+        if (!node)
+            return std::optional<QStringList>{};
+        const toml::array* array = node->as_array();
+        if (!array)
+            return Failure{
+                LineOf(node),
+                QStringLiteral("%1: write a list in brackets, [\"a\", \"b\"]").arg(Spelled(key, *node))};
+        QStringList texts;
+        for (const toml::node& item : *array) {
+            auto s = item.value<std::string>();
+            if (!s)
+                return Failure{LineOf(&item),
+                               QStringLiteral("%1: every item is text in quotes").arg(Spelled(key, *node))};
+            texts << Q(*s).trimmed();
+        }
+        return std::optional<QStringList>{texts};
+    }
+    std::variant<std::optional<QDate>, Failure> Date(const char* key) const {
+        const toml::node* node = Node(key);
+        if (!node)
+            return std::optional<QDate>{};
+        if (auto d = node->value<toml::date>()) {
+            const QDate date(d->year, d->month, d->day);
+            if (date.isValid())
+                return std::optional<QDate>{date};
+        }
+        return Failure{LineOf(node),
+                       QStringLiteral("%1: write the date as 2017-10-31").arg(Spelled(key, *node))};
+    }
+
+private:
+    const toml::table& table_;
+    std::set<std::string> known_;
+};
+
+// Unwraps a value or returns its failure from the enclosing function.
+#define NUMORA_TAKE(target, expression)                                                                      \
+    do {                                                                                                     \
+        auto taken = (expression);                                                                           \
+        if (auto* failure = std::get_if<Failure>(&taken))                                                    \
+            return *failure;                                                                                 \
+        target = std::get<0>(std::move(taken));                                                              \
+    } while (false)
+
+const QStringList WeekdayNames{QStringLiteral("Sunday"),   QStringLiteral("Monday"),
+                               QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
+                               QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                               QStringLiteral("Saturday")};
+
+// Weekday names (whole, or their first three letters) as Sunday = 1 ... Saturday = 7.
+std::variant<QList<int>, Failure> Weekdays(const QStringList& names, int line, const QString& spelled) {
+    QList<int> days;
+    for (const QString& name : names) {
+        int found = 0;
+        for (int d = 0; d < WeekdayNames.size(); ++d) {
+            if (name.compare(WeekdayNames[d], Qt::CaseInsensitive) == 0 ||
+                name.compare(WeekdayNames[d].left(3), Qt::CaseInsensitive) == 0)
+                found = d + 1;
+        }
+        if (found == 0)
+            return Failure{line, QStringLiteral("%1: \"%2\" is no day of the week").arg(spelled, name)};
+        if (days.contains(found))
+            return Failure{line,
+                           QStringLiteral("%1: %2 is named twice").arg(spelled, WeekdayNames[found - 1])};
+        days << found;
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+// "Tuesday or a Friday", "Monday, a Wednesday or a Saturday".
+QString DaysInWords(const QList<int>& days) {
+    QStringList names;
+    for (int d : days)
+        names << WeekdayNames[d - 1];
+    if (names.size() == 1)
+        return names.first();
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", a ")) + QStringLiteral(" or a ") + last;
+}
+
+QString WrongDayMessage(const QList<int>& days) {
+    return days.isEmpty() ? QString()
+                          : QStringLiteral("You chose a date that wasn't a %1\r\n"
+                                           "      Please Click on the correct date in the calendar")
+                                .arg(DaysInWords(days));
+}
+
+QString PeriodName(int numbers, int pool, int bonus) {
+    return bonus > 0 ? QStringLiteral("%1 of %2 + %3").arg(numbers).arg(pool).arg(bonus)
+                     : QStringLiteral("%1 of %2").arg(numbers).arg(pool);
+}
+
+std::optional<Failure> CheckBallNumbers(int numbers, int pool, int bonus, const Table& table) {
+    if (numbers < FewestBallNumbers)
+        return Failure{table.Line("numbers"), QStringLiteral("numbers = %1: a game draws at least %2 numbers")
+                                                  .arg(numbers)
+                                                  .arg(FewestBallNumbers)};
+    if (numbers > MostBallNumbers)
+        return Failure{table.Line("numbers"),
+                       QStringLiteral("numbers = %1: a drawing keeps at most %2 numbers besides the bonus")
+                           .arg(numbers)
+                           .arg(MostBallNumbers)};
+    if (pool < std::max(numbers + 1, FewestPool) || pool > MostPool)
+        return Failure{table.Line("pool"),
+                       QStringLiteral("pool = %1: the numbers are drawn from 1 to pool, which "
+                                      "lies between %2 and %3")
+                           .arg(pool)
+                           .arg(std::max(numbers + 1, FewestPool))
+                           .arg(MostPool)};
+    if (bonus < 0 || (bonus > 0 && bonus < FewestBonus) || bonus > MostPool)
+        return Failure{
+            table.Line("bonus"),
+            QStringLiteral("bonus = %1: the bonus number is drawn from 1 to bonus, %2 to %3; leave it out "
+                           "for a game without one")
+                .arg(bonus)
+                .arg(FewestBonus)
+                .arg(MostPool)};
+    return std::nullopt;
+}
+
+// A data file is a plain name in the folder the program works in, ending in .sqlite.
+std::optional<Failure> CheckDataFile(const QString& name, const QString& key, int line,
+                                     const QString& spelled) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9 _.-]*$"));
+    if (!plain.match(name).hasMatch() || name.contains(QStringLiteral("..")))
+        return Failure{line,
+                       QStringLiteral("%1: %2 is a file name in the data folder: letters, digits, spaces, "
+                                      "\"_\", \"-\" and \".\", no folder")
+                           .arg(spelled, key)};
+    if (key == QLatin1String("data_file") && !name.endsWith(QStringLiteral(".sqlite"), Qt::CaseInsensitive))
+        return Failure{line, QStringLiteral("%1: the data file's name ends in .sqlite").arg(spelled)};
+    return std::nullopt;
+}
+
+std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key) {
+    const Table top(root,
+                    {"name", "family", "numbers", "pool", "bonus", "bonus_name", "digits", "drawings", "days",
+                     "days_change", "data_file", "backup_file", "keep", "period", "colours", "source"});
+    if (auto unknown = top.UnknownKey())
+        return *unknown;
+
+    GameFile file;
+    GameDefinition& g = file.Game;
+    g.Program = ProgramId::GameFile;
+    g.ExecutableName = key;
+    g.CommandName = QStringLiteral("numora ") + key;
+    g.Sort = SortVariant::RandomPivot;
+    g.NeverCutoffs = {};
+
+    std::optional<QString> name;
+    NUMORA_TAKE(name, top.Text("name"));
+    if (!name || name->isEmpty() || name->size() > 60)
+        return Failure{top.Line("name"),
+                       QStringLiteral("name: the game's name, 1 to 60 characters, is missing")};
+    g.GameName = *name;
+
+    std::optional<QString> family;
+    NUMORA_TAKE(family, top.Text("family"));
+    if (!family || (*family != QLatin1String("ball") && *family != QLatin1String("digit")))
+        return Failure{
+            top.Line("family"),
+            QStringLiteral("family: write family = \"ball\" (numbers from a pool) or family = \"digit\"")};
+
+    std::optional<int> numbers, pool, bonus, digits;
+    NUMORA_TAKE(numbers, top.Number("numbers"));
+    NUMORA_TAKE(pool, top.Number("pool"));
+    NUMORA_TAKE(bonus, top.Number("bonus"));
+    NUMORA_TAKE(digits, top.Number("digits"));
+    std::optional<QStringList> drawings;
+    NUMORA_TAKE(drawings, top.Texts("drawings"));
+    std::optional<QString> bonusName;
+    NUMORA_TAKE(bonusName, top.Text("bonus_name"));
+
+    if (*family == QLatin1String("ball")) {
+        g.Family = GameFamily::BallGame;
+        if (!numbers)
+            return Failure{top.TableLine(),
+                           QStringLiteral("numbers: how many numbers a drawing holds is missing")};
+        if (!pool)
+            return Failure{top.TableLine(), QStringLiteral("pool: the highest number is missing")};
+        if (auto failure = CheckBallNumbers(*numbers, *pool, bonus.value_or(0), top))
+            return *failure;
+        if (digits || drawings)
+            return Failure{
+                top.Line(digits ? "digits" : "drawings"),
+                QStringLiteral("%1: only a digit game has it").arg(digits ? "digits" : "drawings")};
+        g.BallCount = qint16(*numbers);
+        g.NumberMin = 1;
+        g.NumberMax = qint16(*pool);
+        g.BonusMax = qint16(bonus.value_or(0));
+        g.BonusName = g.BonusMax > 0 ? bonusName.value_or(QStringLiteral("Bonus")) : QString();
+        g.MainCaption = QStringLiteral("%1 — %2 of %3%4")
+                            .arg(g.GameName)
+                            .arg(g.BallCount)
+                            .arg(g.NumberMax)
+                            .arg(g.BonusMax > 0 ? QStringLiteral(" + 1 of %1").arg(g.BonusMax) : QString());
+    } else {
+        g.Family = GameFamily::DigitGame;
+        if (!digits || *digits < 2 || *digits > 5)
+            return Failure{top.Line("digits"), QStringLiteral("digits: a digit game draws 2 to 5 digits")};
+        if (!drawings || drawings->isEmpty() || drawings->size() > 4 || drawings->removeDuplicates() > 0 ||
+            drawings->contains(QString()))
+            return Failure{top.Line("drawings"),
+                           QStringLiteral("drawings: name the drawings of a day, 1 to 4 different names, "
+                                          "as drawings = [\"Day\", \"Night\"]")};
+        if (numbers || pool || bonus)
+            return Failure{top.Line(numbers ? "numbers"
+                                    : pool  ? "pool"
+                                            : "bonus"),
+                           QStringLiteral("%1: a digit game draws digits; write digits = N")
+                               .arg(numbers ? "numbers"
+                                    : pool  ? "pool"
+                                            : "bonus")};
+        g.BallCount = qint16(*digits);
+        g.NumberMin = 0;
+        g.NumberMax = 9;
+        g.BonusMax = 0;
+        g.Instances = *drawings;
+        g.MainCaption = QStringLiteral("%1 — %2 digits").arg(g.GameName).arg(g.BallCount);
+    }
+    g.AppTitle = g.GameName;
+    g.ResultsCaptionPrefix = g.MainCaption + QStringLiteral(" - Results thru ");
+
+    std::optional<QStringList> days;
+    NUMORA_TAKE(days, top.Texts("days"));
+    if (days) {
+        QList<int> weekdays;
+        NUMORA_TAKE(weekdays, Weekdays(*days, top.Line("days"), QStringLiteral("days")));
+        g.DrawingWeekdays = weekdays;
+    }
+    g.WrongWeekdayMessage = WrongDayMessage(g.DrawingWeekdays);
+
+    if (const toml::node* changes = top.Node("days_change")) {
+        const toml::array* array = changes->as_array();
+        if (!array || !array->is_array_of_tables())
+            return Failure{LineOf(changes),
+                           QStringLiteral("days_change: write each change as [[days_change]]")};
+        for (const toml::node& item : *array) {
+            const Table change(*item.as_table(), {"from", "days"});
+            if (auto unknown = change.UnknownKey())
+                return *unknown;
+            std::optional<QDate> from;
+            NUMORA_TAKE(from, change.Date("from"));
+            std::optional<QStringList> names;
+            NUMORA_TAKE(names, change.Texts("days"));
+            if (!from || !names)
+                return Failure{change.TableLine(),
+                               QStringLiteral("days_change: each change names from and days")};
+            QList<int> weekdays;
+            NUMORA_TAKE(weekdays, Weekdays(*names, change.Line("days"), QStringLiteral("days")));
+            if (!g.DrawingDaysChanges.isEmpty() && *from <= g.DrawingDaysChanges.last().From)
+                return Failure{change.Line("from"),
+                               QStringLiteral("days_change: the changes follow each other in time")};
+            g.DrawingDaysChanges << DrawingDaysFrom{*from, weekdays, WrongDayMessage(weekdays)};
+        }
+    }
+
+    std::optional<QString> dataFile, backupFile;
+    NUMORA_TAKE(dataFile, top.Text("data_file"));
+    NUMORA_TAKE(backupFile, top.Text("backup_file"));
+    if (!dataFile)
+        return Failure{top.TableLine(),
+                       QStringLiteral("data_file: the name of the file that keeps the drawings is missing")};
+    if (auto failure = CheckDataFile(*dataFile, QStringLiteral("data_file"), top.Line("data_file"),
+                                     Spelled("data_file", *top.Node("data_file"))))
+        return *failure;
+    g.DatabaseFile = *dataFile;
+    if (backupFile) {
+        if (auto failure = CheckDataFile(*backupFile, QStringLiteral("backup_file"), top.Line("backup_file"),
+                                         Spelled("backup_file", *top.Node("backup_file"))))
+            return *failure;
+        if (backupFile->compare(*dataFile, Qt::CaseInsensitive) == 0)
+            return Failure{top.Line("backup_file"),
+                           QStringLiteral("backup_file: the backup needs a name of its own")};
+        g.BackupFile = *backupFile;
+    }
+
+    // The periods, oldest first; without any, the game as described is its one period.
+    QList<GamePeriod> periods;
+    if (const toml::node* list = top.Node("period")) {
+        const toml::array* array = list->as_array();
+        if (!array || !array->is_array_of_tables())
+            return Failure{LineOf(list), QStringLiteral("period: write each period as [[period]]")};
+        for (const toml::node& item : *array) {
+            const Table p(*item.as_table(), {"name", "from", "numbers", "pool", "bonus"});
+            if (auto unknown = p.UnknownKey())
+                return *unknown;
+            std::optional<QDate> from;
+            NUMORA_TAKE(from, p.Date("from"));
+            std::optional<int> pn, pp, pb;
+            NUMORA_TAKE(pn, p.Number("numbers"));
+            NUMORA_TAKE(pp, p.Number("pool"));
+            NUMORA_TAKE(pb, p.Number("bonus"));
+            GamePeriod period;
+            period.BallCount = pn.value_or(g.BallCount);
+            period.NumberMin = g.NumberMin;
+            period.NumberMax = pp.value_or(g.NumberMax);
+            period.BonusMax = pb.value_or(g.BonusMax);
+            if (g.IsBallGame()) {
+                if (auto failure = CheckBallNumbers(period.BallCount, period.NumberMax, period.BonusMax, p))
+                    return *failure;
+            }
+            std::optional<QString> periodName;
+            NUMORA_TAKE(periodName, p.Text("name"));
+            period.Name =
+                periodName.value_or(PeriodName(period.BallCount, period.NumberMax, period.BonusMax));
+            if (!from)
+                return Failure{
+                    p.TableLine(),
+                    QStringLiteral("period \"%1\": its first day (from) is missing").arg(period.Name)};
+            period.First = *from;
+            if (!periods.isEmpty()) {
+                if (*from <= periods.last().First)
+                    return Failure{p.Line("from"),
+                                   QStringLiteral("period \"%1\": the periods follow each other in time")
+                                       .arg(period.Name)};
+                periods.last().Last = from->addDays(-1);
+            }
+            for (const GamePeriod& earlier : periods)
+                if (earlier.Name == period.Name)
+                    return Failure{p.Line("name"),
+                                   QStringLiteral("period \"%1\" is named twice").arg(period.Name)};
+            periods << period;
+        }
+    }
+    QList<DrawingDays> days0{{QDate(), g.DrawingWeekdays}};
+    for (const DrawingDaysFrom& change : g.DrawingDaysChanges)
+        days0 << DrawingDays{change.From, change.Weekdays};
+    const QString wholeName = g.IsBallGame() ? PeriodName(g.BallCount, g.NumberMax, g.BonusMax)
+                                             : QStringLiteral("%1 digits").arg(g.BallCount);
+    if (periods.isEmpty())
+        periods << GamePeriod{wholeName, {}, {}, g.BallCount, g.NumberMin, g.NumberMax, g.BonusMax, {}, {}};
+    for (GamePeriod& period : periods)
+        period.Days = days0;
+
+    std::optional<QStringList> keep;
+    NUMORA_TAKE(keep, top.Texts("keep"));
+    QStringList kept;
+    if (keep) {
+        for (const QString& wanted : *keep) {
+            const bool known = std::any_of(periods.begin(), periods.end(),
+                                           [&](const GamePeriod& period) { return period.Name == wanted; });
+            if (!known)
+                return Failure{top.Line("keep"),
+                               QStringLiteral("keep: there is no period \"%1\"").arg(wanted)};
+            kept << wanted;
+        }
+    } else {
+        for (const GamePeriod& period : periods)
+            kept << period.Name;
+    }
+    // The kept periods must fit the ranges the entry dialog checks.
+    for (const GamePeriod& period : periods) {
+        if (kept.contains(period.Name) &&
+            (period.BallCount != g.BallCount || period.NumberMax > g.NumberMax ||
+             period.BonusMax > g.BonusMax || (period.BonusMax == 0) != (g.BonusMax == 0)))
+            return Failure{top.Line("keep"),
+                           QStringLiteral("keep: period \"%1\" draws other numbers than the game's %2")
+                               .arg(period.Name, wholeName)};
+    }
+    g.Periods = Keeping(g.GameName, periods, kept);
+
+    if (const toml::node* colours = top.Node("colours")) {
+        if (!colours->is_table())
+            return Failure{LineOf(colours), QStringLiteral("colours: write them as a [colours] table")};
+        const Table c(*colours->as_table(), {"ball", "bonus", "headline"});
+        if (auto unknown = c.UnknownKey())
+            return *unknown;
+        static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+        for (auto [k, target] : {std::pair{"ball", &file.BallColour}, std::pair{"bonus", &file.BonusColour},
+                                 std::pair{"headline", &file.HeadlineColour}}) {
+            std::optional<QString> colour;
+            NUMORA_TAKE(colour, c.Text(k));
+            if (colour && !hex.match(*colour).hasMatch())
+                return Failure{
+                    c.Line(k),
+                    QStringLiteral("%1: write a colour as \"#1a2b3c\"").arg(Spelled(k, *c.Node(k)))};
+            *target = colour.value_or(QString());
+        }
+    }
+
+    if (const toml::node* sources = top.Node("source")) {
+        const toml::array* array = sources->as_array();
+        if (!array || !array->is_array_of_tables())
+            return Failure{LineOf(sources), QStringLiteral("source: write each source as [[source]]")};
+        for (const toml::node& item : *array) {
+            const Table s(*item.as_table(), {"name", "url", "layout", "game"});
+            if (auto unknown = s.UnknownKey())
+                return *unknown;
+            GameSource source;
+            std::optional<QString> v;
+            NUMORA_TAKE(v, s.Text("name"));
+            source.Name = v.value_or(QString());
+            NUMORA_TAKE(v, s.Text("url"));
+            source.Url = v.value_or(QString());
+            NUMORA_TAKE(v, s.Text("layout"));
+            source.Layout = v.value_or(QString());
+            NUMORA_TAKE(v, s.Text("game"));
+            source.GameAtSource = v.value_or(QString());
+            if (source.Name.isEmpty() || !source.Url.startsWith(QStringLiteral("https://")))
+                return Failure{s.TableLine(),
+                               QStringLiteral("source: each source has a name and an https:// url")};
+            file.Sources << source;
+        }
+    }
+    return file;
+}
+
+} // namespace
+
+QString GameFileError::Text() const {
+    const QString where = QFileInfo(Path).fileName();
+    return Line > 0 ? QStringLiteral("%1: line %2: %3").arg(where).arg(Line).arg(Problem)
+                    : QStringLiteral("%1: %2").arg(where, Problem);
+}
+
+GameFileReading ParseGameFile(const QByteArray& text, const QString& path, const QString& key) {
+    static const QRegularExpression keyShape(QStringLiteral("^[a-z0-9][a-z0-9-]{0,39}$"));
+    if (!keyShape.match(key).hasMatch())
+        return GameFileError{path, 0,
+                             QStringLiteral("a game file's name is made of small letters, digits and \"-\" "
+                                            "and ends in .toml, as megamillions.toml")};
+    toml::table parsed;
+    try {
+        parsed = toml::parse(std::string_view(text.constData(), std::size_t(text.size())),
+                             QFile::encodeName(path).toStdString());
+    } catch (const toml::parse_error& error) {
+        return GameFileError{path, int(error.source().begin.line), Q(error.description())};
+    }
+    auto read = Read(parsed, key);
+    if (auto* failure = std::get_if<Failure>(&read))
+        return GameFileError{path, failure->Line, failure->Problem};
+    GameFile file = std::get<GameFile>(std::move(read));
+    file.Path = path;
+    return file;
+}
+
+GameFileReading ReadGameFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return GameFileError{path, 0, QStringLiteral("it cannot be read: %1").arg(file.errorString())};
+    const QByteArray text = file.read(MostBytes + 1);
+    if (text.size() > MostBytes)
+        return GameFileError{path, 0, QStringLiteral("it is larger than a game file can be (256 KB)")};
+    return ParseGameFile(text, path, QFileInfo(path).completeBaseName());
+}
+
+std::optional<GameFileError> SharedDataFile(const GameFile& file,
+                                            const QList<const GameDefinition*>& others) {
+    for (const GameDefinition* other : others) {
+        if (other->StoreFileName().compare(file.Game.StoreFileName(), Qt::CaseInsensitive) == 0)
+            return GameFileError{
+                file.Path, 0,
+                QStringLiteral("its data file \"%1\" is the data file of %2; two games never share "
+                               "a data file")
+                    .arg(file.Game.StoreFileName(), other->Command())};
+    }
+    return std::nullopt;
+}
+
+} // namespace numora
