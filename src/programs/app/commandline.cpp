@@ -16,7 +16,7 @@ namespace numora {
 namespace {
 
 // The commands; an option either is one of them or goes with one.
-enum class Verb { None, Import, Export, Wheel, CheckTickets };
+enum class Verb { None, Import, Export, Wheel, CheckTickets, Odds, Jackpot };
 
 // One option of the command line: declared once, and both the parser and the usage text come from
 // this table.
@@ -119,6 +119,35 @@ const std::vector<OptionRow>& AllOptions() {
          QStringLiteral("with --check-tickets: a CSV row per ticket and match level"),
          Verb::None,
          Verb::CheckTickets},
+        {{QStringLiteral("odds")},
+         {},
+         {},
+         QStringLiteral("prints each prize tier with its prize and exact odds, and the table's source"),
+         Verb::Odds},
+        {{QStringLiteral("jackpot")},
+         QStringLiteral("AMOUNT"),
+         QStringLiteral("an amount in dollars"),
+         QStringLiteral(
+             "tells what one ticket is worth at this advertised jackpot, and the break-even jackpot"),
+         Verb::Jackpot},
+        {{QStringLiteral("cash-factor")},
+         QStringLiteral("F"),
+         QStringLiteral("a number from 0 to 1"),
+         QStringLiteral("with --jackpot: the part of the jackpot the cash option pays, e.g. 0.49"),
+         Verb::None,
+         Verb::Jackpot},
+        {{QStringLiteral("tax")},
+         QStringLiteral("PERCENT"),
+         QStringLiteral("a percentage"),
+         QStringLiteral("with --jackpot: the tax taken from every prize, 0 to 100"),
+         Verb::None,
+         Verb::Jackpot},
+        {{QStringLiteral("tickets-sold")},
+         QStringLiteral("N"),
+         QStringLiteral("a number of tickets"),
+         QStringLiteral("with --jackpot: tickets sold for the drawing, so that winners share the jackpot"),
+         Verb::None,
+         Verb::Jackpot},
         {{QStringLiteral("h"), QStringLiteral("help")}, {}, {}, QStringLiteral("shows this text")},
         {{QStringLiteral("version")}, {}, {}, QStringLiteral("shows the version")},
     };
@@ -335,7 +364,7 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return UsageError{QStringLiteral("give one of %1").arg(CommandNames(rows))};
 
     const QString value = parser.value(command->Names.last());
-    if (value.isEmpty())
+    if (value.isEmpty() && !command->ValueName.isEmpty())
         return UsageError{
             QStringLiteral("%1 needs %2; it is empty").arg(command->Name(), command->ValueWords)};
     switch (command->Is) {
@@ -347,6 +376,13 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return WheelCommandOf(parser);
     case Verb::CheckTickets:
         return TicketCheckCommandOf(parser);
+    case Verb::Odds:
+        return OddsRequest{true, {}, {}, {}, {}};
+    case Verb::Jackpot:
+        // The amounts are checked where they are read, with the game's table at hand.
+        return OddsRequest{false, Text(value), Text(parser.value(QStringLiteral("cash-factor"))),
+                           Text(parser.value(QStringLiteral("tax"))),
+                           Text(parser.value(QStringLiteral("tickets-sold")))};
     case Verb::None:
         break;
     }
@@ -418,6 +454,9 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
         }
         int operator()(const TicketCheckCommand& request) const {
             return RunCheckTicketsCommand(game, request, dir, streams.Out, streams.Err);
+        }
+        int operator()(const OddsRequest& request) const {
+            return RunOddsCommand(game, request, streams.Out, streams.Err);
         }
     };
     return std::visit(Dispatch{profile, game, dir, today, streams}, command);
