@@ -2,6 +2,7 @@
 
 #include "store/historyio/historyformats.h"
 #include "store/historyio/importplan.h"
+#include "update/updatecommand.h"
 #include "wheels/wheelshape.h"
 
 #include <QCommandLineParser>
@@ -16,7 +17,7 @@ namespace numora {
 namespace {
 
 // The commands; an option either is one of them or goes with one.
-enum class Verb { None, Import, Export, Wheel, CheckTickets };
+enum class Verb { None, Import, Export, Wheel, CheckTickets, Update };
 
 // One option of the command line: declared once, and both the parser and the usage text come from
 // this table.
@@ -32,9 +33,15 @@ struct OptionRow {
     // Listed only where the game has a bonus; read by every ball game, so that the wheel can say
     // that this game has none.
     bool ListedWithBonusOnly = false;
+    // A switch that may be followed by one value of its own ("--update [URL]"): what it is called.
+    QString LooseValue = {};
 
     QString Name() const { return QStringLiteral("--") + Names.last(); }
-    QString Synopsis() const { return ValueName.isEmpty() ? Name() : Name() + ' ' + ValueName; }
+    QString Synopsis() const {
+        if (!LooseValue.isEmpty())
+            return Name() + QStringLiteral(" [%1]").arg(LooseValue);
+        return ValueName.isEmpty() ? Name() : Name() + ' ' + ValueName;
+    }
 };
 
 const std::vector<OptionRow>& AllOptions() {
@@ -119,6 +126,24 @@ const std::vector<OptionRow>& AllOptions() {
          QStringLiteral("with --check-tickets: a CSV row per ticket and match level"),
          Verb::None,
          Verb::CheckTickets},
+        {{QStringLiteral("update")},
+         {},
+         {},
+         QStringLiteral(
+             "adds the drawings after the last stored one from the program's sources, or from URL"),
+         Verb::Update,
+         Verb::None,
+         false,
+         false,
+         false,
+         QStringLiteral("URL")},
+        {{QStringLiteral("timeout")},
+         QStringLiteral("S"),
+         QStringLiteral("a number of seconds"),
+         QStringLiteral(
+             "with --update: gives up on a source that sends nothing for S seconds (30 unless given)"),
+         Verb::None,
+         Verb::Update},
         {{QStringLiteral("h"), QStringLiteral("help")}, {}, {}, QStringLiteral("shows this text")},
         {{QStringLiteral("version")}, {}, {}, QStringLiteral("shows the version")},
     };
@@ -276,6 +301,19 @@ Command TicketCheckCommandOf(const QCommandLineParser& parser) {
     return command;
 }
 
+Command UpdateCommandOf(const QCommandLineParser& parser, const QStringList& loose) {
+    UpdateRequest request;
+    request.Url = loose.isEmpty() ? QString() : Text(loose.first());
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        const int seconds = parser.value(QStringLiteral("timeout")).toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 600)
+            return UsageError{QStringLiteral("--timeout takes a whole number of seconds from 1 to 600")};
+        request.InactivitySeconds = seconds;
+    }
+    return request;
+}
+
 } // namespace
 
 bool OpensWindow(const QList<QByteArray>& arguments) {
@@ -306,7 +344,10 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return HelpCommand{};
     if (parser.isSet(QStringLiteral("version")))
         return VersionCommand{};
-    if (const QStringList loose = parser.positionalArguments(); !loose.isEmpty())
+    const QStringList loose = parser.positionalArguments();
+    // --update takes one address after it, or none.
+    const bool updating = parser.isSet(QStringLiteral("update"));
+    if (!loose.isEmpty() && !(updating && loose.size() == 1))
         return UsageError{QStringLiteral("\"%1\" is not an option; to import a file, write --import %1")
                               .arg(Shown(loose.first()))};
 
@@ -333,6 +374,8 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
     }
     if (!command)
         return UsageError{QStringLiteral("give one of %1").arg(CommandNames(rows))};
+    if (command->Is == Verb::Update)
+        return UpdateCommandOf(parser, loose);
 
     const QString value = parser.value(command->Names.last());
     if (value.isEmpty())
@@ -347,6 +390,7 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return WheelCommandOf(parser);
     case Verb::CheckTickets:
         return TicketCheckCommandOf(parser);
+    case Verb::Update:
     case Verb::None:
         break;
     }
@@ -418,6 +462,9 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
         }
         int operator()(const TicketCheckCommand& request) const {
             return RunCheckTicketsCommand(game, request, dir, streams.Out, streams.Err);
+        }
+        int operator()(const UpdateRequest& request) const {
+            return RunUpdateCommand(game, profile.Files, request, dir, today, streams.Out, streams.Err);
         }
     };
     return std::visit(Dispatch{profile, game, dir, today, streams}, command);

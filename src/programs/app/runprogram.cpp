@@ -4,6 +4,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splashwindow.h"
+#include "mainwindow/updatecommands.h"
 #include "platform/clock.h"
 #include "platform/realservices.h"
 #include "programs/app/commandline.h"
@@ -50,6 +51,8 @@ int RunProgram(const ProgramProfile& profile, int argc, char** argv) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->AdoptWindow(&splash);
         window->show();
+        // The starter history or Update History for a new folder, else the check on start.
+        window->Updates()->AfterStart(window->StoreCreated());
     });
     splash.Start();
     return app.exec();
