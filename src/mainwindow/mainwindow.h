@@ -75,6 +75,7 @@ protected:
 
 private:
     void BuildMenus();
+    void GiveMnemonics();
     void OpenStore();
 
     const ProgramProfile& profile_;
