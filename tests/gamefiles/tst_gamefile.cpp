@@ -3,6 +3,7 @@
 #include "programs/app/commandline.h"
 #include "programs/numora/gameprofile.h"
 #include "store/historystore.h"
+#include "tests/support/gamefixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,19 +11,9 @@
 #include <QTest>
 
 using namespace numora;
+using numora::testing::FourOfThirty;
 
 namespace {
-
-// A game this project never names: 4 of 1-30 and a bonus of 1-10, Mondays and Thursdays.
-const QByteArray FourOfThirty = R"(name = "Four Thirty"
-family = "ball"
-numbers = 4
-pool = 30
-bonus = 10
-bonus_name = "Star"
-days = ["Monday", "Thursday"]
-data_file = "FourThirty.sqlite"
-)";
 
 GameFile Parsed(const QByteArray& text, const QString& key = QStringLiteral("fourthirty")) {
     GameFileReading reading = ParseGameFile(text, key + ".toml", key);

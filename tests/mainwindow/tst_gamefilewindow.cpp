@@ -3,6 +3,7 @@
 #include "programs/numora/gameprofile.h"
 #include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
+#include "tests/support/gamefixtures.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -11,17 +12,6 @@ using namespace numora;
 using namespace numora::testing;
 
 namespace {
-
-// A game this project never names: 4 of 1-30 and a bonus of 1-10, Mondays and Thursdays.
-const QByteArray FourOfThirty = R"(name = "Four Thirty"
-family = "ball"
-numbers = 4
-pool = 30
-bonus = 10
-bonus_name = "Star"
-days = ["Monday", "Thursday"]
-data_file = "FourThirty.sqlite"
-)";
 
 qint64 Sum(const QTreeWidget* list, int column) {
     qint64 sum = 0;
