@@ -39,6 +39,13 @@ struct Describe {
             .arg(c.Seconds ? QString::number(*c.Seconds) : QStringLiteral("-"),
                  c.Seed ? QString::number(*c.Seed) : QStringLiteral("-"));
     }
+    QString operator()(const CheckWheelRequest& c) const {
+        return QStringLiteral("check wheel %1 %2if%3 numbers %4%5")
+            .arg(c.File)
+            .arg(c.Matched)
+            .arg(c.Drawn)
+            .arg(Joined(c.Numbers), c.Repair ? " repair" : "");
+    }
     QString operator()(const TicketCheckCommand& c) const {
         return QStringLiteral("check %1 from %2 to %3%4")
             .arg(c.File, DateOrDash(c.Range.From), DateOrDash(c.Range.To), c.Csv ? " csv" : "");
@@ -93,6 +100,19 @@ void CommandLineTests::spellings_data() {
     QTest::newRow("--check-tickets with m/d/yyyy")
         << "fourdigit" << Args{"--check-tickets=t.csv", "--from=1/5/2005"}
         << "check t.csv from 2005-01-05 to -";
+    QTest::newRow("--check-wheel") << "sixball" << Args{"--check-wheel", "w.txt", "--guarantee=3if6"}
+                                   << "check wheel w.txt 3if6 numbers ";
+    QTest::newRow("--check-wheel with numbers, repaired")
+        << "fiveball"
+        << Args{"--repair", "--numbers", "1 2 3 4 5 6 7 8", "--check-wheel=w.txt", "--guarantee", "3if4"}
+        << "check wheel w.txt 3if4 numbers 1,2,3,4,5,6,7,8 repair";
+    QTest::newRow("a wheel check without its guarantee")
+        << "sixball" << Args{"--check-wheel", "w.txt"} << "usage: --check-wheel needs --guarantee TifP";
+    QTest::newRow("--repair with a wheel")
+        << "sixball" << Args{"--wheel", "1,2,3,4,5,6,7", "--guarantee", "3if4", "--repair"}
+        << "usage: --repair goes with --check-wheel FILE";
+    QTest::newRow("no wheel check in a digit game")
+        << "threedigit" << Args{"--check-wheel", "w.txt"} << "usage: unknown option \"--check-wheel\"";
     QTest::newRow("no file for --import")
         << "bonusball" << Args{"--import"} << "usage: --import needs a file name";
     QTest::newRow("unknown option") << "bonusball" << Args{"--bogus"} << "usage: unknown option \"--bogus\"";
@@ -182,7 +202,8 @@ void CommandLineTests::usageListsEveryOptionOnce_data() {
     const QStringList common{"--import FILE", "-v, --verbose", "--export FILE", "--check-tickets FILE",
                              "--from DATE",   "--to DATE",     "--csv",         "-h, --help",
                              "--version"};
-    const QStringList wheel{"--wheel NUMBERS", "--guarantee TifP", "--seconds S", "--seed N"};
+    const QStringList wheel{"--wheel NUMBERS",    "--guarantee TifP",  "--seconds S", "--seed N",
+                            "--check-wheel FILE", "--numbers NUMBERS", "--repair"};
     QTest::newRow("bonusball") << "bonusball" << common + wheel + QStringList{"--bonus NUMBERS"}
                                << QStringList{};
     QTest::newRow("fiveball") << "fiveball" << common + wheel << QStringList{"--bonus"};

@@ -16,7 +16,7 @@ namespace numora {
 namespace {
 
 // The commands; an option either is one of them or goes with one.
-enum class Verb { None, Import, Export, Wheel, CheckTickets };
+enum class Verb { None, Import, Export, Wheel, CheckWheel, CheckTickets };
 
 // One option of the command line: declared once, and both the parser and the usage text come from
 // this table.
@@ -32,6 +32,9 @@ struct OptionRow {
     // Listed only where the game has a bonus; read by every ball game, so that the wheel can say
     // that this game has none.
     bool ListedWithBonusOnly = false;
+    Verb AlsoWith = Verb::None; // a second command this option belongs to
+
+    bool Belongs(Verb verb) const { return verb != Verb::None && (verb == GoesWith || verb == AlsoWith); }
 
     QString Name() const { return QStringLiteral("--") + Names.last(); }
     QString Synopsis() const { return ValueName.isEmpty() ? Name() : Name() + ' ' + ValueName; }
@@ -66,11 +69,13 @@ const std::vector<OptionRow>& AllOptions() {
         {{QStringLiteral("guarantee")},
          QStringLiteral("TifP"),
          QStringLiteral("a guarantee such as 3if4"),
-         QStringLiteral("with --wheel: T of any P drawn numbers on one ticket, e.g. 3if4"),
+         QStringLiteral("with --wheel and --check-wheel: T of any P drawn numbers on one ticket, e.g. 3if4"),
          Verb::None,
          Verb::Wheel,
          true,
-         true},
+         true,
+         false,
+         Verb::CheckWheel},
         {{QStringLiteral("bonus")},
          QStringLiteral("NUMBERS"),
          QStringLiteral("the bonus numbers"),
@@ -94,6 +99,32 @@ const std::vector<OptionRow>& AllOptions() {
          QStringLiteral("with --wheel: makes the search repeatable"),
          Verb::None,
          Verb::Wheel,
+         false,
+         true},
+        {{QStringLiteral("check-wheel")},
+         QStringLiteral("FILE"),
+         QStringLiteral("a file name"),
+         QStringLiteral("proves that the tickets in FILE (one a line) keep --guarantee, or lists the draws "
+                        "they miss"),
+         Verb::CheckWheel,
+         Verb::None,
+         false,
+         true},
+        {{QStringLiteral("numbers")},
+         QStringLiteral("NUMBERS"),
+         QStringLiteral("the numbers"),
+         QStringLiteral(
+             "with --check-wheel: the numbers the guarantee is about (unless given, the tickets')"),
+         Verb::None,
+         Verb::CheckWheel,
+         false,
+         true},
+        {{QStringLiteral("repair")},
+         {},
+         {},
+         QStringLiteral("with --check-wheel: adds tickets until no draw is missed, then proves the wheel"),
+         Verb::None,
+         Verb::CheckWheel,
          false,
          true},
         {{QStringLiteral("check-tickets")},
@@ -147,7 +178,7 @@ const OptionRow* VerbRow(const std::vector<const OptionRow*>& rows, Verb verb) {
 QString CommandSynopsis(const std::vector<const OptionRow*>& rows, const OptionRow& command) {
     QString text = command.Synopsis();
     for (const OptionRow* row : rows) {
-        if (row->GoesWith == command.Is)
+        if (row->Belongs(command.Is))
             text += row->Required ? ' ' + row->Synopsis() : QStringLiteral(" [%1]").arg(row->Synopsis());
     }
     return text;
@@ -257,6 +288,24 @@ Command WheelCommandOf(const QCommandLineParser& parser) {
     return command;
 }
 
+Command CheckWheelCommandOf(const QCommandLineParser& parser) {
+    CheckWheelRequest command;
+    command.File = QFile::decodeName(Bytes(parser.value(QStringLiteral("check-wheel"))));
+    const QString guaranteeText = Text(parser.value(QStringLiteral("guarantee")));
+    const std::optional<std::pair<int, int>> guarantee = ParseGuarantee(guaranteeText);
+    if (!guarantee)
+        return UsageError{
+            QStringLiteral("\"%1\" is not a guarantee; write it as 3if4").arg(Printable(guaranteeText))};
+    command.Matched = guarantee->first;
+    command.Drawn = guarantee->second;
+    const auto numbers = WholeNumbers(Text(parser.value(QStringLiteral("numbers"))));
+    if (const auto* problem = std::get_if<QString>(&numbers))
+        return UsageError{*problem};
+    command.Numbers = std::get<QList<int>>(numbers);
+    command.Repair = parser.isSet(QStringLiteral("repair"));
+    return command;
+}
+
 Command TicketCheckCommandOf(const QCommandLineParser& parser) {
     TicketCheckCommand command;
     command.File = QFile::decodeName(Bytes(parser.value(QStringLiteral("check-tickets"))));
@@ -324,11 +373,11 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
             continue;
         const bool given = parser.isSet(row->Names.last());
         const OptionRow* owner = VerbRow(rows, row->GoesWith);
-        if (given && (!command || command->Is != row->GoesWith))
+        if (given && (!command || !row->Belongs(command->Is)))
             return UsageError{QStringLiteral("%1 goes with %2").arg(row->Name(), owner->Synopsis())};
         if (given && !row->ValueName.isEmpty() && parser.values(row->Names.last()).size() > 1)
             return UsageError{QStringLiteral("give %1 once").arg(row->Name())};
-        if (!given && row->Required && command && command->Is == row->GoesWith)
+        if (!given && row->Required && command && row->Belongs(command->Is))
             return UsageError{QStringLiteral("%1 needs %2").arg(command->Name(), row->Synopsis())};
     }
     if (!command)
@@ -345,6 +394,8 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return ExportCommand{Bytes(value)};
     case Verb::Wheel:
         return WheelCommandOf(parser);
+    case Verb::CheckWheel:
+        return CheckWheelCommandOf(parser);
     case Verb::CheckTickets:
         return TicketCheckCommandOf(parser);
     case Verb::None:
@@ -414,6 +465,9 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
         }
         int operator()(const WheelCommand& request) const {
             return RunWheelCommand(game, request, streams.Out, streams.Err);
+        }
+        int operator()(const CheckWheelRequest& request) const {
+            return RunCheckWheel(request, game, streams.Out, streams.Err);
         }
         int operator()(const TicketCheckCommand& request) const {
             return RunCheckTicketsCommand(game, request, dir, streams.Out, streams.Err);

@@ -4,6 +4,7 @@
 #include "programs/app/historycommands.h"
 #include "tickets/ticketcommandline.h"
 #include "wheels/wheelcommandline.h"
+#include "wheels/wheelfilecheck.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -27,7 +28,7 @@ struct UsageError {
 // What a command line asks for, each command with its request read and checked as far as the
 // command line alone can tell.
 using Command = std::variant<UsageError, HelpCommand, VersionCommand, ImportCommand, ExportCommand,
-                             WheelCommand, TicketCheckCommand>;
+                             WheelCommand, CheckWheelRequest, TicketCheckCommand>;
 
 // Whether the program opens its window: only when it is given no arguments at all. Anything else is
 // a command (or a mistake, answered with the usage text), so a script never hangs on a window.
