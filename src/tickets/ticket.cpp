@@ -1,7 +1,5 @@
 #include "tickets/ticket.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace numora {
@@ -84,8 +82,19 @@ std::variant<Ticket, QString> ParseTicket(const GameDefinition& game, const QStr
 }
 
 QStringList TicketFields(const QString& line) {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    QStringList fields = line.split(separators, Qt::SkipEmptyParts);
+    // By hand rather than by a regular expression: a tickets file of any size is read line by line,
+    // and splitting is most of what a line costs.
+    QStringList fields;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        const bool separator = i == line.size() || line.at(i) == QLatin1Char(',') || line.at(i).isSpace();
+        if (separator && start >= 0) {
+            fields << line.mid(start, i - start);
+            start = -1;
+        } else if (!separator && start < 0) {
+            start = i;
+        }
+    }
     for (QString& field : fields) {
         if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
             field = field.mid(1, field.size() - 2);

@@ -17,9 +17,18 @@ bool HasLetter(const QString& line) {
 }
 } // namespace
 
-TicketFile ReadTickets(const GameDefinition& game, QIODevice& device) {
+TicketFile ReadTickets(const GameDefinition& game, QIODevice& device,
+                       const TicketRejectionSink& everyRejection) {
     TicketFile file;
-    TextLineReader reader(device);
+    TextLineReader reader(device, MaxTicketFileBytes);
+    const auto reject = [&](const QString& text, const QString& reason) {
+        const RejectedTicketLine rejected{reader.LineNumber(), text.left(40), reason};
+        ++file.RejectedCount;
+        if (file.Rejected.size() < MaxKeptRejections)
+            file.Rejected.append(rejected);
+        if (everyRejection)
+            everyRejection(rejected);
+    };
     QString line;
     bool tooLong = false;
     bool firstText = true;
@@ -38,30 +47,37 @@ TicketFile ReadTickets(const GameDefinition& game, QIODevice& device) {
             break;
         }
         if (tooLong) {
-            file.Rejected.append(
-                {reader.LineNumber(), trimmed.left(40), QStringLiteral("the line is too long")});
+            reject(trimmed, QStringLiteral("the line is too long"));
             continue;
         }
         std::variant<Ticket, QString> parsed = ParseTicketLine(game, trimmed);
         if (const QString* reason = std::get_if<QString>(&parsed))
-            file.Rejected.append({reader.LineNumber(), trimmed.left(40), *reason});
+            reject(trimmed, *reason);
         else
             file.Tickets.append(std::get<Ticket>(std::move(parsed)));
+    }
+    if (!reader.Refusal().isEmpty()) {
+        TicketFile refused;
+        refused.Fatal = reader.Refusal();
+        return refused;
     }
     return file;
 }
 
-TicketFile ReadTicketsFile(const GameDefinition& game, const QString& path, QString* error) {
+TicketFile ReadTicketsFile(const GameDefinition& game, const QString& path, QString* error,
+                           const TicketRejectionSink& everyRejection) {
     QFile device(path);
+    const QString name = Printable(QFileInfo(path).fileName());
     if (!device.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("\"%1\" cannot be read: %2")
-                         .arg(QFileInfo(path).fileName(), device.errorString());
+            *error = QStringLiteral("\"%1\" cannot be read: %2").arg(name, device.errorString());
         return {};
     }
+    TicketFile file = ReadTickets(game, device, everyRejection);
     if (error)
-        error->clear();
-    return ReadTickets(game, device);
+        *error = file.Fatal.isEmpty() ? QString()
+                                      : QStringLiteral("\"%1\" was not read: %2").arg(name, file.Fatal);
+    return file;
 }
 
 bool WriteTickets(const GameDefinition& game, const QList<Ticket>& tickets, QIODevice& device) {
@@ -92,24 +108,29 @@ QString DefaultTicketsPath(const GameDefinition& game, const QDir& dataDir) {
 }
 
 QString RejectedTicketText(const RejectedTicketLine& rejected) {
-    return QStringLiteral("Line %1: %2 (%3)").arg(rejected.Line).arg(rejected.Reason, rejected.Text);
+    return QStringLiteral("Line %1: %2 (%3)")
+        .arg(rejected.Line)
+        .arg(Printable(rejected.Reason), Printable(rejected.Text));
 }
 
 QString TicketReadReport(const TicketFile& file, const QString& source) {
+    if (!file.Fatal.isEmpty())
+        return QStringLiteral("Nothing was read from %1: %2").arg(Printable(source), file.Fatal);
     const qsizetype read = file.Tickets.size();
-    QStringList lines{QStringLiteral("%1 %2 read from %3.")
-                          .arg(read)
-                          .arg(read == 1 ? QStringLiteral("ticket") : QStringLiteral("tickets"), source)};
+    QStringList lines{
+        QStringLiteral("%1 %2 read from %3.")
+            .arg(read)
+            .arg(read == 1 ? QStringLiteral("ticket") : QStringLiteral("tickets"), Printable(source))};
     if (file.Truncated)
         lines << QStringLiteral("Only the first %1 tickets were read.").arg(MaxTickets);
-    if (!file.Rejected.isEmpty()) {
-        lines << (file.Rejected.size() == 1
+    if (file.RejectedCount > 0) {
+        lines << (file.RejectedCount == 1
                       ? QStringLiteral("1 line was not used:")
-                      : QStringLiteral("%1 lines were not used:").arg(file.Rejected.size()));
+                      : QStringLiteral("%1 lines were not used:").arg(file.RejectedCount));
         for (qsizetype i = 0; i < file.Rejected.size() && i < MaxListedRejections; ++i)
             lines << RejectedTicketText(file.Rejected[i]);
-        if (file.Rejected.size() > MaxListedRejections)
-            lines << QStringLiteral("... and %1 more.").arg(file.Rejected.size() - MaxListedRejections);
+        if (file.RejectedCount > MaxListedRejections)
+            lines << QStringLiteral("... and %1 more.").arg(file.RejectedCount - MaxListedRejections);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -93,6 +93,8 @@ private slots:
     void roundTripThroughPageAndPaste_data();
     void roundTripThroughPageAndPaste();
     void writeErrorsAreNotHidden();
+    void aStoreIsMadeOnlyForDrawingsToKeep_data();
+    void aStoreIsMadeOnlyForDrawingsToKeep();
 };
 
 void HistoryExportTests::exportThenImportGivesTheSameDrawings_data() {
@@ -454,6 +456,32 @@ void HistoryExportTests::writeErrorsAreNotHidden() {
     FullDevice device(whole.size());
     QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     QVERIFY(WriteHistory(game, history, device));
+}
+
+void HistoryExportTests::aStoreIsMadeOnlyForDrawingsToKeep_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("stored"); // -1: no store afterwards
+    const QByteArray header = "Draw Date,Winning Numbers\n";
+    QTest::newRow("every line rejected") << header + "8/20/2003,1 2 3 4 99 6\n8/23/2003,x 2 3 4 5 6\n" << -1;
+    QTest::newRow("only other periods") << header + "9/3/2005,1 2 3 4 5 6\n10/29/1997,1 2 3 4 5 6\n" << -1;
+    QTest::newRow("a drawing to keep") << header + "8/20/2003,1 2 3 4 5 6\n8/21/2003,1 2 3 4 5 6\n" << 1;
+}
+
+void HistoryExportTests::aStoreIsMadeOnlyForDrawingsToKeep() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, stored);
+    const GameDefinition& game = GameNamed("bonusball");
+    QTemporaryDir dir;
+    const QString path = WriteFile(QDir(dir.path()), "import.csv", file);
+    QVERIFY(!path.isEmpty());
+    HistoryStore store(game, QDir(dir.path()));
+    ImportPlan plan = PrepareImport(game, ProfileOf(game).Files, path, store, Today);
+    QCOMPARE(plan.Fatal, QString());
+    const StoreResult<StoreDone> done = CarryOutImport(game, store, plan);
+    QVERIFY2(done.Ok(), qPrintable(done.Error));
+    QCOMPARE(QFileInfo::exists(store.FilePath()), stored >= 0);
+    if (stored >= 0)
+        QCOMPARE(store.ReadAll().Value->size(), stored);
 }
 
 QTEST_GUILESS_MAIN(HistoryExportTests)

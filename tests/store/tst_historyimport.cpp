@@ -6,6 +6,7 @@
 #include "store/historyio/historyimport.h"
 #include "store/historyio/importplan.h"
 #include "store/historyio/textlines.h"
+#include "tests/support/endlessdevice.h"
 #include "tests/support/games.h"
 
 #include <QBuffer>
@@ -43,10 +44,11 @@ QStringList SpelledDrawings(const GameDefinition& game, const HistoryFile& read)
     return spelled;
 }
 
-HistoryFile Read(const GameDefinition& game, QByteArray bytes, const QDate& today = Today) {
+HistoryFile Read(const GameDefinition& game, QByteArray bytes, const QDate& today = Today,
+                 const QString& fileName = {}) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadHistoryFile(game, ProfileOf(game).Files, buffer, today);
+    return ReadHistoryFile(game, ProfileOf(game).Files, buffer, today, {}, fileName);
 }
 
 // Endless lines for a file far bigger than memory should ever hold: the same line again and again.
@@ -122,6 +124,13 @@ private slots:
     void repeatedLinesAreCountedNotKept();
     void millionBadLinesGiveABoundedReport();
     void overlongLineIsRejectedAndReadingGoesOn();
+    void endlessInputsAreRefused_data();
+    void endlessInputsAreRefused();
+    void emptyRowsAreNeitherReadNorCounted_data();
+    void emptyRowsAreNeitherReadNorCounted();
+    void pagesAreToldByNameOrFirstTag_data();
+    void pagesAreToldByNameOrFirstTag();
+    void resultsTextWithoutItsHeaderKeepsEveryDrawing();
 };
 
 void HistoryImportTests::readsEachFormat_data() {
@@ -342,6 +351,79 @@ void HistoryImportTests::readsEachFormat_data() {
         << QByteArray("Draw Date,Winning Numbers\n2003-08-20,1 2 3 4 5\n2003-08-20,1 2 3 4 5\n2003-08-20,1 2 "
                       "3 4 6\n")
         << QStringList{"2003-08-20 1-2-3-4-5"} << QStringList{"4: in conflict: line 2 gives the drawing of"};
+    QTest::newRow("a date in a form that is not read: the message names those that are")
+        << "fiveball" << QByteArray("Draw Date,Winning Numbers\n20.08.2003,1 2 3 4 5\n2003-08-21,1 2 3 4 5\n")
+        << QStringList{"2003-08-21 1-2-3-4-5"}
+        << QStringList{"2: \"20.08.2003\" is not a date (dates are read as M/D/YYYY, MM-DD-YYYY, YYYY-MM-DD"};
+    // A few faults among good rows are faults, not another game: the good rows are read.
+    QTest::newRow("three faults in eight rows: two numbers out of range, a wrong weekday")
+        << "bonusball"
+        << QByteArray("Draw Date,Winning Numbers\n8/2/2003,1 2 3 4 5 6\n8/6/2003,1 2 3 4 54 6\n"
+                      "8/9/2003,1 2 3 4 7 6\n8/13/2003,1 2 3 4 8 6\n8/14/2003,1 2 3 4 9 6\n"
+                      "8/16/2003,1 2 3 4 10 6\n8/20/2003,1 2 3 54 11 6\n8/23/2003,1 2 3 4 12 6\n")
+        << QStringList{"2003-08-02 1-2-3-4-5 PB6", "2003-08-09 1-2-3-4-7 PB6", "2003-08-13 1-2-3-4-8 PB6",
+                       "2003-08-16 1-2-3-4-10 PB6", "2003-08-23 1-2-3-4-12 PB6"}
+        << QStringList{"3: Ball 5: 54 is not within 1 - 53", "6: Thursday",
+                       "8: Ball 4: 54 is not within 1 - 53"};
+
+    // The bonus ball in a column of its own, by the names files give it.
+    QTest::newRow("a Powerball column beside the winning numbers")
+        << "powerball"
+        << QByteArray("Draw Date,Winning Numbers,Powerball,Power Play\n10/10/2015,12 28 31 44 66,20,3\n"
+                      "10/07/2015,18 30 40 48 52,,2\n")
+        << QStringList{"2015-10-10 12-28-31-44-66 PB20"} << QStringList{"3: PowerBall: \"\" is not a number"};
+    QTest::newRow("a Bonus column") << "bonusball"
+                                    << QByteArray("Date,Numbers,Bonus\n8/20/2003,5 12 23 34 45,6\n")
+                                    << QStringList{"2003-08-20 5-12-23-34-45 PB6"} << QStringList{};
+    QTest::newRow("date, white_balls, red_ball, power_play")
+        << "powerball"
+        << QByteArray("date,white_balls,red_ball,power_play\n2015-10-10,12 28 31 44 66,20,3\n"
+                      "2015-10-07,\"18,30,40,48,52\",09,2\n")
+        << QStringList{"2015-10-10 12-28-31-44-66 PB20", "2015-10-07 18-30-40-48-52 PB9"} << QStringList{};
+    QTest::newRow("GAME, DATE, NUMBERS, PB, PP, JACKPOT: another game's row among them")
+        << "powerball"
+        << QByteArray(
+               "GAME,DATE,NUMBERS,PB,PP,JACKPOT\nPOWERBALL,10/10/2015,12-28-31-44-66,20,3,$50 Million\n"
+               "MEGA MILLIONS,10/09/2015,01-15-29-43-70,04,3,$15 Million\n"
+               "POWERBALL,10/07/2015,18-30-40-48-52,09,2,$40 Million\n")
+        << QStringList{"2015-10-10 12-28-31-44-66 PB20", "2015-10-07 18-30-40-48-52 PB9"}
+        << QStringList{"3: a drawing of \"MEGA MILLIONS\", not of Powerball"};
+    QTest::newRow("results page with a Powerball column")
+        << "powerball"
+        << QByteArray(
+               "<table><tr><th>Draw Date</th><th>Winning Numbers</th><th>Powerball</th><th>Power Play</th>"
+               "</tr><tr><td>10/10/2015</td><td>12 - 28 - 31 - 44 - 66</td><td>20</td><td>3x</td></tr>"
+               "</table>")
+        << QStringList{"2015-10-10 12-28-31-44-66 PB20"} << QStringList{};
+    // A state lottery's own CSV: the game, month, day and year, the numbers, the Power Play.
+    QTest::newRow("the game, month, day, year, then the numbers; no header")
+        << "powerball"
+        << QByteArray("Powerball,10,10,2015,12,28,31,44,66,20,3\nPowerball,10,7,2015,18,30,40,48,52,9\n"
+                      "Powerball,2,30,2016,1,2,3,4,5,6,2\n")
+        << QStringList{"2015-10-10 12-28-31-44-66 PB20", "2015-10-07 18-30-40-48-52 PB9"}
+        << QStringList{"3: \"2/30/2016\" is not a date"};
+    QTest::newRow("the game, month, day, year, then the numbers; with a header")
+        << "powerball"
+        << QByteArray("Game Name,Month,Day,Year,Num1,Num2,Num3,Num4,Num5,Powerball,Power Play\n"
+                      "Powerball,10,10,2015,12,28,31,44,66,20,3\n")
+        << QStringList{"2015-10-10 12-28-31-44-66 PB20"} << QStringList{};
+    // The results text without its header: a Power Play after the PowerBall from 3/7/2001 on.
+    QTest::newRow("results text without its header, the first line with a Power Play")
+        << "bonusball"
+        << QByteArray("03/10/2001  12  19  26  30  33  11  5\n03/07/2001  09  23  32  40  45  31  2\n"
+                      "03/03/2001  08  09  23  36  44  15\n")
+        << QStringList{"2001-03-10 12-19-26-30-33 PB11", "2001-03-07 9-23-32-40-45 PB31",
+                       "2001-03-03 8-9-23-36-44 PB15"}
+        << QStringList{};
+    QTest::newRow("results text without its header: an eighth number is none of its columns")
+        << "bonusball"
+        << QByteArray("03/07/2001  09  23  32  40  45  31  2\n03/10/2001  12  19  26  30  33  11  5  7\n"
+                      "03/14/2001  12  22  27  42  49  34  40\n03/17/2001  15  16  18  20  36  18  3\n"
+                      "03/21/2001  13  14  18  20  21  16  4\n")
+        << QStringList{"2001-03-07 9-23-32-40-45 PB31", "2001-03-17 15-16-18-20-36 PB18",
+                       "2001-03-21 13-14-18-20-21 PB16"}
+        << QStringList{"2: 8 numbers, but Powerball draws 5 numbers and a PowerBall",
+                       "3: 7 numbers, but Powerball draws 5 numbers and a PowerBall"};
 }
 
 void HistoryImportTests::readsEachFormat() {
@@ -425,6 +507,21 @@ void HistoryImportTests::refusesAnotherGamesFile_data() {
                "8/23/2003,10 11 12 13 38\n")
         << "this is not a history of Cash 5: it holds 5-number drawings of 1–39; this program keeps Cash 5 "
            "of 1–35";
+    QTest::newRow("New York's Take 5 (5 of 39, at Midday and in the Evening) into Cash 5")
+        << "fiveball"
+        << QByteArray("Draw Date,Midday Winning Numbers,Evening Winning Numbers\n"
+                      "12/01/2023,03 11 22 36 39,01 05 17 28 33\n12/02/2023,02 08 19 30 37,04 09 14 25 38\n")
+        << "this is not a history of Cash 5: it holds 5-number drawings of 1–39, two a day (Midday and "
+           "Evening); this program keeps Cash 5 of 1–35";
+    QTest::newRow("another game's state CSV: its name in every row")
+        << "powerball"
+        << QByteArray("Mega Millions,10,9,2015,1,15,29,43,70,4,3\nMega Millions,10,6,2015,2,8,19,30,41,9,2\n")
+        << "line 1 has a drawing of \"Mega Millions\", not of Powerball";
+    QTest::newRow("most rows of another count of numbers")
+        << "fiveball"
+        << QByteArray("Draw Date,Winning Numbers\n08/19/2003,1 2 3 4 5 6\n08/20/2003,1 2 3 4 5\n"
+                      "08/21/2003,1 2 3 4 5 7\n")
+        << "line 2 has 6 numbers, but Cash 5 draws 5 numbers";
     QTest::newRow("a page without the drawings' table")
         << "fiveball"
         << QByteArray("<html><body><table><tr><th>Date</th><th>Prize</th></tr></table></body></html>")
@@ -517,6 +614,12 @@ void HistoryImportTests::leavesOtherPeriodsOut_data() {
     QTest::newRow("a future date is rejected, whatever its period")
         << "bonusball" << header + "07/02/2025,01 02 03 04 05 06,\n"
         << QStringList{} << QStringList{} << QStringList{"2: the date is later than today"};
+    QTest::newRow("results text without its header: other periods with and without a Power Play")
+        << "bonusball"
+        << QByteArray("09/03/2005  03  12  31  44  55  08  2\n08/31/2005  13  17  19  41  50  13  4\n"
+                      "11/01/1997  22  25  28  33  37  20\n10/29/1997  01  02  03  04  45  45\n")
+        << QStringList{"2005-08-31 13-17-19-41-50 PB13", "1997-11-01 22-25-28-33-37 PB20"}
+        << QStringList{"5 of 45 + 45: 1", "5 of 55 + 42: 1"} << QStringList{};
     QTest::newRow("the other games have one period")
         << "fiveball" << QByteArray("Draw Date,Winning Numbers\n01/07/1970,1 2 3 4 5\n06/20/2025,1 2 3 4 5\n")
         << QStringList{"1970-01-07 1-2-3-4-5", "2025-06-20 1-2-3-4-5"} << QStringList{} << QStringList{};
@@ -615,6 +718,7 @@ void HistoryImportTests::listsTheLayoutsItKnows_data() {
                                               "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Powerball",
                                               "Draw Date   WB1 WB2 WB3 WB4 WB5 PB  PP",
                                               "GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,PowerBall",
+                                              "Powerball,6,5,2020,3,7,11,15,19,6",
                                               "6/5/2020,3,7,11,15,19,6"};
     QTest::newRow("threedigit") << "threedigit"
                                 << QStringList{"Game,GameDate,Instance,StrNum,Ball1,Ball2,Ball3",
@@ -724,6 +828,155 @@ void HistoryImportTests::overlongLineIsRejectedAndReadingGoesOn() {
     QCOMPARE(read.Rejected.first().Text.size(), HistoryFile::ListedTextLength);
     QCOMPARE(read.Drawings.size(), 1);
     QCOMPARE(read.Drawings.first().Line, 3);
+}
+
+void HistoryImportTests::endlessInputsAreRefused_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("pattern"); // again and again for ever; empty: random bytes
+    QTest::addColumn<QString>("reason");
+    const QByteArray header = "Draw Date,Winning Numbers\n";
+    const QString zeros = "it is not a text file: it holds zero bytes";
+    const QString endless = "it goes on past 32 MB";
+    QTest::newRow("zero bytes") << "fiveball" << QByteArray() << QByteArray(1, '\0') << zeros;
+    QTest::newRow("random bytes") << "bonusball" << QByteArray() << QByteArray() << zeros;
+    QTest::newRow("zero bytes after a good drawing") << "fiveball" << header + "2003-08-20,1 2 3 4 5\n"
+                                                     << QByteArray(1, '\0') << zeros;
+    QTest::newRow("zero characters in UTF-16")
+        << "fiveball" << QByteArray("\xFF\xFE") << QByteArray(2, '\0') << zeros;
+    QTest::newRow("one line without end")
+        << "fiveball" << QByteArray() << QByteArray("1,2,") << "line 1 runs on past 1,048,576 characters";
+    QTest::newRow("a line without end after the header")
+        << "fiveball" << header + "2003-08-20,1 " << QByteArray("2 ") << "line 2 runs on past";
+    QTest::newRow("endless lines, each too long") << "fiveball" << header << QByteArray(5000, '7') + '\n'
+                                                  << endless;
+    QTest::newRow("endless good lines")
+        << "fiveball" << header << QByteArray("2003-08-20,1 2 3 4 5\n") << endless;
+    QTest::newRow("a page of endless cells")
+        << "sixball" << QByteArray("<html><table><tr><th>Draw Date<th>Winning Numbers<tr>")
+        << QByteArray("<td>1 ") << endless;
+    QTest::newRow("a page of endless tables")
+        << "sixball" << QByteArray("<html>") << QByteArray("<table><tr><td>") << "nest more than 1000 deep";
+    QTest::newRow("a page with an attribute without end")
+        << "sixball" << QByteArray("<html><table><tr><td title=\"") << QByteArray("a") << endless;
+}
+
+// Each ends by itself on a stream that never does, having read no more than the bound.
+void HistoryImportTests::endlessInputsAreRefused() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, pattern);
+    QFETCH(QString, reason);
+    EndlessDevice device(start, pattern);
+    const GameDefinition& game = GameNamed(program);
+    const HistoryFile read = ReadHistoryFile(game, ProfileOf(game).Files, device, Today);
+    QVERIFY2(read.Fatal.contains(reason), qPrintable(read.Fatal));
+    QVERIFY(read.Drawings.isEmpty());
+    QVERIFY2(device.Given() <= InputLimits::MaxBytes + 1024 * 1024,
+             qPrintable(QString::number(device.Given())));
+}
+
+void HistoryImportTests::emptyRowsAreNeitherReadNorCounted_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("commas") << "fiveball"
+                            << QByteArray("Draw Date,Winning Numbers\n,\n2003-08-20,1 2 3 4 5\n,,,\n");
+    QTest::newRow("commas and quotes, no header")
+        << "fiveball" << QByteArray("2003-08-20,1,2,3,4,5\n,,,,,\n\"\",\"\"\n");
+    QTest::newRow("tabs") << "sixball"
+                          << QByteArray("Draw Date\tWinning Numbers\n\t\t\n6/5/2020\t3 4 15 24 29 33\n");
+    QTest::newRow("columns") << "bonusball"
+                             << QByteArray("date,ball1,ball2,ball3,ball4,ball5,powerball\n,,,,,,\n"
+                                           "11/1/1997,22,25,28,33,37,20\n , , ,,,,\n");
+    QTest::newRow("a page's empty row")
+        << "fiveball"
+        << QByteArray("<table><tr><th>Draw Date<th>Winning Numbers<tr><td><td><tr><td>8/20/2003<td>1 2 3 4 "
+                      "5</table>");
+}
+
+void HistoryImportTests::emptyRowsAreNeitherReadNorCounted() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, file);
+    const HistoryFile read = Read(GameNamed(program), file);
+    QCOMPARE(read.Fatal, QString());
+    QCOMPARE(read.Drawings.size(), 1);
+    QCOMPARE(read.Found, 1);
+    QCOMPARE(read.ListedLines, 0);
+}
+
+void HistoryImportTests::pagesAreToldByNameOrFirstTag_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("drawings"); // -1: refused as naming no layout
+    const QByteArray table =
+        "<table id=\"gvWinningNumbers\"><thead><tr><th scope=\"col\">Draw Date</th>"
+        "<th scope=\"col\">Winning Numbers</th><th>Payouts</th></tr></thead><tbody>"
+        "<tr><td>6/5/2020</td><td>3 - 4 - 15 - 24 - 29 - 33</td><td><a href=\"#\">View</a>"
+        "</td></tr><tr><td>6/9/2020</td><td>1 - 2 - 3 - 4 - 5 - 6</td><td></td></tr>"
+        "</tbody></table>";
+    // A results answer saved from the lottery's site: a form, its hidden state longer than the
+    // first piece a reader looks at, then the table.
+    const QByteArray form =
+        "<form method=\"post\" action=\"./getWinningNumbers?g=6\" id=\"ctl00\">\n"
+        "<div class=\"aspNetHidden\"><input type=\"hidden\" name=\"__VIEWSTATE\" value=\"" +
+        QByteArray(6000, 'Q') + "\" /></div>\n" + table + "\n</form>\n";
+    QTest::newRow("a fragment that starts with a form") << "results" << form << 2;
+    QTest::newRow("the fragment after blank lines") << "results.txt"
+                                                    << "\r\n \n" + form << 2;
+    QTest::newRow("named .html, text before the first tag") << "Results.HTML"
+                                                            << "Lotto results\n" + table << 2;
+    QTest::newRow("named .htm") << "results.htm"
+                                << "Lotto results\n" + table << 2;
+    QTest::newRow("the same text, named .csv") << "results.csv"
+                                               << "Lotto results\n" + table << -1;
+}
+
+void HistoryImportTests::pagesAreToldByNameOrFirstTag() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(int, drawings);
+    const HistoryFile read = Read(GameNamed("sixball"), file, Today, name);
+    if (drawings < 0) {
+        QVERIFY2(read.Fatal.startsWith("its first line names no layout"), qPrintable(read.Fatal));
+        return;
+    }
+    QVERIFY2(read.Fatal.isEmpty(), qPrintable(read.Fatal));
+    QCOMPARE(read.Format, std::optional<HistoryFormat>(HistoryFormat::ResultsPage));
+    QCOMPARE(read.Drawings.size(), drawings);
+}
+
+// The published results of 11/1/1997 to 8/31/2005 as the results text without its header writes
+// them, newest first, a Power Play on the lines from 3/7/2001 on, the periods before and after
+// around them: every drawing of the program's periods is read, and the others are counted.
+void HistoryImportTests::resultsTextWithoutItsHeaderKeepsEveryDrawing() {
+    const GameDefinition& game = GameNamed("bonusball");
+    QByteArray text;
+    QList<QDate> dates;
+    const QDate first(1997, 11, 1);
+    const QDate last(2005, 8, 31);
+    for (QDate day = QDate(2005, 9, 10); day >= QDate(1997, 10, 22); day = day.addDays(-1)) {
+        if (day.dayOfWeek() != 3 && day.dayOfWeek() != 6)
+            continue;
+        const bool kept = day >= first && day <= last;
+        const int top = day < first ? 45 : day < QDate(2002, 10, 9) ? 49 : day <= last ? 53 : 55;
+        const int bonus = day < first ? 45 : 42;
+        QByteArray line = day.toString("MM/dd/yyyy").toLatin1();
+        for (const int n : {1 + day.day() % 9, 11 + day.month(), 24, 30 + day.day() % 9, top})
+            line += "  " + QByteArray::number(n).rightJustified(2, '0');
+        line += "  " + QByteArray::number(1 + day.day() % bonus).rightJustified(2, '0');
+        if (day >= QDate(2001, 3, 7))
+            line += "  " + QByteArray::number(2 + day.day() % 4);
+        text += line + '\n';
+        if (kept)
+            dates << day;
+    }
+    const HistoryFile read = Read(game, text);
+    QVERIFY2(read.Fatal.isEmpty(), qPrintable(read.Fatal));
+    QCOMPARE(read.Format, std::optional<HistoryFormat>(HistoryFormat::Headerless));
+    QCOMPARE(read.RejectedCount, 0);
+    QCOMPARE(read.Drawings.size(), dates.size());
+    QCOMPARE(read.OtherPeriodCount(), read.Found - dates.size());
+    QVERIFY(read.OtherPeriodCount() >= 4);
 }
 
 // An open-data sample of the Powerball from 2014 to 2022, read by today's Powerball program: the

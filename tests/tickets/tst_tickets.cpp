@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "programs/app/commandline.h"
 #include "tests/support/drawings.h"
+#include "tests/support/endlessdevice.h"
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
 #include "tickets/ticket.h"
@@ -15,6 +16,7 @@
 using namespace numora;
 using numora::testing::BallDrawingFor;
 using numora::testing::DigitDrawing;
+using numora::testing::EndlessDevice;
 using numora::testing::GameNamed;
 using numora::testing::SeedStore;
 
@@ -87,6 +89,9 @@ private slots:
     void parseTicket();
     void readSkipsTheHeaderAndReportsBadLines();
     void readKeepsAtMostMaxTickets();
+    void endlessOrHostileFilesEnd_data();
+    void endlessOrHostileFilesEnd();
+    void manyBadLinesAreCountedNotKept();
     void roundTrip_data();
     void roundTrip();
     void writingFailsWithoutHarm();
@@ -238,6 +243,67 @@ void TicketTests::readKeepsAtMostMaxTickets() {
     QCOMPARE(file.Tickets.size(), qsizetype(MaxTickets));
     QVERIFY(file.Truncated);
     QCOMPARE(TicketText(GameNamed(QStringLiteral("fourdigit")), file.Tickets.last()), QStringLiteral("9999"));
+}
+
+void TicketTests::endlessOrHostileFilesEnd_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("pattern"); // again and again for ever; empty: random bytes
+    QTest::addColumn<QString>("reason");     // empty: read up to the most tickets a list holds
+    const QString zeros = "it is not a text file: it holds zero bytes";
+    QTest::newRow("zero bytes") << "bonusball" << QByteArray() << QByteArray(1, '\0') << zeros;
+    QTest::newRow("random bytes") << "fourdigit" << QByteArray() << QByteArray() << zeros;
+    QTest::newRow("a line without end")
+        << "powerball" << QByteArray("1 2 3 4 5 6\n") << QByteArray("7 ") << "line 2 runs on past";
+    QTest::newRow("endless bad lines")
+        << "fiveball" << QByteArray() << QByteArray("1 2 3 x\n") << "it goes on past 8 MB";
+    QTest::newRow("endless lines, each too long")
+        << "fiveball" << QByteArray() << QByteArray(5000, '1') + '\n'
+        << "it goes on past 8 MB";
+    QTest::newRow("endless good tickets") << "threedigit" << QByteArray() << QByteArray("047\n") << "";
+}
+
+// Each ends by itself on a stream that never does, having read no more than its bound.
+void TicketTests::endlessOrHostileFilesEnd() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, pattern);
+    QFETCH(QString, reason);
+    EndlessDevice device(start, pattern);
+    const TicketFile file = ReadTickets(GameNamed(program), device);
+    QVERIFY2(device.Given() <= MaxTicketFileBytes + 1024 * 1024, qPrintable(QString::number(device.Given())));
+    if (reason.isEmpty()) {
+        QCOMPARE(file.Fatal, QString());
+        QVERIFY(file.Truncated);
+        QCOMPARE(file.Tickets.size(), qsizetype(MaxTickets));
+        return;
+    }
+    QVERIFY2(file.Fatal.contains(reason), qPrintable(file.Fatal));
+    QVERIFY(file.Tickets.isEmpty());
+    QVERIFY(file.Rejected.isEmpty());
+    QVERIFY(TicketReadReport(file, QStringLiteral("the clipboard")).contains(reason));
+}
+
+void TicketTests::manyBadLinesAreCountedNotKept() {
+    QByteArray bytes = "1 2 3 4 5\n";
+    for (int i = 0; i < 3 * MaxKeptRejections; ++i)
+        bytes += "1 2 3 4 99\n";
+    QList<RejectedTicketLine> heard;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const TicketFile file = ReadTickets(GameNamed(QStringLiteral("fiveball")), buffer,
+                                        [&](const RejectedTicketLine& line) { heard << line; });
+    QCOMPARE(file.Tickets.size(), 1);
+    QCOMPARE(file.RejectedCount, 3 * MaxKeptRejections);
+    QCOMPARE(file.Rejected.size(), qsizetype(MaxKeptRejections));
+    QCOMPARE(heard.size(), qsizetype(3 * MaxKeptRejections));
+    QCOMPARE(heard.last().Line, 3 * MaxKeptRejections + 1);
+    const QString report = TicketReadReport(file, QStringLiteral("t.csv"));
+    QVERIFY2(report.contains(QStringLiteral("%1 lines were not used:").arg(3 * MaxKeptRejections)),
+             qPrintable(report));
+    QVERIFY2(
+        report.endsWith(QStringLiteral("... and %1 more.").arg(3 * MaxKeptRejections - MaxListedRejections)),
+        qPrintable(report.right(100)));
 }
 
 void TicketTests::roundTrip_data() {
@@ -398,6 +464,14 @@ void TicketTests::commandLine_data() {
         << QByteArray("Ball1,Ball2\n1 2 3 4 5 6\n1 2 3 4 99\n20,21,22,40,41\n")
         << QStringList{"--check-tickets", "t.csv", "--csv"} << true << 1 << csv
         << "Line 3: Number 5: 99 is not within 1 - 53 (1 2 3 4 99)\n";
+    QTest::newRow("control bytes of the file are shown escaped")
+        << QByteArray("1 2 3 4 5 6\n\x1b]0;x\x07\x1b[2J\n20,21,22,40,41\n")
+        << QStringList{"--check-tickets", "t.csv", "--csv"} << true << 1 << csv
+        << "Line 2: a ticket is 5 numbers and the bonus number last, not 1 fields (\\x1b]0;x\\x07\\x1b[2J)\n";
+    QTest::newRow("zero bytes")
+        << QByteArray(100, '\0') << QStringList{"--check-tickets", "t.csv"} << true << 2 << ""
+        << "Nothing was checked: \"t.csv\" was not read: it is not a text file: it holds "
+           "zero bytes\n";
     QTest::newRow("no ticket") << QByteArray("Ticket\n\n") << QStringList{"--check-tickets", "t.csv"} << true
                                << 2 << ""
                                << "Nothing was checked: \"t.csv\" holds no ticket.\n";

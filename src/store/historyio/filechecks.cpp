@@ -44,7 +44,7 @@ void FileShape::Add(const GameDefinition& game, const Drawing& drawing,
 
 bool FileShape::IsOtherGame() const {
     const qint64 faults = RangeFaults + DayFaults;
-    return faults >= 3 && faults * 4 >= Checked;
+    return faults >= 3 && faults * 2 > Checked;
 }
 
 QString FileShape::Describe(const GameDefinition& game) const {

@@ -26,8 +26,8 @@ struct FileShape {
 
     void Add(const GameDefinition& game, const Drawing& drawing,
              const std::optional<DrawingProblem>& problem);
-    // A few bad lines are typing errors; a quarter of the drawings out of range or on the wrong
-    // days is another game's history.
+    // A few bad lines are typing errors; most of the drawings out of range or on the wrong days
+    // is another game's history.
     bool IsOtherGame() const;
     // "it holds 5-number drawings of 1–39; this program keeps Cash 5 of 1–35"
     QString Describe(const GameDefinition& game) const;

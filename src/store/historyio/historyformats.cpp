@@ -24,6 +24,8 @@ QString FormatName(HistoryFormat format) {
         return QStringLiteral("results text (Draw Date WB1 ... PB PP)");
     case HistoryFormat::Headerless:
         return QStringLiteral("lines of a date and its numbers, without a header");
+    case HistoryFormat::DateParts:
+        return QStringLiteral("CSV of the game, the month, day and year, then the numbers");
     }
     return {};
 }
@@ -59,6 +61,9 @@ QStringList KnownLayouts(const GameDefinition& game, const HistoryFileProfile& f
         sample << QString::number(game.IsDigitGame() ? i : 3 + 4 * i);
     if (game.HasBonusBall())
         sample << QStringLiteral("6");
+    if (game.IsBallGame())
+        add(HistoryFormat::DateParts,
+            QStringLiteral("%1,6,5,2020,%2").arg(game.GameName, sample.join(QLatin1Char(','))));
     add(HistoryFormat::Headerless, game.IsDigitGame()
                                        ? QStringLiteral("6/5/2020,Evening,") + sample.join(QString())
                                        : QStringLiteral("6/5/2020,") + sample.join(QLatin1Char(',')));
@@ -81,7 +86,42 @@ bool HasColumn(const QStringList& header, const char* name) {
     return std::any_of(header.cbegin(), header.cend(),
                        [&](const QString& field) { return Named(field, name); });
 }
+
+int ColumnNamed(const QStringList& header, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        for (int i = 0; i < header.size(); ++i)
+            if (Named(header.at(i), name))
+                return i;
+    return -1;
+}
 } // namespace
+
+int DateColumn(const QStringList& header) {
+    return ColumnNamed(header, {"Draw Date", "Date", "draw_date", "DrawDate", "Drawing Date"});
+}
+
+int NumbersColumn(const QStringList& header) {
+    return ColumnNamed(header, {"Winning Numbers", "winning_numbers", "WinningNumbers", "Numbers",
+                                "white_balls", "White Balls"});
+}
+
+bool IsBonusName(const QString& field) {
+    static const QRegularExpression pattern(
+        QStringLiteral("power[\\s_]*ball|^\\s*pb\\s*$|bonus|mega[\\s_]*ball|red[\\s_]*ball|cash[\\s_]*ball"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(field).hasMatch();
+}
+
+int BonusColumn(const QStringList& header) {
+    for (int i = 0; i < header.size(); ++i)
+        if (IsBonusName(header.at(i)))
+            return i;
+    return -1;
+}
+
+int GameColumn(const QStringList& header) {
+    return ColumnNamed(header, {"Game", "Game Name", "GameName"});
+}
 
 std::optional<HistoryFormat> DetectFormat(const QStringList& header, bool quotedHeader) {
     if (header.isEmpty())
@@ -90,8 +130,10 @@ std::optional<HistoryFormat> DetectFormat(const QStringList& header, bool quoted
     if (Named(first, "Game") && header.size() > 1 && Named(header.at(1), "GameDate"))
         return HistoryFormat::OwnExport;
     // Other columns (a Multiplier, the jackpot, links) may stand anywhere and are not read.
-    if (HasColumn(header, "Draw Date") && HasColumn(header, "Winning Numbers"))
+    if (DateColumn(header) >= 0 && NumbersColumn(header) >= 0)
         return HistoryFormat::WinningNumbers;
+    if (HasColumn(header, "Month") && HasColumn(header, "Day") && HasColumn(header, "Year"))
+        return HistoryFormat::DateParts;
     if (Named(first, "Draw Date") && header.size() > 1) {
         for (const QString& field : header)
             if (field.contains(QLatin1String("Midday"), Qt::CaseInsensitive) ||
@@ -168,6 +210,10 @@ QDate ParseFileDate(const QString& text) {
     if (thirdDigits == 2 && separator == QLatin1Char('/'))
         return QDate(WindowedYear(third), first, second);
     return {};
+}
+
+QString DateFormsText() {
+    return QStringLiteral("dates are read as M/D/YYYY, MM-DD-YYYY, YYYY-MM-DD, YYYY/MM/DD or M/D/YY");
 }
 
 QStringList SplitNumbers(const QString& text) {

@@ -23,6 +23,8 @@ enum class HistoryFormat {
                     // Winning Numbers columns
     ResultsText,    // the multi-state game's results text: Draw Date WB1 .. WB5 PB PP, blank-separated
     Headerless,     // no header: every line a date, then the numbers
+    DateParts,      // the game's name, the month, day and year in columns of their own, then the
+                    // numbers, with or without a header (a state lottery's official CSV)
 };
 
 // What a program needs to know about history files beyond its GameDefinition.
@@ -43,6 +45,17 @@ QStringList KnownLayouts(const GameDefinition& game, const HistoryFileProfile& f
 // which mdb-export never writes in its header.
 std::optional<HistoryFormat> DetectFormat(const QStringList& header, bool quotedHeader);
 
+// The columns of a header that hold a drawing's parts, by the names files give them; -1 for none.
+// The date: "Draw Date", "Date", "draw_date". The numbers in one field: "Winning Numbers",
+// "Numbers", "white_balls". A bonus ball of its own: "Powerball", "PB", "red_ball", "Mega Ball",
+// "Bonus" (never a multiplier such as "Power Play"). The game's name: "Game", "Game Name".
+int DateColumn(const QStringList& header);
+int NumbersColumn(const QStringList& header);
+int BonusColumn(const QStringList& header);
+int GameColumn(const QStringList& header);
+// Whether a column's name is a bonus ball's.
+bool IsBonusName(const QString& field);
+
 // Two-digit years, as mdb-export writes them by default, follow the POSIX strptime window:
 // 69..99 are 1969..1999, 00..68 are 2000..2068.
 int WindowedYear(int twoDigitYear);
@@ -51,6 +64,8 @@ int WindowedYear(int twoDigitYear);
 // MM-DD-YYYY, M/D/YY), perhaps followed by a time of day, which is ignored. No date for anything
 // else, a day 00 included.
 QDate ParseFileDate(const QString& text);
+// The forms ParseFileDate reads, for a message: "M/D/YYYY, MM-DD-YYYY, YYYY-MM-DD, ...".
+QString DateFormsText();
 
 // The numbers of a field that holds several: set apart by blanks, tabs, commas, "|" or dashes
 // ("3 - 4 - 15", "3-4-15", "3|4|15"). Each piece as it stands, numbers or not.

@@ -176,10 +176,59 @@ HistoryFile Refused(HistoryFile file, const QString& fatal) {
     return refused;
 }
 
+// Why a ball game's file that gives a drawing at Midday and one in the Evening of each day is
+// another game's, told from its drawings ("it holds 5-number drawings of 1–39, two a day
+// (Midday and Evening)").
+QString TwiceDailyText(const GameDefinition& game, const QStringList& header, RowSource& source) {
+    QList<int> columns;
+    for (int i = 1; i < header.size(); ++i) {
+        const QString& name = header.at(i);
+        if ((name.contains(QLatin1String("Midday"), Qt::CaseInsensitive) ||
+             name.contains(QLatin1String("Evening"), Qt::CaseInsensitive)) &&
+            !name.contains(QLatin1String("Sum"), Qt::CaseInsensitive) && !IsBonusName(name))
+            columns << i;
+    }
+    qsizetype count = -1;
+    int lowest = 0;
+    int highest = 0;
+    SourceRow row;
+    while (source.Next(row)) {
+        for (const int column : std::as_const(columns)) {
+            const QStringList numbers = SplitNumbers(row.Fields.value(column));
+            if (numbers.isEmpty())
+                continue;
+            if (count >= 0 && numbers.size() != count)
+                count = 0; // drawings of more than one shape: say no more than the header does
+            else if (count < 0)
+                count = numbers.size();
+            for (const QString& text : numbers) {
+                const int value = text.toInt();
+                lowest = lowest == 0 ? value : std::min(lowest, value);
+                highest = std::max(highest, value);
+            }
+        }
+    }
+    if (count <= 1 || highest < 1)
+        return QStringLiteral("it holds daily-numbers drawings, but %1 draws %2 numbers%3")
+            .arg(game.GameName)
+            .arg(game.BallCount)
+            .arg(game.HasBonusBall() ? QStringLiteral(" and a PowerBall") : QString());
+    return QStringLiteral(
+               "it holds %1-number drawings of %2–%3, two a day (Midday and Evening); this program "
+               "keeps %4 of %5–%6")
+        .arg(count)
+        .arg(lowest)
+        .arg(highest)
+        .arg(game.GameName)
+        .arg(game.NumberMin)
+        .arg(game.NumberMax);
+}
+
 } // namespace
 
 HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
-                            const QDate& today, const RejectionSink& everyRejection) {
+                            const QDate& today, const RejectionSink& everyRejection,
+                            const QString& fileName) {
     FileReading reading(game, today, everyRejection);
     HistoryFile& file = reading.file;
     const QByteArray start = device.peek(4096);
@@ -188,19 +237,22 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
 
     std::unique_ptr<RowSource> source;
     SourceRow header;
-    if (LooksLikeHtml(start)) {
+    if (LooksLikeHtml(start) || NamedLikeHtml(fileName)) {
         auto html = std::make_unique<HtmlRows>(device);
         if (!html->FindTable(header))
             return Refused(
                 std::move(file),
-                QStringLiteral("the page holds no table with a \"Draw Date\" and a \"Winning Numbers\" "
-                               "column"));
+                html->Refusal().isEmpty()
+                    ? QStringLiteral("the page holds no table with a \"Draw Date\" and a \"Winning Numbers\" "
+                                     "column")
+                    : html->Refusal());
         file.Format = HistoryFormat::ResultsPage;
         source = std::move(html);
     } else {
         auto text = std::make_unique<TextRows>(device);
         if (!text->First(header))
-            return Refused(std::move(file), QStringLiteral("the file is empty"));
+            return Refused(std::move(file),
+                           text->Refusal().isEmpty() ? QStringLiteral("the file is empty") : text->Refusal());
         if (!header.TooLong) {
             if (header.Text.contains(QLatin1Char('\t'))) {
                 text->SetSplit(Split::Tabs);
@@ -216,10 +268,16 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
                     file.Format = HistoryFormat::Headerless;
                     text->SetSplit(Split::WholeLine);
                     text->ReadAgain(header);
+                } else if (LooksLikeDateParts(game, header.Text)) {
+                    file.Format = HistoryFormat::DateParts;
+                    text->ReadAgain(header);
+                    header.Fields.clear();
                 }
             }
         }
         if (!file.Format) {
+            if (!text->Refusal().isEmpty())
+                return Refused(std::move(file), text->Refusal());
             QStringList known;
             for (const QString& layout : KnownLayouts(game, files))
                 known << QStringLiteral("  ") + layout;
@@ -230,35 +288,49 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
         source = std::move(text);
     }
 
+    if (*file.Format == HistoryFormat::DailyNumbers && game.IsBallGame()) {
+        const QString what = TwiceDailyText(game, header.Fields, *source);
+        return Refused(std::move(file),
+                       source->Refusal().isEmpty()
+                           ? QStringLiteral("this is not a history of %1: %2").arg(game.GameName, what)
+                           : source->Refusal());
+    }
+
     QString fatal;
     const std::unique_ptr<RowReader> rows = MakeRowReader(*file.Format, game, files, header.Fields, fatal);
     if (!rows)
         return Refused(std::move(file),
                        QStringLiteral("this is not a history of %1: %2").arg(game.GameName, fatal));
 
-    bool firstData = true;
+    // Rows whose very shape is another game's (another count of numbers, another game's name): a
+    // few are faults of the file, most of them make it another game's.
+    qint64 dataRows = 0;
+    qint64 otherGameRows = 0;
+    QString firstOtherGame;
     SourceRow row;
     while (source->Next(row)) {
         if (row.TooLong) {
+            ++dataRows;
             ++file.Found;
             ++file.RejectedCount;
             reading.List(row.Line, row.Text, QStringLiteral("the line is too long"));
-            firstData = false;
             continue;
         }
-        if (row.Text.trimmed().isEmpty() || (*file.Format == HistoryFormat::ResultsPage &&
-                                             std::all_of(row.Fields.cbegin(), row.Fields.cend(),
-                                                         [](const QString& cell) { return cell.isEmpty(); })))
+        if (IsEmptyRow(row.Text) || (*file.Format == HistoryFormat::ResultsPage &&
+                                     std::all_of(row.Fields.cbegin(), row.Fields.cend(),
+                                                 [](const QString& cell) { return cell.isEmpty(); })))
             continue;
         const RowOutcome outcome = rows->Read(row.Fields);
-        if (outcome.OtherGame && firstData)
-            return Refused(std::move(file), QStringLiteral("this is not a history of %1: line %2 has %3")
-                                                .arg(game.GameName)
-                                                .arg(row.Line)
-                                                .arg(outcome.Reasons.value(0)));
-        firstData = false;
+        ++dataRows;
+        if (outcome.OtherGame && otherGameRows++ == 0)
+            firstOtherGame = QStringLiteral("line %1 has %2").arg(row.Line).arg(outcome.Reasons.value(0));
         reading.Take(row, outcome);
     }
+    if (!source->Refusal().isEmpty())
+        return Refused(std::move(file), source->Refusal());
+    if (otherGameRows * 2 > dataRows)
+        return Refused(std::move(file),
+                       QStringLiteral("this is not a history of %1: %2").arg(game.GameName, firstOtherGame));
     if (reading.Shape().IsOtherGame())
         return Refused(std::move(file), QStringLiteral("this is not a history of %1: %2")
                                             .arg(game.GameName, reading.Shape().Describe(game)));

@@ -82,14 +82,19 @@ QString DrawingName(const GameDefinition& game, const Drawing& drawing);
 
 // Reads a history file in bounded memory: its layout from the first line (or the page's table),
 // then each row, each drawing checked with the rules of the entry dialog against `today` and the
-// ranges and drawing days of its period. Blank lines are skipped. A drawing that an earlier line
+// ranges and drawing days of its period. Blank lines and lines of only commas are skipped and not
+// counted. A drawing that an earlier line
 // gave already is counted as repeated when its numbers are the same and as a conflict when they
 // differ, so the drawings kept never outnumber the dates up to today. A drawing of a period the
-// program does not keep is counted by its period and left out. The whole file is refused when its
-// first row has the shape of another game (another count of numbers) or when its numbers or days
-// show that it is another game's history. `everyRejection` hears of each line the import does not
-// take whole, even when the file is refused in the end.
+// program does not keep is counted by its period and left out. The whole file is refused when most
+// of its rows have the shape of another game (another count of numbers, another game's name) or
+// when most of its numbers or days show that it is another game's history; otherwise its good
+// rows are read and the others rejected. `everyRejection` hears of each line the import does not
+// take whole, even when the file is refused in the end. A `fileName` ending in .htm or .html is
+// read as a page whatever its first bytes. A file that passes a bound of InputLimits (endless,
+// binary, a line without end) is refused with the bound it passed.
 HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
-                            const QDate& today, const RejectionSink& everyRejection = {});
+                            const QDate& today, const RejectionSink& everyRejection = {},
+                            const QString& fileName = {});
 
 } // namespace numora

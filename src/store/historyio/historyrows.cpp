@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace numora {
 
 namespace {
@@ -55,7 +57,7 @@ QString InstanceOf(const GameDefinition& game, const QString& text) {
 }
 
 QString DateReason(const QString& text) {
-    return QStringLiteral("\"%1\" is not a date").arg(text.trimmed());
+    return QStringLiteral("\"%1\" is not a date (%2)").arg(text.trimmed(), DateFormsText());
 }
 
 QString NumberReason(const QString& column, const QString& text) {
@@ -95,6 +97,30 @@ Drawing BallsFrom(const GameDefinition& game, const QDate& date, const QStringLi
             drawing.PowerBall = value;
     }
     return drawing;
+}
+
+// "Powerball", "POWERBALL", "Power Ball": the game's name as files write it.
+bool SameGame(const GameDefinition& game, const QString& name) {
+    const auto plain = [](QString text) { return text.remove(QLatin1Char(' ')).toLower(); };
+    const QString given = plain(name);
+    return given == plain(game.GameName) ||
+           (!game.Periods.GameName.isEmpty() && given == plain(game.Periods.GameName));
+}
+
+// A row whose game column names another game.
+RowOutcome OtherGameRow(const GameDefinition& game, const QString& name) {
+    RowOutcome out;
+    out.OtherGame = true;
+    out.Unreadable = 1;
+    out.Reasons << QStringLiteral("a drawing of \"%1\", not of %2").arg(name.trimmed(), game.GameName);
+    return out;
+}
+
+// The Power Play or Megaplier that some layouts write after the bonus ball: 2 to 10 in every
+// period so far; 1 for a drawing without one.
+bool IsMultiplier(const QString& text) {
+    const std::optional<int> value = PlainNumber(text.trimmed(), 2);
+    return value && *value >= 1 && *value <= 10;
 }
 
 void Finish(RowOutcome& out, const Drawing& drawing) {
@@ -183,16 +209,29 @@ private:
     int instance_ = -1;
 };
 
-// Draw Date and Winning Numbers: the numbers in one field, the PowerBall last. Every other column
-// (a Multiplier, the jackpot, a link) is left unread.
+// Draw Date and Winning Numbers: the numbers in one field, the PowerBall last or in a column of its
+// own. Every other column (a Multiplier, the jackpot, a link) is left unread; a game column, where
+// there is one, must name this game.
 class WinningNumbersReader : public RowReader {
 public:
-    WinningNumbersReader(const GameDefinition& game, int date, int numbers)
-        : game_(game), date_(date), numbers_(numbers) {}
+    WinningNumbersReader(const GameDefinition& game, const QStringList& header)
+        : game_(game), date_(DateColumn(header)), numbers_(NumbersColumn(header)),
+          bonus_(BonusColumn(header)), gameColumn_(GameColumn(header)) {}
 
     RowOutcome Read(const QStringList& fields) const override {
         RowOutcome out;
-        const QStringList numbers = SplitNumbers(fields.value(numbers_));
+        if (gameColumn_ >= 0) {
+            const QString name = fields.value(gameColumn_).trimmed();
+            if (!name.isEmpty() && !SameGame(game_, name))
+                return OtherGameRow(game_, name);
+        }
+        QStringList numbers = SplitNumbers(fields.value(numbers_));
+        const QString bonus = bonus_ >= 0 ? fields.value(bonus_).trimmed() : QString();
+        // The bonus ball in its own column: read there even when empty, so the reason names it.
+        const bool ownBonus =
+            numbers.size() == game_.BallCount && bonus_ >= 0 && (game_.HasBonusBall() || !bonus.isEmpty());
+        if (ownBonus)
+            numbers << bonus;
         if (numbers.size() != NumbersWanted(game_)) {
             out.OtherGame = !numbers.isEmpty();
             out.Unreadable = 1;
@@ -202,8 +241,13 @@ public:
         const QDate date = ParseFileDate(fields.value(date_));
         if (!date.isValid())
             out.Reasons << DateReason(fields.value(date_));
-        const Drawing drawing =
-            BallsFrom(game_, date, numbers, QStringLiteral("Winning Numbers"), out.Reasons);
+        Drawing drawing = BallsFrom(game_, date, ownBonus ? numbers.mid(0, game_.BallCount) : numbers,
+                                    QStringLiteral("Winning Numbers"), out.Reasons);
+        if (ownBonus) {
+            drawing.PowerBall = PlainNumber(bonus, 3);
+            if (!drawing.PowerBall)
+                out.Reasons << NumberReason(QStringLiteral("PowerBall"), bonus);
+        }
         Finish(out, drawing);
         return out;
     }
@@ -212,6 +256,57 @@ private:
     const GameDefinition& game_;
     int date_;
     int numbers_;
+    int bonus_;
+    int gameColumn_;
+};
+
+// The game's name, the month, the day and the year, then the numbers, the bonus ball and perhaps a
+// multiplier: by position without a header, by name with one.
+class DatePartsReader : public RowReader {
+public:
+    struct Columns {
+        int Game = 0;
+        int Month = 1;
+        int Day = 2;
+        int Year = 3;
+        QList<int> Balls;
+        int Bonus = -1;
+    };
+
+    DatePartsReader(const GameDefinition& game, Columns columns)
+        : game_(game), columns_(std::move(columns)) {}
+
+    RowOutcome Read(const QStringList& fields) const override {
+        const QString name = fields.value(columns_.Game).trimmed();
+        if (columns_.Game >= 0 && !name.isEmpty() && !SameGame(game_, name))
+            return OtherGameRow(game_, name);
+        RowOutcome out;
+        QStringList numbers;
+        for (const int column : columns_.Balls)
+            if (column < fields.size())
+                numbers << fields.at(column);
+        if (columns_.Bonus >= 0 && columns_.Bonus < fields.size())
+            numbers << fields.at(columns_.Bonus);
+        if (numbers.size() != NumbersWanted(game_)) {
+            out.OtherGame = !numbers.isEmpty();
+            out.Unreadable = 1;
+            out.Reasons << CountReason(game_, numbers.size());
+            return out;
+        }
+        const QString dateText =
+            QStringLiteral("%1/%2/%3")
+                .arg(fields.value(columns_.Month).trimmed(), fields.value(columns_.Day).trimmed(),
+                     fields.value(columns_.Year).trimmed());
+        const QDate date = ParseFileDate(dateText);
+        if (!date.isValid())
+            out.Reasons << DateReason(dateText);
+        Finish(out, BallsFrom(game_, date, numbers, QStringLiteral("numbers"), out.Reasons));
+        return out;
+    }
+
+private:
+    const GameDefinition& game_;
+    Columns columns_;
 };
 
 // A date column and one column per number, the PowerBall and the drawing choice found by name.
@@ -332,6 +427,12 @@ public:
         QStringList numbers = SplitNumbers(cells.value(0));
         if (numbers.size() < 2)
             numbers = SplitNumbers(cells.join(QLatin1Char(' ')));
+        // The results text without its header: from 3/7/2001 on, a Power Play follows the PowerBall
+        // on each line, as its header's PP column says.
+        const bool blankSeparated = !line.contains(QLatin1Char(',')) && !line.contains(QLatin1Char('\t'));
+        if (blankSeparated && game_.HasBonusBall() && numbers.size() == NumbersWanted(game_) + 1 &&
+            IsMultiplier(numbers.last()))
+            numbers.removeLast();
         if (numbers.size() != NumbersWanted(game_)) {
             out.OtherGame = !numbers.isEmpty();
             out.Unreadable = 1;
@@ -379,8 +480,6 @@ std::unique_ptr<RowReader> ColumnsReader(const GameDefinition& game, const QStri
                                          QString& fatal) {
     static const QRegularExpression numbered(QStringLiteral("^\\s*(ball|num|number|n|wb)[\\s_#]*(\\d+)\\s*$"),
                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bonusName(QStringLiteral("power\\s*ball|^\\s*pb\\s*$|bonus|mega\\s*ball"),
-                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression instanceName(
         QStringLiteral("instance|drawing|draw\\s*time|midday|evening"),
         QRegularExpression::CaseInsensitiveOption);
@@ -390,7 +489,7 @@ std::unique_ptr<RowReader> ColumnsReader(const GameDefinition& game, const QStri
     for (int i = 1; i < header.size(); ++i) {
         if (numbered.match(header.at(i)).hasMatch())
             balls << i;
-        else if (bonusName.match(header.at(i)).hasMatch())
+        else if (IsBonusName(header.at(i)))
             bonus = i;
         else if (instanceName.match(header.at(i)).hasMatch())
             instance = i;
@@ -407,6 +506,41 @@ std::unique_ptr<RowReader> ColumnsReader(const GameDefinition& game, const QStri
         return nullptr;
     }
     return std::make_unique<BallColumnsReader>(game, balls, bonus, instance);
+}
+
+std::unique_ptr<RowReader> DatePartsColumnsReader(const GameDefinition& game, const QStringList& header,
+                                                  QString& fatal) {
+    DatePartsReader::Columns columns;
+    if (header.isEmpty()) {
+        // No header: the state lottery's own order.
+        for (int i = 0; i < game.BallCount; ++i)
+            columns.Balls << 4 + i;
+        if (game.HasBonusBall())
+            columns.Bonus = 4 + game.BallCount;
+        return std::make_unique<DatePartsReader>(game, columns);
+    }
+    static const QRegularExpression numbered(QStringLiteral("^\\s*(ball|num|number|n|wb)[\\s_#]*(\\d+)\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    columns.Game = GameColumn(header);
+    columns.Month = FindColumn(header, QStringLiteral("Month"));
+    columns.Day = FindColumn(header, QStringLiteral("Day"));
+    columns.Year = FindColumn(header, QStringLiteral("Year"));
+    for (int i = 0; i < header.size(); ++i) {
+        if (numbered.match(header.at(i)).hasMatch())
+            columns.Balls << i;
+        else if (i != columns.Game && IsBonusName(header.at(i)))
+            columns.Bonus = i;
+    }
+    if (game.IsDigitGame() || columns.Balls.size() != game.BallCount ||
+        (columns.Bonus >= 0) != game.HasBonusBall()) {
+        fatal = QStringLiteral("the file has %1%2, but %3")
+                    .arg(CountText(columns.Balls.size(), QStringLiteral("number column"),
+                                   QStringLiteral("number columns")))
+                    .arg(columns.Bonus >= 0 ? QStringLiteral(" and a bonus-ball column") : QString(),
+                         GameText(game));
+        return nullptr;
+    }
+    return std::make_unique<DatePartsReader>(game, columns);
 }
 
 } // namespace
@@ -444,8 +578,7 @@ std::unique_ptr<RowReader> MakeRowReader(HistoryFormat format, const GameDefinit
             fatal = QStringLiteral("it holds ball-game drawings, but %1").arg(GameText(game));
             return nullptr;
         }
-        return std::make_unique<WinningNumbersReader>(game, FindColumn(header, QStringLiteral("Draw Date")),
-                                                      FindColumn(header, QStringLiteral("Winning Numbers")));
+        return std::make_unique<WinningNumbersReader>(game, header);
     case HistoryFormat::BallColumns:
     case HistoryFormat::ResultsText:
         return ColumnsReader(game, header, fatal);
@@ -467,6 +600,8 @@ std::unique_ptr<RowReader> MakeRowReader(HistoryFormat format, const GameDefinit
     }
     case HistoryFormat::Headerless:
         return std::make_unique<HeaderlessReader>(game);
+    case HistoryFormat::DateParts:
+        return DatePartsColumnsReader(game, header, fatal);
     }
     fatal = QStringLiteral("its header names no history format this program knows");
     return nullptr;
@@ -483,6 +618,24 @@ bool LooksHeaderless(const GameDefinition& game, const QString& line) {
     if (!ParseFileDate(trimmed.left(cut)).isValid())
         return false;
     return !outcome.Drawings.isEmpty() || outcome.OtherGame;
+}
+
+bool LooksLikeDateParts(const GameDefinition& game, const QString& line) {
+    if (!game.IsBallGame())
+        return false;
+    const QStringList fields = SplitCsvLine(line);
+    if (fields.size() < 5 ||
+        !std::any_of(fields.at(0).cbegin(), fields.at(0).cend(), [](QChar c) { return c.isLetter(); }))
+        return false;
+    return ParseFileDate(QStringLiteral("%1/%2/%3")
+                             .arg(fields.at(1).trimmed(), fields.at(2).trimmed(), fields.at(3).trimmed()))
+        .isValid();
+}
+
+bool IsEmptyRow(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char(';');
+    });
 }
 
 } // namespace numora

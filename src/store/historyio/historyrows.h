@@ -41,4 +41,12 @@ std::unique_ptr<RowReader> MakeRowReader(HistoryFormat format, const GameDefinit
 // Headerless layout takes.
 bool LooksHeaderless(const GameDefinition& game, const QString& line);
 
+// Whether a first line that names no layout is a ball-game drawing as a state lottery's CSV writes
+// it: the game's name, then the month, day and year in fields of their own, then the numbers
+// ("Powerball,2,3,2010,17,22,36,37,52,24,2").
+bool LooksLikeDateParts(const GameDefinition& game, const QString& line);
+
+// Whether a line holds nothing but separators (",,,,", a row left empty in a spreadsheet).
+bool IsEmptyRow(const QString& text);
+
 } // namespace numora

@@ -2,6 +2,8 @@
 
 #include <libxml/HTMLparser.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct HtmlTableRows::Parser {
     std::deque<HtmlRow> Ready;
     int TablesSeen = 0;
     int Skipping = 0; // inside <script> or <style>
+    int Depth = 0;
+    bool TooDeep = false;
     bool Finished = false;
 
     int Line() const { return Context && Context->input ? Context->input->line : 0; }
@@ -49,7 +53,10 @@ struct HtmlTableRows::Parser {
         OpenTable& table = Tables.back();
         if (!table.InCell)
             return;
-        table.Row.Cells << table.Cell.simplified();
+        if (table.Row.Cells.size() < MaxCells)
+            table.Row.Cells << table.Cell.simplified();
+        else
+            table.Row.TooLong = true;
         table.Cell.clear();
         table.InCell = false;
     }
@@ -64,6 +71,11 @@ struct HtmlTableRows::Parser {
     }
 
     void Start(const xmlChar* name) {
+        if (++Depth > MaxDepth) {
+            TooDeep = true;
+            xmlStopParser(Context);
+            return;
+        }
         if (Is(name, "script") || Is(name, "style")) {
             ++Skipping;
             return;
@@ -94,6 +106,7 @@ struct HtmlTableRows::Parser {
     }
 
     void End(const xmlChar* name) {
+        Depth = std::max(0, Depth - 1);
         if (Is(name, "script") || Is(name, "style")) {
             Skipping = std::max(0, Skipping - 1);
             return;
@@ -134,7 +147,8 @@ void OnText(void* context, const xmlChar* text, int length) {
 void Quiet(void*, const char*, ...) {}
 } // namespace
 
-HtmlTableRows::HtmlTableRows(QIODevice& device) : device_(device), parser_(std::make_unique<Parser>()) {
+HtmlTableRows::HtmlTableRows(QIODevice& device, qint64 maxBytes)
+    : device_(device), maxBytes_(maxBytes), parser_(std::make_unique<Parser>()) {
     htmlSAXHandler handler;
     std::memset(&handler, 0, sizeof handler);
     handler.startElement = OnStart;
@@ -167,10 +181,25 @@ HtmlTableRows::~HtmlTableRows() {
 bool HtmlTableRows::Next(HtmlRow& row) {
     while (parser_->Ready.empty() && !parser_->Finished) {
         QByteArray piece = device_.read(PieceBytes);
+        bytesRead_ += piece.size();
+        if (bytesRead_ > maxBytes_) {
+            refusal_ = InputLimitText(maxBytes_);
+            parser_->Ready.clear();
+            parser_->Finished = true;
+            return false;
+        }
         const bool last = piece.isEmpty();
         if (utf16_.isValid())
             piece = QString(utf16_(piece)).toUtf8();
         htmlParseChunk(parser_->Context, piece.constData(), int(piece.size()), last ? 1 : 0);
+        if (parser_->TooDeep) {
+            refusal_ =
+                QStringLiteral("it is not a page this program reads: its elements nest more than %1 deep")
+                    .arg(MaxDepth);
+            parser_->Ready.clear();
+            parser_->Finished = true;
+            return false;
+        }
         if (last) {
             // A table the page never closed still gives its last row.
             while (!parser_->Tables.empty()) {
@@ -196,11 +225,16 @@ bool LooksLikeHtml(const QByteArray& start) {
     // UTF-16: the tags are still there with a zero byte beside each letter.
     if (text.contains('\0'))
         text.replace('\0', QByteArray());
-    text = text.trimmed().toLower();
-    if (!text.startsWith('<'))
-        return false;
-    return text.contains("<html") || text.contains("<!doctype html") || text.contains("<table") ||
-           text.contains("<body") || text.contains("<head");
+    text = text.trimmed();
+    // A tag, a comment or a doctype: "<" then a letter or "!". No line of drawings or tickets
+    // starts so.
+    return text.size() >= 2 && text.at(0) == '<' &&
+           (std::isalpha(static_cast<unsigned char>(text.at(1))) || text.at(1) == '!');
+}
+
+bool NamedLikeHtml(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+           fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
 } // namespace numora

@@ -61,9 +61,15 @@ ImportPlan Failed(const QString& fileName, const QString& fatal) {
 ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
                          const QString& fileName, HistoryStore& store, const QDate& today,
                          const RejectionSink& everyRejection) {
-    HistoryFile file = ReadHistoryFile(game, files, device, today, everyRejection);
+    HistoryFile file = ReadHistoryFile(game, files, device, today, everyRejection, fileName);
     if (!file.Fatal.isEmpty())
         return Failed(fileName, QStringLiteral("\"%1\": %2").arg(fileName, file.Fatal));
+    // Without a store every drawing is new; the store is made only once there is one to keep.
+    if (!QFileInfo::exists(store.FilePath())) {
+        ImportPlan plan = PlanImport(game, std::move(file), {});
+        plan.FileName = fileName;
+        return plan;
+    }
     if (store.Open() == StoreOpening::Failed)
         return Failed(fileName, store.OpenMessage());
     const StoreResult<QList<Drawing>> stored = store.ReadAll();
@@ -89,6 +95,12 @@ ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& f
 }
 
 StoreResult<StoreDone> CarryOutImport(const GameDefinition& game, HistoryStore& store, ImportPlan& plan) {
+    if (!QFileInfo::exists(store.FilePath())) {
+        if (plan.New.isEmpty())
+            return StoreResult<StoreDone>::Success({}); // nothing to keep: no empty store either
+        if (store.Open() == StoreOpening::Failed)
+            return StoreResult<StoreDone>::Failure(store.OpenMessage());
+    }
     const StoreResult<StoreDone> done = store.AppendChosen([&](const QList<Drawing>& stored) {
         ImportPlan again = PlanImport(game, std::move(plan.File), stored);
         again.FileName = plan.FileName;
@@ -173,24 +185,6 @@ QString MoreRejectedText(const ImportPlan& plan) {
         return {};
     return QStringLiteral("... and %1")
         .arg(CountText(more, QStringLiteral("more rejected line"), QStringLiteral("more rejected lines")));
-}
-
-QString Printable(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        // C0 and C1 controls, DEL, and the marks that turn the direction of the text around.
-        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) ||
-                             (u >= 0x2066 && u <= 0x2069);
-        if (!control)
-            shown += c;
-        else if (u <= 0xFF)
-            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        else
-            shown += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
-    }
-    return shown;
 }
 
 QString RejectedRowText(const RejectedRow& row) {

@@ -3,6 +3,7 @@
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
 #include "store/historyio/historyimport.h"
+#include "store/historyio/textlines.h"
 #include "store/historystore.h"
 
 #include <QDate>
@@ -36,9 +37,10 @@ struct ImportPlan {
 // that the store holds with other numbers.
 ImportPlan PlanImport(const GameDefinition& game, HistoryFile file, const QList<Drawing>& stored);
 
-// Reads the file and the store, and plans the import; the store is opened (an empty one is created
-// when the folder has none). `fileName` is the file as the player named it, for the messages.
-// `everyRejection` hears of every line that is not taken whole, as ReadHistoryFile says.
+// Reads the file and the store, and plans the import; the store is opened when the folder has one
+// (CarryOutImport creates it when there are drawings to keep, and only then). `fileName` is the file as the
+// player named it, for the messages. `everyRejection` hears of every line that is not taken whole, as
+// ReadHistoryFile says.
 ImportPlan PrepareImport(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
                          const QString& fileName, HistoryStore& store, const QDate& today,
                          const RejectionSink& everyRejection = {});
@@ -67,9 +69,6 @@ QString MoreRejectedText(const ImportPlan& plan);
 // One rejected line for a report: "line 12: 8/20/2003,1 2 3 - Ball 3: 54 is not within 1 - 53",
 // its control characters shown escaped.
 QString RejectedRowText(const RejectedRow& row);
-// Text from a file as a report may show it: control characters (NUL, escape, ...) escaped as \xNN,
-// so that a crafted line cannot act on the terminal or the window.
-QString Printable(const QString& text);
 // The report after the new drawings were stored; naming the file when it is given, and telling
 // when the backup copy is older than the history.
 QString ImportedText(const ImportPlan& plan, const QString& fileName = {});

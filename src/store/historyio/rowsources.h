@@ -28,7 +28,10 @@ struct SourceRow {
 class RowSource {
 public:
     virtual ~RowSource() = default;
+    // The next row; false at the end, or when reading stopped at a limit.
     virtual bool Next(SourceRow& row) = 0;
+    // Why reading stopped before the end of the file; empty when it did not.
+    virtual QString Refusal() const = 0;
 };
 
 // How a text layout sets the fields of a line apart; the header-less layout takes the line whole.
@@ -50,6 +53,7 @@ public:
         return false;
     }
     void SetSplit(Split split) { split_ = split; }
+    QString Refusal() const override { return lines_.Refusal(); }
     // The row First gave is read again as data.
     void ReadAgain(const SourceRow& row) { again_ = row; }
 
@@ -91,6 +95,8 @@ public:
         }
         return false;
     }
+
+    QString Refusal() const override { return rows_.Refusal(); }
 
     bool Next(SourceRow& row) override {
         HtmlRow html;

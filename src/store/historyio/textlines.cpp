@@ -1,5 +1,7 @@
 #include "store/historyio/textlines.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace numora {
@@ -23,9 +25,20 @@ QStringConverter::Encoding EncodingOf(const QByteArray& start, bool& utf16) {
 }
 } // namespace
 
-TextLineReader::TextLineReader(QIODevice& device) : device_(device) {
+QString InputLimitText(qint64 maxBytes) {
+    return QStringLiteral("it goes on past %1 MB, more than any such file holds")
+        .arg(maxBytes / (1024 * 1024));
+}
+
+TextLineReader::TextLineReader(QIODevice& device, qint64 maxBytes) : device_(device), maxBytes_(maxBytes) {
     const QStringConverter::Encoding encoding = EncodingOf(device_.peek(4), utf16_);
     decoder_ = QStringDecoder(encoding);
+}
+
+bool TextLineReader::Refuse(const QString& why) {
+    refusal_ = why;
+    ended_ = true;
+    return false;
 }
 
 bool TextLineReader::Fill() {
@@ -40,8 +53,15 @@ bool TextLineReader::Fill() {
         ended_ = true;
         return false;
     }
+    bytesRead_ += got;
+    if (bytesRead_ > maxBytes_)
+        return Refuse(InputLimitText(maxBytes_));
     Compact();
+    const qsizetype from = pending_.size();
     pending_ += decoder_(QByteArrayView(piece_.constData(), got));
+    zeroBytes_ += QStringView(pending_).mid(from).count(QChar(0));
+    if (zeroBytes_ > InputLimits::MaxZeroBytes)
+        return Refuse(QStringLiteral("it is not a text file: it holds zero bytes"));
     return true;
 }
 
@@ -76,6 +96,8 @@ void TextLineReader::TakeLineEnd(qsizetype end) {
 
 bool TextLineReader::Next(QString& line, bool& tooLong) {
     tooLong = false;
+    if (!refusal_.isEmpty())
+        return false;
     qsizetype scanned = 0; // characters after at_ known to hold no line end
     for (;;) {
         const qsizetype end = LineEnd(pending_, at_ + scanned);
@@ -91,11 +113,18 @@ bool TextLineReader::Next(QString& line, bool& tooLong) {
             line = pending_.mid(at_, MaxLineLength);
             tooLong = true;
             ++lineNumber_;
+            qsizetype run = pending_.size() - at_;
             for (;;) {
                 pending_.clear();
                 at_ = 0;
                 if (!Fill())
-                    return true;
+                    return refusal_.isEmpty();
+                run += pending_.size();
+                if (run > InputLimits::MaxLineRun && LineEnd(pending_, 0) < 0)
+                    return Refuse(QStringLiteral("it is not a text file of lines: line %1 runs on past %2 "
+                                                 "characters without an end")
+                                      .arg(lineNumber_)
+                                      .arg(QLocale(QLocale::English).toString(InputLimits::MaxLineRun)));
                 if (const qsizetype rest = LineEnd(pending_, 0); rest >= 0) {
                     TakeLineEnd(rest);
                     return true;
@@ -104,7 +133,7 @@ bool TextLineReader::Next(QString& line, bool& tooLong) {
         }
         scanned = pending_.size() - at_;
         if (!Fill()) {
-            if (at_ >= pending_.size())
+            if (!refusal_.isEmpty() || at_ >= pending_.size())
                 return false;
             // The last line, without a line end.
             line = pending_.mid(at_);
@@ -113,6 +142,24 @@ bool TextLineReader::Next(QString& line, bool& tooLong) {
             return true;
         }
     }
+}
+
+QString Printable(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // C0 and C1 controls, DEL, and the marks that turn the direction of the text around.
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) ||
+                             (u >= 0x2066 && u <= 0x2069);
+        if (!control)
+            shown += c;
+        else if (u <= 0xFF)
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+    }
+    return shown;
 }
 
 QStringList SplitCsvLine(const QString& line) {
