@@ -2,16 +2,20 @@
 
 #include "core/dates.h"
 #include "core/filenames.h"
+#include "store/historyio/historyexport.h"
+#include "store/historyio/rejectionlisting.h"
+#include "store/historyio/textlines.h"
 #include "tickets/historycheck.h"
 #include "tickets/ticketcheck.h"
 #include "tickets/ticketfile.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace numora {
 
 int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand& command, const QDir& dir,
-                           QTextStream& out, QTextStream& err) {
+                           QTextStream& out, QTextStream& err, QIODevice* in) {
     const DateRange& range = command.Range;
     const QString& path = command.File;
     if (!range.From.isNull() && !range.To.isNull() && range.From > range.To) {
@@ -20,18 +24,50 @@ int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand&
         return 2;
     }
 
+    const bool fromInput = path == QLatin1String("-");
+    const QString shown = fromInput ? QStringLiteral("standard input")
+                                    : QStringLiteral("\"%1\"").arg(Printable(QFileInfo(path).fileName()));
+    // Every line that is not used kept aside on disk, up to a bound, for the file beside the tickets.
+    RejectionListing listing;
+    const TicketRejectionSink sink = [&](const RejectedTicketLine& line) {
+        listing.Add(RejectedTicketText(line));
+    };
     QString readError;
-    const TicketFile tickets = ReadTicketsFile(game, dir.absoluteFilePath(path), &readError);
+    TicketFile tickets;
+    if (fromInput) {
+        if (!in) {
+            err << "Nothing was checked: there is no standard input to read\n";
+            return 2;
+        }
+        tickets = ReadTickets(game, *in, sink);
+        if (!tickets.Fatal.isEmpty())
+            readError = QStringLiteral("standard input was not read: %1").arg(tickets.Fatal);
+    } else {
+        tickets = ReadTicketsFile(game, dir.absoluteFilePath(path), &readError, sink);
+    }
     if (!readError.isEmpty()) {
         err << "Nothing was checked: " << readError << '\n';
         return 2;
     }
     for (const RejectedTicketLine& rejected : tickets.Rejected)
         err << RejectedTicketText(rejected) << '\n';
+    if (const qint64 more = tickets.RejectedCount - tickets.Rejected.size(); more > 0) {
+        err << "... and " << more << (more == 1 ? " more line" : " more lines") << " that were not used\n";
+        const QString listName = dir.absoluteFilePath(path) + QStringLiteral(".rejected.txt");
+        QSaveFile list(listName);
+        const bool written = !fromInput && listing.IsOpen() && NotAnExportTarget(listName).isEmpty() &&
+                             list.open(QIODevice::WriteOnly) && listing.CopyTo(list) && list.commit();
+        const QString listed = Printable(QFileInfo(listName).fileName());
+        if (written && listing.Unlisted() > 0)
+            err << "The first " << listing.Count() - listing.Unlisted()
+                << " lines that were not used are listed in \"" << listed << "\".\n";
+        else if (written)
+            err << "Every line that was not used is listed in \"" << listed << "\".\n";
+    }
     if (tickets.Truncated)
         err << "Only the first " << MaxTickets << " tickets were read.\n";
     if (tickets.Tickets.isEmpty()) {
-        err << "Nothing was checked: \"" << QFileInfo(path).fileName() << "\" holds no ticket.\n";
+        err << "Nothing was checked: " << shown << " holds no ticket.\n";
         return 2;
     }
 
@@ -59,7 +95,7 @@ int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand&
         for (const QString& line : AlignedRows(best))
             out << line << '\n';
     }
-    return tickets.Rejected.isEmpty() ? 0 : 1;
+    return tickets.RejectedCount == 0 ? 0 : 1;
 }
 
 } // namespace numora

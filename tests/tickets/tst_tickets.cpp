@@ -61,7 +61,8 @@ struct CommandRun {
     QString Err;
 };
 
-CommandRun RunCheck(const QString& program, const QDir& dir, const QStringList& arguments) {
+CommandRun RunCheck(const QString& program, const QDir& dir, const QStringList& arguments,
+                    QIODevice* in = nullptr) {
     CommandRun run;
     QTextStream out(&run.Out);
     QTextStream err(&run.Err);
@@ -69,7 +70,7 @@ CommandRun RunCheck(const QString& program, const QDir& dir, const QStringList& 
     for (const QString& argument : arguments)
         bytes << argument.toUtf8();
     run.Code = RunCommandLine(testing::ProfileNamed(program), bytes, dir, QDate(2005, 8, 31),
-                              CommandStreams{out, err, nullptr});
+                              CommandStreams{out, err, in});
     out.flush();
     err.flush();
     return run;
@@ -104,6 +105,9 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineTable();
+    void checkReadsStandardInput_data();
+    void checkReadsStandardInput();
+    void manyBadLinesAreListedBesideTheFile();
 };
 
 void TicketTests::parseTicket_data() {
@@ -547,6 +551,73 @@ void TicketTests::commandLineTable() {
                                "20 21 22 40 41           3  1/12/2005",
                                ""};
     QCOMPARE(run.Out.split(QLatin1Char('\n')), expected);
+}
+
+void TicketTests::checkReadsStandardInput_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("hasInput");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("tickets") << QByteArray("1 2 3 4 5 6\n20,21,22,40,41\n") << true << 0
+                             << "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n1 2 3 4 5 6,2,no,1\n"
+                                "1 2 3 4 5 6,3,no,1\n1 2 3 4 5 6,5,yes,1\n20 21 22 40 41,0,no,3\n"
+                                "20 21 22 40 41,3,no,1\n"
+                             << "";
+    QTest::newRow("no ticket") << QByteArray("x\n") << true << 2 << ""
+                               << "Nothing was checked: standard input holds no ticket.\n";
+    QTest::newRow("zero bytes")
+        << QByteArray(200, '\0') << true << 2 << ""
+        << "Nothing was checked: standard input was not read: it is not a text file: it "
+           "holds zero bytes\n";
+    QTest::newRow("no standard input") << QByteArray() << false << 2 << ""
+                                       << "Nothing was checked: there is no standard input to read\n";
+}
+
+void TicketTests::checkReadsStandardInput() {
+    QFETCH(QByteArray, input);
+    QFETCH(bool, hasInput);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    QCOMPARE(SeedStore(GameNamed(QStringLiteral("bonusball")), QDir(dir.path()), PowerballHistory()),
+             QString());
+    QBuffer in(&input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const CommandRun run = RunCheck(QStringLiteral("bonusball"), QDir(dir.path()),
+                                    {"--check-tickets", "-", "--csv"}, hasInput ? &in : nullptr);
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.Out, out);
+    QCOMPARE(run.Code, code);
+}
+
+// The messages list the first lines not used; every one of them goes to a file beside the tickets.
+void TicketTests::manyBadLinesAreListedBesideTheFile() {
+    QTemporaryDir dir;
+    QCOMPARE(SeedStore(GameNamed(QStringLiteral("bonusball")), QDir(dir.path()), PowerballHistory()),
+             QString());
+    const int bad = MaxKeptRejections + 500;
+    QByteArray file = "1 2 3 4 5 6\n";
+    for (int i = 0; i < bad; ++i)
+        file += "1 2 3 4 99\n";
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("t.csv")), file));
+    const CommandRun run =
+        RunCheck(QStringLiteral("bonusball"), QDir(dir.path()), {"--check-tickets", "t.csv", "--csv"});
+    QCOMPARE(run.Code, 1);
+    const QStringList err = run.Err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(err.size(), MaxKeptRejections + 2);
+    QCOMPARE(
+        err.at(MaxKeptRejections - 1),
+        QStringLiteral("Line %1: Number 5: 99 is not within 1 - 53 (1 2 3 4 99)").arg(MaxKeptRejections + 1));
+    QCOMPARE(err.at(MaxKeptRejections), QStringLiteral("... and 500 more lines that were not used"));
+    QCOMPARE(err.last(), QStringLiteral("Every line that was not used is listed in \"t.csv.rejected.txt\"."));
+    QFile listed(dir.filePath(QStringLiteral("t.csv.rejected.txt")));
+    QVERIFY(listed.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = listed.readAll().split('\n');
+    QCOMPARE(lines.size(), bad + 1);
+    QCOMPARE(lines.at(bad - 1),
+             QStringLiteral("Line %1: Number 5: 99 is not within 1 - 53 (1 2 3 4 99)").arg(bad + 1).toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TicketTests)

@@ -130,7 +130,8 @@ const std::vector<OptionRow>& AllOptions() {
         {{QStringLiteral("check-tickets")},
          QStringLiteral("FILE"),
          QStringLiteral("a file name"),
-         QStringLiteral("tells what the tickets in FILE (one a line) would have matched"),
+         QStringLiteral(
+             "tells what the tickets in FILE (one a line; - reads standard input) would have matched"),
          Verb::CheckTickets},
         {{QStringLiteral("from")},
          QStringLiteral("DATE"),
@@ -470,7 +471,7 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
             return RunCheckWheel(request, game, streams.Out, streams.Err);
         }
         int operator()(const TicketCheckCommand& request) const {
-            return RunCheckTicketsCommand(game, request, dir, streams.Out, streams.Err);
+            return RunCheckTicketsCommand(game, request, dir, streams.Out, streams.Err, streams.In);
         }
     };
     return std::visit(Dispatch{profile, game, dir, today, streams}, command);

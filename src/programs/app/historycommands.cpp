@@ -2,12 +2,12 @@
 
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
+#include "store/historyio/rejectionlisting.h"
 #include "store/historystore.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -68,20 +68,12 @@ void Print(QTextStream& out, const QStringList& lines) {
         out << line << '\n';
 }
 
-// Copies the spooled rejected lines and the conflicts with the store to `to`.
-bool CopyListing(QIODevice& spool, const ImportPlan& plan, QIODevice& to) {
-    spool.seek(0);
-    while (!spool.atEnd()) {
-        const QByteArray piece = spool.read(64 * 1024);
-        if (to.write(piece) != piece.size())
-            return false;
-    }
-    for (const RejectedRow& row : plan.StoreConflicts) {
-        const QByteArray line = (RejectedRowText(row) + QLatin1Char('\n')).toUtf8();
-        if (to.write(line) != line.size())
-            return false;
-    }
-    return true;
+// The conflicts with the store, found only once the file is read, as lines of the listing.
+QStringList ConflictLines(const ImportPlan& plan) {
+    QStringList lines;
+    for (const RejectedRow& row : plan.StoreConflicts)
+        lines << RejectedRowText(row);
+    return lines;
 }
 
 } // namespace
@@ -108,13 +100,10 @@ int RunImportCommand(const ProgramProfile& profile, const ImportCommand& request
         device = &file;
     }
 
-    // Every line that is not imported, however many, kept aside on disk rather than in memory.
-    QTemporaryFile spool;
-    const bool spooling = spool.open();
-    const RejectionSink sink = [&](const RejectedRow& row) {
-        if (spooling)
-            spool.write((RejectedRowText(row) + QLatin1Char('\n')).toUtf8());
-    };
+    // Every line that is not imported kept aside on disk rather than in memory, up to a bound.
+    RejectionListing listing;
+    const bool spooling = listing.IsOpen();
+    const RejectionSink sink = [&](const RejectedRow& row) { listing.Add(RejectedRowText(row)); };
     HistoryStore store(profile.Game, dir);
     ImportPlan plan = PrepareImport(profile.Game, profile.Files, *device, shown, store, today, sink);
     if (!plan.Fatal.isEmpty()) {
@@ -128,12 +117,7 @@ int RunImportCommand(const ProgramProfile& profile, const ImportCommand& request
     if (request.Verbose && spooling) {
         if (plan.File.ListedLines + plan.StoreConflicts.size() > 0)
             out << "Lines not imported:\n";
-        // Line by line, each line whole, so the text never splits inside a character.
-        spool.seek(0);
-        while (!spool.atEnd())
-            out << QString::fromUtf8(spool.readLine());
-        for (const RejectedRow& row : plan.StoreConflicts)
-            out << RejectedRowText(row) << '\n';
+        listing.ForEach([&](const QString& line) { out << line << '\n'; }, ConflictLines(plan));
     } else {
         const QList<RejectedRow> rows = ListedRows(plan);
         if (!rows.isEmpty())
@@ -148,9 +132,12 @@ int RunImportCommand(const ProgramProfile& profile, const ImportCommand& request
             QSaveFile list(listName);
             const bool nameable = !fromInput && QFile::encodeName(listName) == listBytes;
             const bool written = nameable && spooling && NotAnExportTarget(listName).isEmpty() &&
-                                 list.open(QIODevice::WriteOnly) && CopyListing(spool, plan, list) &&
-                                 list.flush() && list.commit();
-            if (written)
+                                 list.open(QIODevice::WriteOnly) &&
+                                 listing.CopyTo(list, ConflictLines(plan)) && list.flush() && list.commit();
+            if (written && listing.Unlisted() > 0)
+                out << "The first " << listing.Count() - listing.Unlisted()
+                    << " lines that were not imported are listed in \"" << shown << ".rejected.txt\".\n";
+            else if (written)
                 out << "Every line that was not imported is listed in \"" << shown << ".rejected.txt\".\n";
             else
                 out << "To see every line that was not imported, run the import again with --verbose.\n";
