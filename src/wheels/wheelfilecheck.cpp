@@ -1,5 +1,6 @@
 #include "wheels/wheelfilecheck.h"
 
+#include "store/historyio/textlines.h"
 #include "tickets/ticketfile.h"
 #include "wheels/wheel.h"
 #include "wheels/wheeltexts.h"
@@ -39,7 +40,7 @@ std::variant<QList<Ticket>, QString> ReadWheelFile(const GameDefinition& game, c
     const TicketFile file = ReadTicketsFile(game, path, &error);
     if (!error.isEmpty())
         return error;
-    const QString name = QFileInfo(path).fileName();
+    const QString name = Printable(QFileInfo(path).fileName());
     if (!file.Rejected.isEmpty())
         return QStringLiteral("\"%1\" is not a wheel: %2.")
             .arg(name, RejectedTicketText(file.Rejected.front()));

@@ -1,5 +1,6 @@
 #include "core/random.h"
 #include "programs/app/commandline.h"
+#include "store/historyio/textlines.h"
 #include "tests/support/games.h"
 #include "tickets/ticket.h"
 #include "wheels/wheel.h"
@@ -712,6 +713,14 @@ void WheelTests::checkWheelFile_data() {
         << bad << "3if3" << eleven << false << 2 << ""
         << "\"wheel.txt\" is not a wheel: Line 3: Number 5: 99 is not within 1 - 35 (11 12 13 "
            "14 99).\n";
+    QTest::newRow("zero bytes, not a text file")
+        << QStringList{QString(200, QChar(0))} << "3if3" << eleven << false << 2 << ""
+        << "\"wheel.txt\" was not read: it is not a text file: it holds zero bytes\n";
+    QTest::newRow("a line that never ends")
+        << QStringList{QString(InputLimits::MaxLineRun + 10, QLatin1Char('1'))} << "3if3" << eleven << false
+        << 2 << ""
+        << "\"wheel.txt\" was not read: it is not a text file of lines: line 1 runs on past 1,048,576 "
+           "characters without an end\n";
     QTest::newRow("guarantee above the draw") << planes << "4if6" << eleven << false << 2 << ""
                                               << "There is no guarantee \"4 if 6\" in a game of 5 numbers: "
                                                  "it must be t if p with 1 <= t <= p <= 5.\n";
