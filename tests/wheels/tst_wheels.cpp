@@ -717,7 +717,7 @@ void WheelTests::checkWheelFile_data() {
         << QStringList{QString(200, QChar(0))} << "3if3" << eleven << false << 2 << ""
         << "\"wheel.txt\" was not read: it is not a text file: it holds zero bytes\n";
     QTest::newRow("a line that never ends")
-        << QStringList{QString(InputLimits::MaxLineRun + 10, QLatin1Char('1'))} << "3if3" << eleven << false
+        << QStringList{QString(2 * InputLimits::MaxLineRun, QLatin1Char('1'))} << "3if3" << eleven << false
         << 2 << ""
         << "\"wheel.txt\" was not read: it is not a text file of lines: line 1 runs on past 1,048,576 "
            "characters without an end\n";
