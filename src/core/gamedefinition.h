@@ -76,6 +76,9 @@ struct GameDefinition {
     // The game's periods and the ones this program keeps: a history file's rows of another period
     // are left out of an import (the entry dialog keeps its own checks).
     GamePeriods Periods;
+    // The whole history that comes with the program (a resource path), offered on the first start in
+    // a folder without a store; empty when none does.
+    QString StarterHistory;
     int VersionMajor = SuiteVersionMajor;
     int VersionMinor = SuiteVersionMinor;
 

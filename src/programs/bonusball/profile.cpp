@@ -34,6 +34,8 @@ GameDefinition Game() {
     // The 5 of 49 drawings before the 5 of 53 ones fit its ranges, and its history holds both.
     d.Periods = Keeping(d.GameName, PowerballPeriods(),
                         {QStringLiteral("5 of 49 + 42"), QStringLiteral("5 of 53 + 42")});
+    // Its game has ended: the public results of its whole history come with it.
+    d.StarterHistory = QStringLiteral(":/numora/history/bonusball-1997-2005.csv");
     return d;
 }
 
