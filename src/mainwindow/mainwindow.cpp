@@ -15,6 +15,7 @@
 #include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/ticketcommands.h"
+#include "mainwindow/updatecommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,6 +80,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     // The commands of this window.
     new DialogCommands(this);
     new ImportCommands(this);
+    updates_ = new UpdateCommands(this);
     new HelpCommands(this);
     BallCommands* ballCommands = ballPanel_ ? new BallCommands(this) : nullptr;
     DigitCommands* digitCommands = digitPanel_ ? new DigitCommands(this) : nullptr;
@@ -125,6 +127,9 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     ImportAction = addEntry(file, QStringLiteral("mnuFImport"), ImportHistoryMenuEntry(), {});
     PasteAction = addEntry(file, QStringLiteral("mnuFPaste"), QStringLiteral("Paste Drawings"), {});
+    UpdateAction = addEntry(file, QStringLiteral("mnuFUpdate"), QStringLiteral("Update History"), {});
+    CheckOnStartAction = addEntry(file, QStringLiteral("mnuFCheckOnStart"),
+                                  QStringLiteral("Check for New Drawings on Start"), {});
     ExportAction = addEntry(file, QStringLiteral("mnuFExport"), QStringLiteral("Export History..."), {});
 
     QMenu* search = menuBar()->addMenu(texts_.SearchMenu);
@@ -151,6 +156,7 @@ void MainWindow::OpenStore() {
         opening = store_->Open();
         message = store_->OpenMessage();
     });
+    storeCreated_ = opening == StoreOpening::Created;
     if (opening == StoreOpening::Created) {
         Status->SetPanelText(2, message);
     } else if (opening == StoreOpening::Failed) {

@@ -18,6 +18,7 @@ namespace numora {
 class BallPanel;
 class DigitPanel;
 class StatusPanels;
+class UpdateCommands;
 
 // The main window every program shares: menus, status bar, the panel of its game family,
 // the read connection to the store, and the other windows it closes when it closes.
@@ -52,11 +53,18 @@ public:
     QAction* AboutAction = nullptr;
     QAction* ImportAction = nullptr;
     QAction* PasteAction = nullptr;
+    QAction* UpdateAction = nullptr;
+    QAction* CheckOnStartAction = nullptr; // a setting, checked or not
     QAction* ExportAction = nullptr;
 
     // Windows opened from this one (dialogs, details windows, the splash); closing the main
     // window closes them, most recent first.
     void AdoptWindow(QWidget* window);
+
+    // Update History; and, once the program's window is up, what the first start in a folder
+    // without a store offers, or the check for new drawings on start.
+    UpdateCommands* Updates() const { return updates_; }
+    bool StoreCreated() const { return storeCreated_; }
 
     // Shows a message box with the program's title.
     void Tell(const QString& text, MessageIcon icon = MessageIcon::None);
@@ -89,6 +97,8 @@ private:
     QList<QPointer<QWidget>> adopted_;
     CommandGate gate_;
     bool storeMessageShown_ = false;
+    bool storeCreated_ = false;
+    UpdateCommands* updates_ = nullptr;
 };
 
 } // namespace numora

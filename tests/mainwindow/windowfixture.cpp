@@ -46,6 +46,8 @@ QStringList FileMenuEntries(const GameDefinition& game) {
                         "-",
                         "mnuFImport=Import History...",
                         "mnuFPaste=Paste Drawings",
+                        "mnuFUpdate=Update History",
+                        "mnuFCheckOnStart=Check for New Drawings on Start",
                         "mnuFExport=Export History...",
                         "-"};
     if (game.IsBallGame())

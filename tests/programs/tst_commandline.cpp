@@ -1,5 +1,6 @@
 #include "programs/app/commandline.h"
 #include "tests/support/games.h"
+#include "tests/support/loopbackserver.h"
 
 #include <QTest>
 
@@ -50,6 +51,11 @@ struct Describe {
         return QStringLiteral("check %1 from %2 to %3%4")
             .arg(c.File, DateOrDash(c.Range.From), DateOrDash(c.Range.To), c.Csv ? " csv" : "");
     }
+    QString operator()(const UpdateRequest& c) const {
+        return QStringLiteral("update %1 timeout %2")
+            .arg(c.Url.isEmpty() ? QStringLiteral("-") : c.Url)
+            .arg(c.InactivitySeconds);
+    }
 };
 
 QString Hex(const char* text) {
@@ -67,6 +73,7 @@ private slots:
     void exitCodesAndStreams();
     void usageListsEveryOptionOnce_data();
     void usageListsEveryOptionOnce();
+    void updateFromATypedAddress();
 };
 
 void CommandLineTests::spellings_data() {
@@ -121,8 +128,9 @@ void CommandLineTests::spellings_data() {
     QTest::newRow("unknown short option") << "bonusball" << Args{"-x"} << "usage: unknown option \"-x\"";
     QTest::newRow("no wheel in a digit game")
         << "fourdigit" << Args{"--wheel", "1,2,3"} << "usage: unknown option \"--wheel\"";
-    QTest::newRow("two commands") << "fourdigit" << Args{"--import", "a.csv", "--export", "b.csv"}
-                                  << "usage: give one of --import, --export and --check-tickets, once";
+    QTest::newRow("two commands")
+        << "fourdigit" << Args{"--import", "a.csv", "--export", "b.csv"}
+        << "usage: give one of --import, --export, --check-tickets and --update, once";
     QTest::newRow("an option of another command")
         << "bonusball" << Args{"--import", "a.csv", "--csv"} << "usage: --csv goes with --check-tickets FILE";
     QTest::newRow("a wheel without its guarantee")
@@ -141,6 +149,22 @@ void CommandLineTests::spellings_data() {
     QTest::newRow("a loose word")
         << "bonusball" << Args{"history.csv"}
         << "usage: \"history.csv\" is not an option; to import a file, write --import history.csv";
+    QTest::newRow("--update from the sources") << "powerball" << Args{"--update"} << "update - timeout 30";
+    QTest::newRow("--update URL, a timeout")
+        << "threedigit" << Args{"--timeout", "5", "--update", "http://127.0.0.1:8080/a?page={page}"}
+        << "update http://127.0.0.1:8080/a?page={page} timeout 5";
+    QTest::newRow("--update with two addresses")
+        << "powerball" << Args{"--update", "https://a.example/", "https://b.example/"}
+        << "usage: \"https://a.example/\" is not an option; to import a file, write --import "
+           "https://a.example/";
+    QTest::newRow("a timeout without --update") << "powerball" << Args{"--import", "a.csv", "--timeout", "5"}
+                                                << "usage: --timeout goes with --update [URL]";
+    QTest::newRow("a timeout of no seconds")
+        << "powerball" << Args{"--update", "--timeout", "0"}
+        << "usage: --timeout takes a whole number of seconds from 1 to 600";
+    QTest::newRow("a loose word with another command")
+        << "powerball" << Args{"--export", "a.csv", "b.csv"}
+        << "usage: \"b.csv\" is not an option; to import a file, write --import b.csv";
     QTest::newRow("a switch given a value") << "bonusball" << Args{"--check-tickets", "t.csv", "--csv=yes"}
                                             << "usage: Unexpected value after '--csv'.";
 }
@@ -200,8 +224,8 @@ void CommandLineTests::usageListsEveryOptionOnce_data() {
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QStringList>("notListed");
     const QStringList common{"--import FILE", "-v, --verbose", "--export FILE", "--check-tickets FILE",
-                             "--from DATE",   "--to DATE",     "--csv",         "-h, --help",
-                             "--version"};
+                             "--from DATE",   "--to DATE",     "--csv",         "--update",
+                             "--timeout S",   "-h, --help",    "--version"};
     const QStringList wheel{"--wheel NUMBERS",    "--guarantee TifP",  "--seconds S", "--seed N",
                             "--check-wheel FILE", "--numbers NUMBERS", "--repair"};
     QTest::newRow("bonusball") << "bonusball" << common + wheel + QStringList{"--bonus NUMBERS"}
@@ -226,6 +250,37 @@ void CommandLineTests::usageListsEveryOptionOnce() {
     }
     for (const QString& option : notListed)
         QVERIFY2(!lines.join('\n').contains(option), qPrintable(option));
+}
+
+// `powerball --update http://127.0.0.1:PORT/...` against the test's own server: the answer's
+// drawings are stored, the second update adds none; progress on the error stream, the report on
+// the output.
+void CommandLineTests::updateFromATypedAddress() {
+    LoopbackServer server([](const QString&) {
+        return ServedAnswer{
+            200,
+            R"({"draws":[{"gameName":"Powerball","drawTime":1797134340000,"results":[{"drawType":"Regular",)"
+            R"("primary":["14","16","41","65","66","M-10","PB-08"]}]},{"gameName":"Powerball","drawTime":1796875140000,)"
+            R"("results":[{"drawType":"Regular","primary":["PB-20","1","31","54","57","63"]}]}],"nextItems":0})",
+            ServedAnswer::Kind::Whole,
+            {}};
+    });
+    QTemporaryDir dir;
+    const QList<QByteArray> arguments{"--update", server.Url(QStringLiteral("/api/v1/draw-games/draws/page")).toUtf8()};
+    for (const QString& imported : {QStringLiteral("Imported 2 drawings."), QStringLiteral("Imported 0 drawings.")}) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(RunCommandLine(ProfileNamed("powerball"), arguments, QDir(dir.path()), QDate(2026, 12, 18),
+                                CommandStreams{outStream, errStream, nullptr}),
+                 0);
+        outStream.flush();
+        errStream.flush();
+        QVERIFY2(out.contains(imported), qPrintable(out));
+        QVERIFY2(err.startsWith(QLatin1String("Asking 127.0.0.1...")), qPrintable(err));
+    }
+    QCOMPARE(server.Requests().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTests)

@@ -1,8 +1,8 @@
 // An update against a server on 127.0.0.1 that the test starts: each layout, paging, the faults
 // that must name the source and store nothing, and the limits of a fetch.
 #include "programs/definitions.h"
+#include "tests/support/loopbackserver.h"
 #include "tests/update/feedfiles.h"
-#include "tests/update/loopbackserver.h"
 #include "update/feedupdate.h"
 
 #include <QSignalSpy>

@@ -3,9 +3,9 @@
 #include "programs/definitions.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
+#include "tests/support/loopbackserver.h"
 #include "tests/support/seedstore.h"
 #include "tests/update/feedfiles.h"
-#include "tests/update/loopbackserver.h"
 #include "update/feedsources.h"
 #include "update/updatecommand.h"
 

@@ -2,6 +2,7 @@
 
 #include "store/historyio/historyformats.h"
 #include "store/historyio/importplan.h"
+#include "update/updatecommand.h"
 #include "wheels/wheelshape.h"
 
 #include <QCommandLineParser>
@@ -16,7 +17,7 @@ namespace numora {
 namespace {
 
 // The commands; an option either is one of them or goes with one.
-enum class Verb { None, Import, Export, Wheel, CheckWheel, CheckTickets };
+enum class Verb { None, Import, Export, Wheel, CheckWheel, CheckTickets, Update };
 
 // One option of the command line: declared once, and both the parser and the usage text come from
 // this table.
@@ -33,11 +34,17 @@ struct OptionRow {
     // that this game has none.
     bool ListedWithBonusOnly = false;
     Verb AlsoWith = Verb::None; // a second command this option belongs to
+    // A switch that may be followed by one value of its own ("--update [URL]"): what it is called.
+    QString LooseValue = {};
 
     bool Belongs(Verb verb) const { return verb != Verb::None && (verb == GoesWith || verb == AlsoWith); }
 
     QString Name() const { return QStringLiteral("--") + Names.last(); }
-    QString Synopsis() const { return ValueName.isEmpty() ? Name() : Name() + ' ' + ValueName; }
+    QString Synopsis() const {
+        if (!LooseValue.isEmpty())
+            return Name() + QStringLiteral(" [%1]").arg(LooseValue);
+        return ValueName.isEmpty() ? Name() : Name() + ' ' + ValueName;
+    }
 };
 
 const std::vector<OptionRow>& AllOptions() {
@@ -151,6 +158,25 @@ const std::vector<OptionRow>& AllOptions() {
          QStringLiteral("with --check-tickets: a CSV row per ticket and match level"),
          Verb::None,
          Verb::CheckTickets},
+        {{QStringLiteral("update")},
+         {},
+         {},
+         QStringLiteral(
+             "adds the drawings after the last stored one from the program's sources, or from URL"),
+         Verb::Update,
+         Verb::None,
+         false,
+         false,
+         false,
+         Verb::None,
+         QStringLiteral("URL")},
+        {{QStringLiteral("timeout")},
+         QStringLiteral("S"),
+         QStringLiteral("a number of seconds"),
+         QStringLiteral(
+             "with --update: gives up on a source that sends nothing for S seconds (30 unless given)"),
+         Verb::None,
+         Verb::Update},
         {{QStringLiteral("h"), QStringLiteral("help")}, {}, {}, QStringLiteral("shows this text")},
         {{QStringLiteral("version")}, {}, {}, QStringLiteral("shows the version")},
     };
@@ -326,6 +352,19 @@ Command TicketCheckCommandOf(const QCommandLineParser& parser) {
     return command;
 }
 
+Command UpdateCommandOf(const QCommandLineParser& parser, const QStringList& loose) {
+    UpdateRequest request;
+    request.Url = loose.isEmpty() ? QString() : Text(loose.first());
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        const int seconds = parser.value(QStringLiteral("timeout")).toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 600)
+            return UsageError{QStringLiteral("--timeout takes a whole number of seconds from 1 to 600")};
+        request.InactivitySeconds = seconds;
+    }
+    return request;
+}
+
 } // namespace
 
 bool OpensWindow(const QList<QByteArray>& arguments) {
@@ -356,7 +395,10 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return HelpCommand{};
     if (parser.isSet(QStringLiteral("version")))
         return VersionCommand{};
-    if (const QStringList loose = parser.positionalArguments(); !loose.isEmpty())
+    const QStringList loose = parser.positionalArguments();
+    // --update takes one address after it, or none.
+    const bool updating = parser.isSet(QStringLiteral("update"));
+    if (!loose.isEmpty() && !(updating && loose.size() == 1))
         return UsageError{QStringLiteral("\"%1\" is not an option; to import a file, write --import %1")
                               .arg(Shown(loose.first()))};
 
@@ -383,6 +425,8 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
     }
     if (!command)
         return UsageError{QStringLiteral("give one of %1").arg(CommandNames(rows))};
+    if (command->Is == Verb::Update)
+        return UpdateCommandOf(parser, loose);
 
     const QString value = parser.value(command->Names.last());
     if (value.isEmpty())
@@ -399,6 +443,7 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return CheckWheelCommandOf(parser);
     case Verb::CheckTickets:
         return TicketCheckCommandOf(parser);
+    case Verb::Update:
     case Verb::None:
         break;
     }
@@ -472,6 +517,9 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
         }
         int operator()(const TicketCheckCommand& request) const {
             return RunCheckTicketsCommand(game, request, dir, streams.Out, streams.Err, streams.In);
+        }
+        int operator()(const UpdateRequest& request) const {
+            return RunUpdateCommand(game, profile.Files, request, dir, today, streams.Out, streams.Err);
         }
     };
     return std::visit(Dispatch{profile, game, dir, today, streams}, command);

@@ -3,6 +3,7 @@
 #include "mainwindow/programprofile.h"
 #include "programs/app/historycommands.h"
 #include "tickets/ticketcommandline.h"
+#include "update/updatecommand.h"
 #include "wheels/wheelcommandline.h"
 #include "wheels/wheelfilecheck.h"
 
@@ -28,7 +29,7 @@ struct UsageError {
 // What a command line asks for, each command with its request read and checked as far as the
 // command line alone can tell.
 using Command = std::variant<UsageError, HelpCommand, VersionCommand, ImportCommand, ExportCommand,
-                             WheelCommand, CheckWheelRequest, TicketCheckCommand>;
+                             WheelCommand, CheckWheelRequest, TicketCheckCommand, UpdateRequest>;
 
 // Whether the program opens its window: only when it is given no arguments at all. Anything else is
 // a command (or a mistake, answered with the usage text), so a script never hangs on a window.

@@ -4,6 +4,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splashwindow.h"
+#include "mainwindow/updatecommands.h"
 #include "platform/clock.h"
 #include "platform/realservices.h"
 #include "programs/app/commandline.h"
@@ -60,6 +61,8 @@ int RunWindow(const ProgramProfile& profile) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->AdoptWindow(&splash);
         window->show();
+        // The starter history or Update History for a new folder, else the check on start.
+        window->Updates()->AfterStart(window->StoreCreated());
     });
     splash.Start();
     return QApplication::exec();

@@ -1,4 +1,4 @@
-#include "tests/update/loopbackserver.h"
+#include "tests/support/loopbackserver.h"
 
 #include <QTcpSocket>
 
