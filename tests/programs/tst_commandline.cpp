@@ -266,8 +266,10 @@ void CommandLineTests::updateFromATypedAddress() {
             {}};
     });
     QTemporaryDir dir;
-    const QList<QByteArray> arguments{"--update", server.Url(QStringLiteral("/api/v1/draw-games/draws/page")).toUtf8()};
-    for (const QString& imported : {QStringLiteral("Imported 2 drawings."), QStringLiteral("Imported 0 drawings.")}) {
+    const QList<QByteArray> arguments{"--update",
+                                      server.Url(QStringLiteral("/api/v1/draw-games/draws/page")).toUtf8()};
+    for (const QString& imported :
+         {QStringLiteral("Imported 2 drawings."), QStringLiteral("Imported 0 drawings.")}) {
         QString out;
         QString err;
         QTextStream outStream(&out);
