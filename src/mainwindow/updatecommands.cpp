@@ -35,6 +35,13 @@ QString ReportText(const UpdateReport& report) {
     return lines.join(QLatin1Char('\n'));
 }
 
+StoreResult<QList<Drawing>> StoredDrawings(const GameDefinition& game, const QDir& dir) {
+    HistoryStore store(game, dir);
+    if (store.Open() == StoreOpening::Failed)
+        return StoreResult<QList<Drawing>>::Failure(store.OpenMessage());
+    return store.ReadAll();
+}
+
 } // namespace
 
 bool UpdateCommands::CheckOnStartWanted(const QString& executableName) {
@@ -81,7 +88,7 @@ void UpdateCommands::Update() {
     }
     const QDate today = window_->Platform().clock->Today();
     const StoreResult<QList<Drawing>> stored =
-        WhileTheStoreWorks(window_, [&] { return HistoryStore(game, window_->DataDir()).ReadAll(); });
+        WhileTheStoreWorks(window_, [&] { return StoredDrawings(game, window_->DataDir()); });
     if (!stored.Ok()) {
         window_->Tell(QStringLiteral("Nothing was stored: ") + stored.Error, MessageIcon::Warning);
         return;
@@ -184,7 +191,7 @@ void UpdateCommands::CheckOnStart() {
     QSettings settings = Settings(game.ExecutableName);
     settings.setValue(LastCheckKey, today);
     const StoreResult<QList<Drawing>> stored =
-        WhileTheStoreWorks(window_, [&] { return HistoryStore(game, window_->DataDir()).ReadAll(); });
+        WhileTheStoreWorks(window_, [&] { return StoredDrawings(game, window_->DataDir()); });
     const UpdateSpan span = SpanToAsk(game, stored.Value.value_or(QList<Drawing>{}), today);
     background_ = new FeedUpdate(game, sources, span.From, span.To, FetchLimits{}, this);
     connect(background_, &FeedUpdate::Finished, this, &UpdateCommands::StoreCheck);

@@ -12,6 +12,10 @@ int RunUpdateCommand(const GameDefinition& game, const HistoryFileProfile& files
                      const UpdateRequest& request, const QDir& dir, const QDate& today, QTextStream& out,
                      QTextStream& err) {
     HistoryStore store(game, dir);
+    if (store.Open() == StoreOpening::Failed) {
+        err << "Nothing was stored: " << store.OpenMessage() << '\n';
+        return 2;
+    }
     const StoreResult<QList<Drawing>> stored = store.ReadAll();
     if (!stored.Ok()) {
         err << "Nothing was stored: " << stored.Error << '\n';

@@ -534,10 +534,11 @@ void ImportCommandsTests::commandLineArguments_data() {
         << "fiveball: \"SAMPLE\" is not an option; to import a file, write --import SAMPLE\n" + usage << 0;
     QTest::newRow("--import and --export")
         << QList<QByteArray>{"--import", "SAMPLE", "--export", "out.csv"} << 2 << QString()
-        << "fiveball: give one of --import, --export, --wheel and --check-tickets, once\n" + usage << 0;
+        << "fiveball: give one of --import, --export, --wheel, --check-tickets and --update, once\n" + usage
+        << 0;
     QTest::newRow("--import twice")
         << QList<QByteArray>{"--import", "SAMPLE", "--import=SAMPLE"} << 2 << QString()
-        << "fiveball: give one of --import, --export, --wheel and --check-tickets, once\n"
+        << "fiveball: give one of --import, --export, --wheel, --check-tickets and --update, once\n"
         << 0;
     QTest::newRow("--verbose alone") << QList<QByteArray>{"--verbose"} << 2 << QString()
                                      << "fiveball: --verbose goes with --import FILE\n"

@@ -49,6 +49,7 @@ void WriteSources(const QDir& dir, const GameDefinition& game, const LoopbackSer
 
 int StoredCount(const GameDefinition& game, const QDir& dir) {
     HistoryStore store(game, dir);
+    store.Open();
     return int(store.ReadAll().Value.value_or(QList<Drawing>{}).size());
 }
 

@@ -137,7 +137,7 @@ private slots:
             << "endless"
             << "Broken feed: it kept sending more pages; 200 pages were read and the update stopped";
         QTest::newRow("too large") << "large"
-                                   << "Broken feed: the answer is larger than 1024 bytes";
+                                   << "Broken feed: the answer is larger than 2048 bytes";
         QTest::newRow("endless redirects") << "redirect"
                                            << "Broken feed: it sent more than 5 redirects";
     }
@@ -168,7 +168,7 @@ private slots:
         FetchLimits limits;
         limits.InactivityMs = 300;
         if (serve == QLatin1String("large"))
-            limits.MaxBytes = 1024;
+            limits.MaxBytes = 2048;
         const FeedOutcome outcome = RunSources(
             PowerballDefinition(),
             {Source(QStringLiteral("Broken feed"), server.Url(QStringLiteral("/feed?page={page}")),

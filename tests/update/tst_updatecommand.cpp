@@ -39,6 +39,7 @@ Run Update(const GameDefinition& game, const QDir& dir, const QString& url) {
 
 QList<QDate> StoredDates(const GameDefinition& game, const QDir& dir) {
     HistoryStore store(game, dir);
+    store.Open();
     QList<QDate> dates;
     for (const Drawing& drawing : store.ReadAll().Value.value_or(QList<Drawing>{}))
         dates << drawing.GameDate;
@@ -118,6 +119,7 @@ private slots:
         const Run run = Update(game, QDir(dir.path()), server.Url(QStringLiteral("/resource/x.json")));
         QCOMPARE(run.Code, 1);
         HistoryStore store(game, QDir(dir.path()));
+        store.Open();
         const QList<Drawing> stored = store.ReadAll().Value.value_or(QList<Drawing>{});
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.first(), mine);
