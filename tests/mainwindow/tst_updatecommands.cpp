@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -63,7 +64,10 @@ private slots:
         // The check-on-start setting goes to a test folder, never the player's own settings.
         QStandardPaths::setTestModeEnabled(true);
     }
-    void init() { UpdateCommands::SetCheckOnStartWanted(QStringLiteral("powerball"), false); }
+    void init() {
+        // Each test starts from no settings: a run before this one may have left a day's check.
+        QSettings(QStringLiteral("numora"), QStringLiteral("powerball")).clear();
+    }
 
     void updateStoresAndReports() {
         LoopbackServer server(DrawGames);
