@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/prizetable.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -29,6 +31,8 @@ struct GamePeriod {
     // The program of this suite that keeps this period's drawings, named in reports that leave
     // them out; empty when none does.
     QString KeptBy;
+    // What a play cost and paid in this period; empty when no table is known.
+    PrizeTable Prizes;
 
     bool Contains(const QDate& date) const;
     bool IsDrawingDay(const QDate& date) const;

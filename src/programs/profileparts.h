@@ -32,6 +32,7 @@ inline GamePeriods OnlyPeriod(const GameDefinition& game, const QString& name) {
                             game.NumberMax,
                             game.BonusMax,
                             {{QDate(), game.DrawingWeekdays}},
+                            {},
                             {}};
     return Keeping(game.GameName, {period}, {name});
 }

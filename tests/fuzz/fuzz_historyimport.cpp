@@ -51,6 +51,7 @@ GameDefinition Game(int which) {
                                            45,
                                            45,
                                            {{QDate(), {4, 7}}},
+                                           {},
                                            {}},
                                 GamePeriod{QStringLiteral("kept"),
                                            QDate(1997, 11, 1),
@@ -60,6 +61,7 @@ GameDefinition Game(int which) {
                                            49,
                                            42,
                                            {{QDate(), {4, 7}}, {QDate(2002, 1, 1), {4}}},
+                                           {},
                                            {}}},
                                {QStringLiteral("kept")});
         break;

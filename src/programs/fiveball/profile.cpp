@@ -1,3 +1,4 @@
+#include "prizes/prizetables.h"
 #include "programs/definitions.h"
 #include "programs/profileparts.h"
 #include "programs/profiles.h"
@@ -29,6 +30,7 @@ GameDefinition Game() {
     // Only a number that was never drawn shows "Never".
     d.NeverCutoffs = {};
     d.Periods = OnlyPeriod(d, QStringLiteral("5 of 35"));
+    d.Periods.Known.first().Prizes = CashFivePrizes5of35();
     return d;
 }
 

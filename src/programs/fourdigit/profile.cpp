@@ -1,3 +1,4 @@
+#include "prizes/prizetables.h"
 #include "programs/definitions.h"
 #include "programs/profileparts.h"
 #include "programs/profiles.h"
@@ -31,6 +32,7 @@ GameDefinition Game() {
     d.NeverCutoffs.Picks = early;
     d.NeverCutoffs.SimulatorResults = NeverCutoff{QDate(1999, 4, 11), false};
     d.Periods = OnlyPeriod(d, QStringLiteral("4 digits"));
+    d.Periods.Known.first().Prizes = PlayFourPrizes();
     return d;
 }
 

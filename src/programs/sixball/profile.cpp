@@ -1,3 +1,4 @@
+#include "prizes/prizetables.h"
 #include "programs/definitions.h"
 #include "programs/profileparts.h"
 #include "programs/profiles.h"
@@ -31,6 +32,7 @@ GameDefinition Game() {
     // Only a number that was never drawn shows "Never".
     d.NeverCutoffs = {};
     d.Periods = OnlyPeriod(d, QStringLiteral("6 of 44"));
+    d.Periods.Known.first().Prizes = LottoPrizes6of44();
     return d;
 }
 

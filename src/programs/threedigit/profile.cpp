@@ -1,3 +1,4 @@
+#include "prizes/prizetables.h"
 #include "programs/definitions.h"
 #include "programs/profileparts.h"
 #include "programs/profiles.h"
@@ -32,6 +33,7 @@ GameDefinition Game() {
     d.NeverCutoffs.SimulatorResults = NeverCutoff{QDate(1999, 4, 11), false};
     d.NeverCutoffs.PrintedSummary = NeverCutoff{QDate(1999, 4, 1), true};
     d.Periods = OnlyPeriod(d, QStringLiteral("3 digits"));
+    d.Periods.Known.first().Prizes = PlayThreePrizes();
     return d;
 }
 
