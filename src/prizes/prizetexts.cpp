@@ -107,6 +107,12 @@ QString PrizeText(const PrizeTier& tier) {
     return tier.Note.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, tier.Note);
 }
 
+QString PrizeShortText(const PrizeTier& tier) {
+    PrizeTier bare = tier;
+    bare.Note.clear();
+    return PrizeText(bare);
+}
+
 QString SourcesText(const PrizeTable& table) {
     QStringList parts;
     for (const PrizeSource& source : table.Sources)

@@ -30,6 +30,8 @@ QString DigitPlayLabel(DigitPlay play, int ways);
 QString TierName(GameFamily family, const PrizeTier& tier);
 // "$500", "Jackpot", "Shared", "Unknown", with the tier's note after a Shared or Unknown one.
 QString PrizeText(const PrizeTier& tier);
+// "$500", "Jackpot", "Shared", "Unknown": without the note.
+QString PrizeShortText(const PrizeTier& tier);
 // The table's sources as one line: "Title (5/1/2003); Title".
 QString SourcesText(const PrizeTable& table);
 

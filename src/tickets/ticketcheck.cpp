@@ -1,6 +1,8 @@
 #include "tickets/ticketcheck.h"
 
 #include "core/dates.h"
+#include "prizes/prizetexts.h"
+#include "tickets/ticketmoney.h"
 
 #include <QLocale>
 
@@ -111,6 +113,13 @@ Checked DrawingsInRange(const GameDefinition& game, const QList<Drawing>& drawin
         report.LastDate = inRange.last()->GameDate;
     }
     report.DrawingsChecked = qint64(checked.Day.size());
+    for (const Drawing* drawing : inRange) {
+        const GamePeriod* period = game.Periods.PeriodOf(drawing->GameDate);
+        if (period && period->Prizes.TicketPriceCents > 0)
+            report.CostPerTicketCents += period->Prizes.TicketPriceCents;
+        else
+            ++report.DrawingsWithoutPrice;
+    }
     return checked;
 }
 
@@ -128,7 +137,10 @@ void Count(TicketOutcome& outcome, const std::vector<std::int64_t>& levelCounts,
 TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& tickets,
                                const QList<Drawing>& drawings, const TicketCheckOptions& options) {
     TicketCheckReport report;
+    report.Play = options.Play;
     const int levels = MatchLevelCount(game);
+    const std::vector<bool> paying = PayingLevels(game);
+    std::vector<std::pair<std::int64_t, int>> hits;
     report.Totals.assign(std::size_t(levels), 0);
     const Checked checked = DrawingsInRange(game, drawings, options.Range, report);
     const std::size_t count = checked.Day.size();
@@ -148,9 +160,12 @@ TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& 
         const Ticket& ticket = tickets[t];
         std::fill(levelCounts.begin(), levelCounts.end(), 0);
         std::fill(lastDay.begin(), lastDay.end(), std::numeric_limits<std::int64_t>::min());
+        hits.clear();
         auto tally = [&](int level, std::size_t d) {
             ++levelCounts[std::size_t(level)];
             lastDay[std::size_t(level)] = checked.Day[d];
+            if (paying[std::size_t(level)])
+                hits.emplace_back(checked.Day[d], level);
         };
         if (game.IsDigitGame()) {
             const DigitKey key = DigitKeyOf(ticket.Numbers);
@@ -180,6 +195,9 @@ TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& 
         TicketOutcome outcome{ticket, std::vector<qint64>(std::size_t(levels), 0),
                               std::vector<QDate>(std::size_t(levels))};
         Count(outcome, levelCounts, lastDay);
+        outcome.Hits.reserve(qsizetype(hits.size()));
+        for (const auto& [day, level] : hits)
+            outcome.Hits << LevelHit{QDate::fromJulianDay(day), level};
         for (std::size_t level = 0; level < std::size_t(levels); ++level)
             report.Totals[level] += outcome.Drawings[level];
         report.Tickets.append(std::move(outcome));
@@ -230,9 +248,29 @@ QList<QStringList> BestMatchRows(const GameDefinition& game, const TicketCheckRe
     return rows;
 }
 
+namespace {
+
+// A CSV field in double quotes when it holds a comma or a quote.
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// "7.00": dollars with two decimals and no grouping, for a spreadsheet.
+QString CsvAmount(qint64 cents) {
+    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 QStringList MatchCsvLines(const GameDefinition& game, const TicketCheckReport& report) {
-    QStringList lines{QStringLiteral("Ticket,Matches,Bonus,Drawings")};
-    for (const TicketOutcome& outcome : report.Tickets) {
+    QStringList lines{QStringLiteral("Ticket,Matches,Bonus,Drawings,Prize,Amount")};
+    const TicketMoneyReport money = MoneyOf(game, report);
+    for (qsizetype t = 0; t < report.Tickets.size(); ++t) {
+        const TicketOutcome& outcome = report.Tickets[t];
         const QString ticket = TicketText(game, outcome.Played);
         for (int level = 0; level < int(outcome.Drawings.size()); ++level) {
             const qint64 drawings = outcome.Drawings[std::size_t(level)];
@@ -243,7 +281,27 @@ QStringList MatchCsvLines(const GameDefinition& game, const TicketCheckReport& r
             const QString bonus = game.HasBonusBall() ? (BonusMatched(game, level) ? QStringLiteral("yes")
                                                                                    : QStringLiteral("no"))
                                                       : QString();
-            lines << QStringList{ticket, matches, bonus, QString::number(drawings)}.join(QLatin1Char(','));
+            QStringList prizes;
+            qint64 amount = 0;
+            bool anyAmount = false;
+            for (const PrizeWin& win : money.Tickets[t].Wins) {
+                if (win.Level != level)
+                    continue;
+                const QString prize = PrizeShortText(win.Tier);
+                if (!prizes.contains(prize))
+                    prizes << prize;
+                if (win.Tier.Kind == PrizeKind::Fixed) {
+                    amount += win.Tier.AmountCents;
+                    anyAmount = true;
+                }
+            }
+            lines << QStringList{ticket,
+                                 matches,
+                                 bonus,
+                                 QString::number(drawings),
+                                 CsvField(prizes.join(QStringLiteral("; "))),
+                                 anyAmount ? CsvAmount(amount) : QString()}
+                         .join(QLatin1Char(','));
         }
     }
     return lines;

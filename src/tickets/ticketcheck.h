@@ -3,6 +3,7 @@
 #include "core/daterange.h"
 #include "core/drawing.h"
 #include "core/gamedefinition.h"
+#include "core/prizetable.h"
 #include "tickets/ticket.h"
 
 #include <QDate>
@@ -27,10 +28,17 @@ bool BonusMatched(const GameDefinition& game, int level);
 // "straight", "box", "none" for the digit games; "3" or "3 + bonus" for the ball games.
 QString MatchLevelName(const GameDefinition& game, int level);
 
+// A drawing at a level some prize table pays for.
+struct LevelHit {
+    QDate Date;
+    int Level = 0;
+};
+
 struct TicketOutcome {
     Ticket Played;
     std::vector<qint64> Drawings; // per level
     std::vector<QDate> LastDate;  // per level: the latest drawing at that level
+    QList<LevelHit> Hits;         // oldest first: the drawings at levels that may pay a prize
     // The best level any drawing reached, and the latest drawing that reached it.
     int BestLevel() const;
     QDate BestDate() const { return LastDate[std::size_t(BestLevel())]; }
@@ -43,10 +51,16 @@ struct TicketCheckReport {
     QDate FirstDate;            // of the drawings checked; null when there were none
     QDate LastDate;
     bool Cancelled = false;
+    DigitPlay Play = DigitPlay::Straight; // digit games: how every ticket was played
+    // What one ticket cost over the drawings checked, each at its period's price; drawings of a
+    // period without a known price are counted apart.
+    qint64 CostPerTicketCents = 0;
+    qint64 DrawingsWithoutPrice = 0;
 };
 
 struct TicketCheckOptions {
     DateRange Range;
+    DigitPlay Play = DigitPlay::Straight;
     const std::atomic<bool>* Cancel = nullptr;
     // Called with the tickets done so far, every few hundred tickets, from the checking thread.
     std::function<void(qsizetype done)> Progress;
@@ -63,7 +77,9 @@ QList<QStringList> MatchTable(const GameDefinition& game, const TicketCheckRepor
 // A line a ticket: its numbers, its best level and the latest drawing date at it (no date when the
 // best is the lowest level, no level either when no drawing was checked).
 QList<QStringList> BestMatchRows(const GameDefinition& game, const TicketCheckReport& report);
-// "Ticket,Matches,Bonus,Drawings" then a row per ticket and level that occurred, lowest level first.
+// "Ticket,Matches,Bonus,Drawings,Prize,Amount" then a row per ticket and level that occurred, lowest
+// level first; Prize names what the level paid (an amount, "Jackpot", "Shared", "Unknown"; more
+// than one separated by "; " when periods differ), Amount adds up the set amounts won, in dollars.
 QStringList MatchCsvLines(const GameDefinition& game, const TicketCheckReport& report);
 
 // "3 tickets checked against 836 drawings from 1/3/2001 to 12/31/2005."

@@ -8,6 +8,7 @@
 #include "tickets/historycheck.h"
 #include "tickets/ticketcheck.h"
 #include "tickets/ticketfile.h"
+#include "tickets/ticketmoney.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -94,6 +95,18 @@ int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand&
         best += BestMatchRows(game, report);
         for (const QString& line : AlignedRows(best))
             out << line << '\n';
+        // What the tickets cost and won, each drawing by the prize table of its day.
+        const TicketMoneyReport money = MoneyOf(game, report);
+        out << '\n';
+        for (const QString& line : AlignedRows(MoneyRows(game, report, money)))
+            out << line << '\n';
+        const QStringList wins = WinLines(game, report, money);
+        if (!wins.isEmpty()) {
+            out << "\nPrizes won:\n";
+            for (const QString& line : wins)
+                out << line << '\n';
+        }
+        out << '\n' << MoneySummary(money.Total) << '\n';
     }
     return tickets.RejectedCount == 0 ? 0 : 1;
 }

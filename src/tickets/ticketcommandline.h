@@ -18,13 +18,14 @@ struct TicketCheckCommand {
     bool Csv = false;
 };
 
-// Checks the tickets against the drawing history in `dir`. Prints the match table and each
-// ticket's best match, or with Csv a row per ticket and match level that occurred. Returns 0 when
-// every line of the file was a ticket, 1 when some lines were rejected (the first MaxKeptRejections
-// are listed on `err`, and when there are more, all of them up to a bound in FILE.rejected.txt) and
-// the good tickets were checked, 2 when nothing was checked (no tickets, no history, a file that is
-// no text or does not end, a range that ends before it begins), with the reason on `err`. `in` is
-// what "-" reads; none where there is no standard input.
+// Checks the tickets against the drawing history in `dir`. Prints the match table, each ticket's
+// best match and its money (cost, prizes won, net; digit tickets as straight plays), or with Csv a
+// row per ticket and match level that occurred. Returns 0 when every line of the file was a ticket,
+// 1 when some lines were rejected (the first MaxKeptRejections are listed on `err`, and when there
+// are more, all of them up to a bound in FILE.rejected.txt) and the good tickets were checked, 2
+// when nothing was checked (no tickets, no history, a file that is no text or does not end, a range
+// that ends before it begins), with the reason on `err`. `in` is what "-" reads; none where there is
+// no standard input.
 int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand& command, const QDir& dir,
                            QTextStream& out, QTextStream& err, QIODevice* in = nullptr);
 

@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "prizes/expectedvalue.h"
 #include "prizes/odds.h"
+#include "prizes/prizecommand.h"
 #include "prizes/prizetables.h"
 #include "prizes/prizetexts.h"
 #include "tests/support/games.h"
@@ -551,6 +552,65 @@ private slots:
         const auto parsed = ParseValueAssumptions(jackpot, cashFactor, tax, ticketsSold);
         QVERIFY(std::holds_alternative<QString>(parsed));
         QVERIFY2(std::get<QString>(parsed).contains(message), qPrintable(std::get<QString>(parsed)));
+    }
+
+    void oddsCommand_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("jackpot");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("outHas");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("odds of today's Powerball")
+            << "powerball"
+            << ""
+            << "" << 0
+            << QStringList{"5 + bonus  Jackpot", "1 in 292,201,338", "4 + bonus  $50,000",
+                           "Any prize:", "Source: Argus Leader"}
+            << "";
+        QTest::newRow("both periods of the old game")
+            << "bonusball"
+            << ""
+            << "" << 0
+            << QStringList{"Powerball, 5 of 49 + 42", "Powerball, 5 of 53 + 42", "1 in 120,526,770"} << "";
+        QTest::newRow("digit plays with what they return")
+            << "threedigit"
+            << ""
+            << "" << 0 << QStringList{"Straight/Box 6-way, other order", "$41.50", "returns $0.50 of $1"}
+            << "";
+        QTest::newRow("a ticket's worth")
+            << "powerball"
+            << "1,000,000,000"
+            << "30" << 0 << QStringList{"Break-even jackpot: $", "Assumes a jackpot of $1,000,000,000"} << "";
+        QTest::newRow("a digit game has no jackpot")
+            << "threedigit"
+            << "1000"
+            << "" << 2 << QStringList{} << "Play 3 / Mid-Day 3 has no jackpot";
+        QTest::newRow("bad input") << "sixball"
+                                   << "-1"
+                                   << "" << 2 << QStringList{} << "The jackpot cannot be negative";
+    }
+    void oddsCommand() {
+        QFETCH(QString, program);
+        QFETCH(QString, jackpot);
+        QFETCH(QString, tax);
+        QFETCH(int, code);
+        QFETCH(QStringList, outHas);
+        QFETCH(QString, err);
+        QString out, errors;
+        {
+            QTextStream outStream(&out), errStream(&errors);
+            OddsRequest request;
+            request.ShowOdds = jackpot.isEmpty();
+            request.Jackpot = jackpot;
+            request.TaxPercent = tax;
+            QCOMPARE(RunOddsCommand(GameNamed(program), request, outStream, errStream), code);
+        }
+        for (const QString& part : outHas)
+            QVERIFY2(out.contains(part), qPrintable(part + QStringLiteral(" in:\n") + out));
+        QVERIFY2(errors.startsWith(err), qPrintable(errors));
+        if (code != 0)
+            QCOMPARE(out, QString());
     }
 
     void goodAssumptionsAreRead() {

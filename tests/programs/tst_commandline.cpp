@@ -47,6 +47,12 @@ struct Describe {
             .arg(c.Drawn)
             .arg(Joined(c.Numbers), c.Repair ? " repair" : "");
     }
+    QString operator()(const OddsRequest& c) const {
+        if (c.ShowOdds)
+            return QStringLiteral("odds");
+        return QStringLiteral("jackpot %1 cash %2 tax %3 sold %4")
+            .arg(c.Jackpot, c.CashFactor, c.TaxPercent, c.TicketsSold);
+    }
     QString operator()(const TicketCheckCommand& c) const {
         return QStringLiteral("check %1 from %2 to %3%4")
             .arg(c.File, DateOrDash(c.Range.From), DateOrDash(c.Range.To), c.Csv ? " csv" : "");
@@ -130,7 +136,16 @@ void CommandLineTests::spellings_data() {
         << "fourdigit" << Args{"--wheel", "1,2,3"} << "usage: unknown option \"--wheel\"";
     QTest::newRow("two commands")
         << "fourdigit" << Args{"--import", "a.csv", "--export", "b.csv"}
-        << "usage: give one of --import, --export, --check-tickets and --update, once";
+        << "usage: give one of --import, --export, --check-tickets, --update, --odds and --jackpot, once";
+    QTest::newRow("--odds") << "threedigit" << Args{"--odds"} << "odds";
+    QTest::newRow("--jackpot with its assumptions")
+        << "powerball"
+        << Args{"--jackpot", "$500,000,000", "--cash-factor=0.49", "--tax", "37", "--tickets-sold=1e6"}
+        << "jackpot $500,000,000 cash 0.49 tax 37 sold 1e6";
+    QTest::newRow("an assumption without a jackpot")
+        << "powerball" << Args{"--odds", "--tax", "37"} << "usage: --tax goes with --jackpot AMOUNT";
+    QTest::newRow("--odds takes no value")
+        << "powerball" << Args{"--odds=5"} << "usage: Unexpected value after '--odds'.";
     QTest::newRow("an option of another command")
         << "bonusball" << Args{"--import", "a.csv", "--csv"} << "usage: --csv goes with --check-tickets FILE";
     QTest::newRow("a wheel without its guarantee")
@@ -193,6 +208,17 @@ void CommandLineTests::exitCodesAndStreams_data() {
         << "Nothing was imported: \"missing.csv\" cannot be read";
     QTest::newRow("a failed export says nothing on the standard output")
         << Args{"--export", "out.csv"} << 2 << false << "Nothing was exported to \"out.csv\"";
+    QTest::newRow("the odds") << Args{"--odds"} << 0 << false << QString();
+    QTest::newRow("a ticket's worth")
+        << Args{"--jackpot", "300000000", "--tax=25"} << 0 << false << QString();
+    QTest::newRow("a negative jackpot")
+        << Args{"--jackpot=-5"} << 2 << false << "The jackpot cannot be negative";
+    QTest::newRow("an absurd jackpot") << Args{"--jackpot", "900000000000"} << 2 << false
+                                       << "A jackpot above $100,000,000,000 is not a real one";
+    QTest::newRow("a tax above 100 %") << Args{"--jackpot", "100000000", "--tax", "101"} << 2 << false
+                                       << "The tax rate cannot be above 100 %";
+    QTest::newRow("tickets sold below zero") << Args{"--jackpot", "100000000", "--tickets-sold=-3"} << 2
+                                             << false << "The tickets sold cannot be below zero";
 }
 
 void CommandLineTests::exitCodesAndStreams() {
@@ -223,9 +249,10 @@ void CommandLineTests::usageListsEveryOptionOnce_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QStringList>("notListed");
-    const QStringList common{"--import FILE", "-v, --verbose", "--export FILE", "--check-tickets FILE",
-                             "--from DATE",   "--to DATE",     "--csv",         "--update",
-                             "--timeout S",   "-h, --help",    "--version"};
+    const QStringList common{"--import FILE",    "-v, --verbose",   "--export FILE", "--check-tickets FILE",
+                             "--from DATE",      "--to DATE",       "--csv",         "--update",
+                             "--timeout S",      "--odds",          "--jackpot AMOUNT", "--cash-factor F",
+                             "--tax PERCENT",    "--tickets-sold N", "-h, --help",    "--version"};
     const QStringList wheel{"--wheel NUMBERS",    "--guarantee TifP",  "--seconds S", "--seed N",
                             "--check-wheel FILE", "--numbers NUMBERS", "--repair"};
     QTest::newRow("bonusball") << "bonusball" << common + wheel + QStringList{"--bonus NUMBERS"}

@@ -7,6 +7,7 @@
 #include "tickets/ticket.h"
 #include "tickets/ticketcheck.h"
 #include "tickets/ticketfile.h"
+#include "tickets/ticketmoney.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -101,6 +102,10 @@ private slots:
     void digitGameStraightAndBox();
     void rangeLimitsTheDrawings();
     void csvRows();
+    void moneyOfAHandMadeHistory();
+    void drawingsWithoutAPrice();
+    void digitPlayMoney_data();
+    void digitPlayMoney();
     void cancelStopsTheCheck();
     void commandLine_data();
     void commandLine();
@@ -424,16 +429,120 @@ void TicketTests::rangeLimitsTheDrawings() {
 void TicketTests::csvRows() {
     const TicketCheckReport ball =
         CheckTickets(GameNamed("bonusball"), PowerballTickets(), PowerballHistory());
-    QCOMPARE(MatchCsvLines(GameNamed("bonusball"), ball),
-             (QStringList{"Ticket,Matches,Bonus,Drawings", "1 2 3 4 5 6,0,yes,1", "1 2 3 4 5 6,2,no,1",
-                          "1 2 3 4 5 6,3,no,1", "1 2 3 4 5 6,5,yes,1", "20 21 22 40 41,0,no,3",
-                          "20 21 22 40 41,3,no,1"}));
+    QCOMPARE(
+        MatchCsvLines(GameNamed("bonusball"), ball),
+        (QStringList{"Ticket,Matches,Bonus,Drawings,Prize,Amount", "1 2 3 4 5 6,0,yes,1,$3,3.00",
+                     "1 2 3 4 5 6,2,no,1,,", "1 2 3 4 5 6,3,no,1,$7,7.00", "1 2 3 4 5 6,5,yes,1,Jackpot,",
+                     "20 21 22 40 41,0,no,3,,", "20 21 22 40 41,3,no,1,$7,7.00"}));
     const GameDefinition& digits = GameNamed(QStringLiteral("threedigit"));
     const TicketCheckReport digit = CheckTickets(digits, {Parsed("threedigit", "042")},
                                                  {DigitDrawing(Jan5, "042"), DigitDrawing(Jan8, "240"),
                                                   DigitDrawing(Jan12, "420"), DigitDrawing(Jan15, "999")});
-    QCOMPARE(MatchCsvLines(digits, digit),
-             (QStringList{"Ticket,Matches,Bonus,Drawings", "042,box,,2", "042,straight,,1"}));
+    QCOMPARE(MatchCsvLines(digits, digit), (QStringList{"Ticket,Matches,Bonus,Drawings,Prize,Amount",
+                                                        "042,box,,2,,", "042,straight,,1,$500,500.00"}));
+    // Amounts of a thousand dollars and more are quoted, since their grouping holds a comma.
+    const GameDefinition& four = GameNamed(QStringLiteral("fourdigit"));
+    const TicketCheckReport big = CheckTickets(four, {Parsed("fourdigit", "0427")},
+                                               {DigitDrawing(Jan5, "0427"), DigitDrawing(Jan8, "0427")});
+    QCOMPARE(MatchCsvLines(four, big), (QStringList{"Ticket,Matches,Bonus,Drawings,Prize,Amount",
+                                                    "0427,straight,,2,\"$5,000\",10000.00"}));
+}
+
+// The history above and one drawing of the 5 of 49 period, whose amounts below the jackpot are not
+// known: ticket A has four and the bonus there.
+void TicketTests::moneyOfAHandMadeHistory() {
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    const QDate oct5(2002, 10, 5);
+    QList<Drawing> history = PowerballHistory();
+    history.prepend(BallDrawingFor(game, oct5, {1, 2, 3, 4, 9}, 6));
+    const TicketCheckReport report = CheckTickets(game, PowerballTickets(), history);
+    const TicketMoneyReport money = MoneyOf(game, report);
+
+    // Both periods sold a play for $1: five drawings cost each ticket $5.
+    const qint64 cost = 5 * 100;
+    // A: 4 + bonus in 2002 (unknown), the jackpot on Jan 5, 3 on Jan 8 ($7), the bonus alone on Jan 12 ($3).
+    const qint64 wonA = 700 + 300;
+    // B: 3 on Jan 12 ($7).
+    const qint64 wonB = 700;
+    QCOMPARE(money.Tickets.size(), 2);
+    QCOMPARE(money.Tickets[0].Drawings, 5);
+    QCOMPARE(money.Tickets[0].CostCents, cost);
+    QCOMPARE(money.Tickets[0].WonCents, wonA);
+    QCOMPARE(money.Tickets[0].WinsWithoutAmount, 2);
+    QCOMPARE(money.Tickets[0].NetCents(), wonA - cost);
+    QCOMPARE(money.Tickets[1].WonCents, wonB);
+    QCOMPARE(money.Tickets[1].WinsWithoutAmount, 0);
+    QCOMPARE(money.Tickets[1].NetCents(), wonB - cost);
+    QCOMPARE(money.Total.Drawings, 10);
+    QCOMPARE(money.Total.CostCents, 2 * cost);
+    QCOMPARE(money.Total.WonCents, wonA + wonB);
+    QCOMPARE(money.Total.NetCents(), wonA + wonB - 2 * cost);
+    QCOMPARE(money.Total.DrawingsWithoutPrice, 0);
+
+    // Every prize with its date, the jackpot and the unknown one listed without an amount.
+    QCOMPARE(WinLines(game, report, money).size(), 5);
+    const QStringList wins = WinLines(game, report, money);
+    QVERIFY2(wins[0].startsWith(DateText(oct5)) && wins[0].contains("4 + bonus") &&
+                 wins[0].contains("Unknown"),
+             qPrintable(wins[0]));
+    QVERIFY2(wins[1].startsWith(DateText(Jan5)) && wins[1].contains("5 + bonus") &&
+                 wins[1].endsWith("Jackpot"),
+             qPrintable(wins[1]));
+    QVERIFY2(wins[4].contains("20 21 22 40 41") && wins[4].endsWith("$7"), qPrintable(wins[4]));
+    QCOMPARE(MoneyRows(game, report, money).last(), (QStringList{"Total", "10", "$10", "$17", "$7", "2"}));
+    QCOMPARE(
+        MoneySummary(money.Total),
+        QStringLiteral("Cost $10, won $17: net $7. Besides, 2 prizes whose amounts are not known (jackpot, "
+                       "shared or unpublished)."));
+}
+
+// A drawing outside every period of the game has no price: it is counted apart, not as free.
+void TicketTests::drawingsWithoutAPrice() {
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    QList<Drawing> history = PowerballHistory();
+    history << BallDrawingFor(game, QDate(2006, 1, 4), {1, 2, 3, 40, 41}, 6);
+    const TicketMoneyReport money = MoneyOf(game, CheckTickets(game, PowerballTickets(), history));
+    QCOMPARE(money.Tickets[0].CostCents, 400);
+    QCOMPARE(money.Tickets[0].DrawingsWithoutPrice, 1);
+    // Three and the bonus then pays nothing we know of: no table, no prize.
+    QCOMPARE(money.Tickets[0].Wins.size(), 3);
+    QVERIFY(MoneySummary(money.Total)
+                .contains("Drawings played in a period whose ticket price is not known: 1;"));
+}
+
+// Play 3 over 123, 321 and 456 (and 112, 121, 456 for the 3-way number), $1 a play: each play type
+// wins what its tiers say.
+void TicketTests::digitPlayMoney_data() {
+    QTest::addColumn<int>("play");
+    QTest::addColumn<QString>("ticket");
+    QTest::addColumn<qint64>("won");
+    QTest::addColumn<qint64>("withoutAmount");
+    QTest::newRow("straight") << int(DigitPlay::Straight) << "123" << qint64(50000) << qint64(0);
+    QTest::newRow("box 6-way") << int(DigitPlay::Box) << "123" << qint64(8300 + 8300) << qint64(0);
+    QTest::newRow("straight/box 6-way")
+        << int(DigitPlay::StraightBox) << "123" << qint64(29150 + 4150) << qint64(0);
+    QTest::newRow("box 3-way, amount unknown") << int(DigitPlay::Box) << "112" << qint64(0) << qint64(2);
+    QTest::newRow("straight of a 3-way number")
+        << int(DigitPlay::Straight) << "112" << qint64(50000) << qint64(0);
+}
+
+void TicketTests::digitPlayMoney() {
+    QFETCH(int, play);
+    QFETCH(QString, ticket);
+    QFETCH(qint64, won);
+    QFETCH(qint64, withoutAmount);
+    const GameDefinition& game = GameNamed(QStringLiteral("threedigit"));
+    const bool sixWay = ticket == "123";
+    const QList<Drawing> history{DigitDrawing(Jan5, sixWay ? "123" : "112"),
+                                 DigitDrawing(Jan8, sixWay ? "321" : "121"), DigitDrawing(Jan12, "456")};
+    TicketCheckOptions options;
+    options.Play = DigitPlay(play);
+    const TicketMoneyReport money =
+        MoneyOf(game, CheckTickets(game, {Parsed("threedigit", ticket)}, history, options));
+    QCOMPARE(money.Total.CostCents, 300);
+    QCOMPARE(money.Total.WonCents, won);
+    QCOMPARE(money.Total.WinsWithoutAmount, withoutAmount);
+    QCOMPARE(money.Total.NetCents(), won - 300);
 }
 
 void TicketTests::cancelStopsTheCheck() {

@@ -17,7 +17,7 @@ namespace numora {
 namespace {
 
 // The commands; an option either is one of them or goes with one.
-enum class Verb { None, Import, Export, Wheel, CheckWheel, CheckTickets, Update };
+enum class Verb { None, Import, Export, Wheel, CheckWheel, CheckTickets, Update, Odds, Jackpot };
 
 // One option of the command line: declared once, and both the parser and the usage text come from
 // this table.
@@ -177,6 +177,35 @@ const std::vector<OptionRow>& AllOptions() {
              "with --update: gives up on a source that sends nothing for S seconds (30 unless given)"),
          Verb::None,
          Verb::Update},
+        {{QStringLiteral("odds")},
+         {},
+         {},
+         QStringLiteral("prints each prize tier with its prize and exact odds, and the table's source"),
+         Verb::Odds},
+        {{QStringLiteral("jackpot")},
+         QStringLiteral("AMOUNT"),
+         QStringLiteral("an amount in dollars"),
+         QStringLiteral(
+             "tells what one ticket is worth at this advertised jackpot, and the break-even jackpot"),
+         Verb::Jackpot},
+        {{QStringLiteral("cash-factor")},
+         QStringLiteral("F"),
+         QStringLiteral("a number from 0 to 1"),
+         QStringLiteral("with --jackpot: the part of the jackpot the cash option pays, e.g. 0.49"),
+         Verb::None,
+         Verb::Jackpot},
+        {{QStringLiteral("tax")},
+         QStringLiteral("PERCENT"),
+         QStringLiteral("a percentage"),
+         QStringLiteral("with --jackpot: the tax taken from every prize, 0 to 100"),
+         Verb::None,
+         Verb::Jackpot},
+        {{QStringLiteral("tickets-sold")},
+         QStringLiteral("N"),
+         QStringLiteral("a number of tickets"),
+         QStringLiteral("with --jackpot: tickets sold for the drawing, so that winners share the jackpot"),
+         Verb::None,
+         Verb::Jackpot},
         {{QStringLiteral("h"), QStringLiteral("help")}, {}, {}, QStringLiteral("shows this text")},
         {{QStringLiteral("version")}, {}, {}, QStringLiteral("shows the version")},
     };
@@ -429,7 +458,7 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
         return UpdateCommandOf(parser, loose);
 
     const QString value = parser.value(command->Names.last());
-    if (value.isEmpty())
+    if (value.isEmpty() && !command->ValueName.isEmpty())
         return UsageError{
             QStringLiteral("%1 needs %2; it is empty").arg(command->Name(), command->ValueWords)};
     switch (command->Is) {
@@ -444,6 +473,13 @@ Command ParseCommandLine(const GameDefinition& game, const QList<QByteArray>& ar
     case Verb::CheckTickets:
         return TicketCheckCommandOf(parser);
     case Verb::Update:
+    case Verb::Odds:
+        return OddsRequest{true, {}, {}, {}, {}};
+    case Verb::Jackpot:
+        // The amounts are checked where they are read, with the game's table at hand.
+        return OddsRequest{false, Text(value), Text(parser.value(QStringLiteral("cash-factor"))),
+                           Text(parser.value(QStringLiteral("tax"))),
+                           Text(parser.value(QStringLiteral("tickets-sold")))};
     case Verb::None:
         break;
     }
@@ -520,6 +556,9 @@ int RunCommandLine(const ProgramProfile& profile, const QList<QByteArray>& argum
         }
         int operator()(const UpdateRequest& request) const {
             return RunUpdateCommand(game, profile.Files, request, dir, today, streams.Out, streams.Err);
+        }
+        int operator()(const OddsRequest& request) const {
+            return RunOddsCommand(game, request, streams.Out, streams.Err);
         }
     };
     return std::visit(Dispatch{profile, game, dir, today, streams}, command);

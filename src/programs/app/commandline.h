@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/programprofile.h"
+#include "prizes/prizecommand.h"
 #include "programs/app/historycommands.h"
 #include "tickets/ticketcommandline.h"
 #include "update/updatecommand.h"
@@ -29,7 +30,7 @@ struct UsageError {
 // What a command line asks for, each command with its request read and checked as far as the
 // command line alone can tell.
 using Command = std::variant<UsageError, HelpCommand, VersionCommand, ImportCommand, ExportCommand,
-                             WheelCommand, CheckWheelRequest, TicketCheckCommand, UpdateRequest>;
+                             WheelCommand, CheckWheelRequest, TicketCheckCommand, UpdateRequest, OddsRequest>;
 
 // Whether the program opens its window: only when it is given no arguments at all. Anything else is
 // a command (or a mistake, answered with the usage text), so a script never hangs on a window.

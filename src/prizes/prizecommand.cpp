@@ -1,0 +1,118 @@
+#include "prizes/prizecommand.h"
+
+#include "prizes/expectedvalue.h"
+#include "prizes/odds.h"
+#include "prizes/prizetexts.h"
+
+namespace numora {
+
+namespace {
+
+QList<const GamePeriod*> PricedPeriods(const GameDefinition& game) {
+    QList<const GamePeriod*> periods;
+    for (const GamePeriod& period : game.Periods.Known)
+        if (game.Periods.Keeps(period) && !period.Prizes.IsEmpty())
+            periods << &period;
+    return periods;
+}
+
+bool HasJackpot(const GamePeriod& period) {
+    return std::any_of(period.Prizes.Tiers.begin(), period.Prizes.Tiers.end(),
+                       [](const PrizeTier& t) { return t.Kind == PrizeKind::Jackpot; });
+}
+
+// Rows of cells as aligned lines, every column left-aligned: tier names and prizes are words.
+QStringList LeftAligned(const QList<QStringList>& rows) {
+    QList<qsizetype> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths << 0;
+            widths[i] = std::max(widths[i], row[i].size());
+        }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            cells << row[i].leftJustified(widths[i]);
+        lines << cells.join(QStringLiteral("  ")).trimmed();
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList OddsLines(const GameDefinition& game, const GamePeriod& period) {
+    QStringList lines;
+    const QString span = period.SpanText();
+    lines << QStringLiteral("%1, %2%3: %4 a play")
+                 .arg(game.GameName, period.Name,
+                      span.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(span),
+                      MoneyText(period.Prizes.TicketPriceCents));
+    const GameOdds odds = OddsOf(game.Family, period);
+    QList<QStringList> rows{{QStringLiteral("Tier"), QStringLiteral("Prize"), QStringLiteral("Odds"),
+                             QStringLiteral("Exact chance")}};
+    for (const TierOdds& tier : odds.Tiers)
+        rows << QStringList{TierName(game.Family, tier.Tier), PrizeText(tier.Tier), OddsText(tier.Chance),
+                            ExactChanceText(tier.Chance)};
+    lines << LeftAligned(rows);
+    QList<QStringList> plays;
+    for (const PlayOdds& play : odds.Plays)
+        plays << QStringList{play.Label + QLatin1Char(':'), OddsText(play.Chance),
+                             play.ReturnKnown ? QStringLiteral("returns %1 of %2 on average")
+                                                    .arg(MoneyText(play.ReturnCents),
+                                                         MoneyText(period.Prizes.TicketPriceCents))
+                                              : QString()};
+    lines << LeftAligned(plays);
+    if (game.IsBallGame())
+        lines << QStringLiteral("No prize: %1").arg(OddsText(odds.NoPrize));
+    lines << QStringLiteral("Source: %1").arg(SourcesText(period.Prizes));
+    if (!period.Prizes.Note.isEmpty())
+        lines << QStringLiteral("Note: %1").arg(period.Prizes.Note);
+    return lines;
+}
+
+int RunOddsCommand(const GameDefinition& game, const OddsRequest& request, QTextStream& out,
+                   QTextStream& err) {
+    const QList<const GamePeriod*> periods = PricedPeriods(game);
+    const bool assumptions =
+        !request.CashFactor.isEmpty() || !request.TaxPercent.isEmpty() || !request.TicketsSold.isEmpty();
+    if (assumptions && request.Jackpot.isEmpty()) {
+        err << "--cash-factor, --tax and --tickets-sold go with --jackpot AMOUNT.\n";
+        return 2;
+    }
+    if (periods.isEmpty()) {
+        err << game.GameName << " has no prize table.\n";
+        return 2;
+    }
+    std::optional<ValueAssumptions> value;
+    if (!request.Jackpot.isEmpty()) {
+        if (!HasJackpot(*periods.last())) {
+            err << game.GameName << " has no jackpot: --jackpot does not apply to it.\n";
+            return 2;
+        }
+        auto parsed = ParseValueAssumptions(request.Jackpot, request.CashFactor, request.TaxPercent,
+                                            request.TicketsSold);
+        if (const QString* message = std::get_if<QString>(&parsed)) {
+            err << *message << '\n';
+            return 2;
+        }
+        value = std::get<ValueAssumptions>(parsed);
+    }
+    if (request.ShowOdds || !value) {
+        for (const GamePeriod* period : periods) {
+            for (const QString& line : OddsLines(game, *period))
+                out << line << '\n';
+            out << '\n';
+        }
+    }
+    if (value) {
+        const GamePeriod& latest = *periods.last();
+        out << "What a ticket of " << game.GameName << ", " << latest.Name << " is worth:\n";
+        for (const QString& line : TicketValueLines(ValueOfTicket(latest, *value), *value))
+            out << line << '\n';
+    }
+    return 0;
+}
+
+} // namespace numora
