@@ -193,7 +193,7 @@ TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& 
             }
         }
         TicketOutcome outcome{ticket, std::vector<qint64>(std::size_t(levels), 0),
-                              std::vector<QDate>(std::size_t(levels))};
+                              std::vector<QDate>(std::size_t(levels)), {}};
         Count(outcome, levelCounts, lastDay);
         outcome.Hits.reserve(qsizetype(hits.size()));
         for (const auto& [day, level] : hits)
