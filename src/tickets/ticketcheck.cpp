@@ -192,8 +192,8 @@ TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& 
                 tally(bonusGame ? matched * 2 + (drawn.Bonus == bonus ? 1 : 0) : matched, d);
             }
         }
-        TicketOutcome outcome{ticket, std::vector<qint64>(std::size_t(levels), 0),
-                              std::vector<QDate>(std::size_t(levels)), {}};
+        TicketOutcome outcome{
+            ticket, std::vector<qint64>(std::size_t(levels), 0), std::vector<QDate>(std::size_t(levels)), {}};
         Count(outcome, levelCounts, lastDay);
         outcome.Hits.reserve(qsizetype(hits.size()));
         for (const auto& [day, level] : hits)
