@@ -10,25 +10,45 @@
 #include <QList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace numora {
 
-// How often each number of one pool was drawn, against an even history.
+// The drawings of a range that share one pool: `Picks` numbers of NumberMin..NumberMax each. A game
+// whose pool changed between its periods gives a range across them one span per pool.
+struct PoolSpan {
+    int NumberMin = 1;
+    int NumberMax = 0;
+    int Picks = 0;
+    qint32 Drawings = 0;
+
+    bool Holds(int number) const { return number >= NumberMin && number <= NumberMax; }
+    int Size() const { return NumberMax - NumberMin + 1; }
+    bool operator==(const PoolSpan&) const = default;
+};
+
+// How often each number of one pool was drawn, against an even history. Each number is judged by
+// the drawings that could hold it, with each pool's own chance: a number added when the pool grew
+// is not blamed for the drawings before it.
 struct PoolFrequency {
     int FirstNumber = 1;
-    std::vector<qint32> Counts; // Counts[i] belongs to number FirstNumber + i
-    double Expected = 0;        // drawings × picks ÷ pool size
-    CountBand Band;             // the fair band of every number's count
-    double OutsideChance = 0;   // a fair number's chance to fall outside the band
+    std::vector<qint32> Counts;   // Counts[i] belongs to number FirstNumber + i
+    std::vector<qint32> Drawings; // how many drawings of the range could hold each number
+    std::vector<CountLaw> Laws;   // each number's expected count and fair band
+    // Over the drawings of one pool only: counts of different pools have no common even share.
     FairnessTest Test;
+    bool OnePool = true;           // false: the pool changed within the range, so there is no test
     std::vector<double> Simulated; // the simulation's counts scaled to the range; empty without one
 
     int Number(std::size_t index) const { return FirstNumber + static_cast<int>(index); }
     int OutsideBand() const;
+    // How many numbers a fair drawing leaves outside their bands, on average.
+    double OutsideExpected() const;
 };
 
-// How long each number has been waiting at the end of the range.
+// How long each number has been waiting at the end of the range, counted in the drawings that could
+// hold it.
 struct NumberWait {
     int Number = 0;
     qint32 Wait = 0;        // drawings since it was last drawn; all of them when it was not drawn
@@ -38,6 +58,7 @@ struct NumberWait {
     bool operator==(const NumberWait&) const = default;
 };
 
+// The fair figures are those of the range's last pool, the one the present waits run in.
 struct PoolWaits {
     std::vector<NumberWait> Numbers;
     double FairAverage = 0; // a fair drawing's average wait: (pool size − picks) ÷ picks
@@ -53,12 +74,32 @@ struct PairCount {
     bool operator==(const PairCount&) const = default;
 };
 
+// The pairs that the same drawings could hold, and what a fair drawing does with each of them.
+struct PairGroup {
+    quint32 Spans = 0;   // bit i: the range's span i holds both numbers
+    qint64 Pairs = 0;    // how many pairs of the pool are in the group
+    qint32 Drawings = 0; // how many drawings could hold them
+    CountLaw Law;
+};
+
 // How often pairs of main numbers were drawn together.
 struct PairCounts {
-    QList<PairCount> Most;  // the 20 most drawn, most first; ties by the lower numbers first
-    QList<PairCount> Least; // the 20 least drawn of the others, least first; ties likewise
-    double Expected = 0;    // drawings × picks × (picks − 1) ÷ (pool size × (pool size − 1))
-    CountBand Band;
+    QList<PairCount> Most;          // the 20 most drawn, most first; ties by the lower numbers first
+    QList<PairCount> Least;         // the 20 least drawn of the others, least first; ties likewise
+    qint64 LeastTied = 0;           // how many pairs were drawn together as seldom as the least drawn
+    qint64 Pairs = 0;               // every pair of the pool
+    int OutsideBand = 0;            // pairs whose count lies outside their own fair band
+    double OutsideExpected = 0;     // how many a fair drawing leaves outside, on average, by chance alone
+    std::vector<qint64> Spread;     // Spread[c]: how many pairs were drawn together c times
+    std::vector<double> FairSpread; // how many pairs a fair drawing gives each count, on average
+    QList<PoolSpan> Spans;
+    QList<PairGroup> Groups; // the most pairs first
+
+    // The law of a pair of the pool: the group whose drawings could hold both numbers.
+    CountLaw Law(int first, int second) const;
+    // The counts worth showing of the spread, [first, last]: those that some pair has or that a
+    // fair drawing gives at least one pair in 20 histories.
+    std::pair<std::size_t, std::size_t> SpreadShown() const;
 };
 
 // Every ball-game chart of one range.
@@ -71,9 +112,8 @@ struct BallCharts {
     PoolWaits Waits;
     PairCounts Pairs;
     qint64 SimulatedDrawings = 0; // 0 without a simulation
-    // The game's periods the range's drawings fall in, oldest first, when there are several: their
-    // numbers differ, while the fair figures take the game's present numbers for every drawing, so
-    // they are only a rough guide and the fairness tests hold no p-value. Empty for one period.
+    // The game's periods the range's drawings fall in, oldest first, when there are several; empty
+    // for one period.
     QList<GamePeriod> Periods;
 
     bool MixesPeriods() const { return Periods.size() > 1; }

@@ -42,25 +42,72 @@ QString SimulationSentence(qint64 simulated, qint32 drawings) {
 }
 
 QString BandSentence(const QString& what, const QString& perWhat, double expected, const CountBand& band,
-                     int outside, std::size_t values, double outsideChance) {
+                     int outside, std::size_t values, double outsideExpected) {
     return QStringLiteral("A fair drawing gives %1 %2 drawings on average%3 and keeps it from %4 in at "
                           "least 95 of 100 histories; here %5 of %6 fall outside that range, where about %7 "
                           "would in a fair drawing.")
         .arg(what, Decimal(expected), perWhat, BandText(band))
         .arg(outside)
         .arg(values)
-        .arg(Decimal(outsideChance * static_cast<double>(values)));
+        .arg(Decimal(outsideExpected));
 }
 
-// Why the fair figures of a range across periods are only a rough guide.
+QString NumbersText(int first, int last) {
+    return first == last ? QStringLiteral("number %1").arg(first)
+                         : QStringLiteral("numbers %1 to %2").arg(first).arg(last);
+}
+
+// The numbers of a pool in runs that the same drawings could hold, so share one law.
+struct NumberRun {
+    int First = 0;
+    int Last = 0;
+    qint32 Drawings = 0;
+    CountLaw Law;
+};
+
+QList<NumberRun> RunsOf(const PoolFrequency& f) {
+    QList<NumberRun> runs;
+    for (std::size_t i = 0; i < f.Counts.size(); ++i) {
+        const int number = f.Number(i);
+        if (!runs.isEmpty() && runs.last().Drawings == f.Drawings[i] && runs.last().Law == f.Laws[i])
+            runs.last().Last = number;
+        else
+            runs.append({number, number, f.Drawings[i], f.Laws[i]});
+    }
+    return runs;
+}
+
+// A pool whose numbers the range's drawings could not all hold: each run of numbers with its own
+// expected count and range.
+QString RunsSentence(const QList<NumberRun>& runs, qint32 drawings, int outside, std::size_t values,
+                     double outsideExpected) {
+    QStringList parts;
+    for (const NumberRun& run : runs) {
+        const QString held =
+            run.Drawings == drawings
+                ? QStringLiteral("in every drawing")
+                : QStringLiteral("in %1 of the %2 drawings").arg(Count(run.Drawings), Count(drawings));
+        parts << QStringLiteral("%1, which could be drawn %2, %3 on average and from %4")
+                     .arg(NumbersText(run.First, run.Last), held, Decimal(run.Law.Expected),
+                          BandText(run.Law.Band));
+    }
+    return QStringLiteral("A fair drawing gives each number a count that depends on the drawings that "
+                          "could hold it: %1, in at least 95 of 100 histories. Here %2 of %3 fall outside "
+                          "their range, where about %4 would in a fair drawing.")
+        .arg(parts.join(QStringLiteral("; ")))
+        .arg(outside)
+        .arg(values)
+        .arg(Decimal(outsideExpected));
+}
+
+// The range crosses periods of the game with different numbers.
 QString MixedPeriodsSentence(const BallCharts& charts) {
     QStringList spans;
     for (const GamePeriod& period : charts.Periods)
         spans << QStringLiteral("%1: %2").arg(period.Name, period.SpanText());
-    return QStringLiteral(
-               "These drawings come from %1 periods of the game with different numbers (%2); the "
-               "fair figures take the numbers of the last period for all of them, so they are only "
-               "a rough guide.")
+    return QStringLiteral("These drawings come from %1 periods of the game with different numbers (%2); "
+                          "each number is judged only by the drawings that could hold it, with the chances "
+                          "of their own period.")
         .arg(charts.Periods.size())
         .arg(spans.join(QStringLiteral("; ")));
 }
@@ -78,18 +125,26 @@ ChartPage FrequencyPage(const PoolFrequency& f, const BallCharts& charts, ChartK
                               .arg(f.FirstNumber)
                               .arg(last)
                               .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
-    if (charts.MixesPeriods()) {
-        page.Sentences << MixedPeriodsSentence(charts) +
-                              QStringLiteral(" The fairness test is left out: choose From and To within "
-                                             "one period for it.");
+    if (charts.MixesPeriods())
+        page.Sentences << MixedPeriodsSentence(charts);
+    if (!f.OnePool) {
+        page.Sentences << QStringLiteral("The fairness test is left out: these numbers were drawn from "
+                                         "pools of different sizes in this range; choose From and To "
+                                         "within one period for it.");
     } else {
         page.Sentences << FairnessVerdict(f.Test, charts.Drawings);
-        if (charts.Drawings > 0)
+        if (f.Test.PValue)
             page.Sentences << FairnessFigures(f.Test);
     }
+    const QList<NumberRun> runs = RunsOf(f);
     if (charts.Drawings > 0) {
-        page.Sentences << BandSentence(QStringLiteral("each %1").arg(numberHeader.toLower()), QString(),
-                                       f.Expected, f.Band, f.OutsideBand(), f.Counts.size(), f.OutsideChance);
+        if (runs.size() == 1)
+            page.Sentences << BandSentence(QStringLiteral("each %1").arg(numberHeader.toLower()), QString(),
+                                           runs[0].Law.Expected, runs[0].Law.Band, f.OutsideBand(),
+                                           f.Counts.size(), f.OutsideExpected());
+        else
+            page.Sentences << RunsSentence(runs, charts.Drawings, f.OutsideBand(), f.Counts.size(),
+                                           f.OutsideExpected());
     }
     const bool simulated = !f.Simulated.empty();
     if (simulated)
@@ -97,11 +152,17 @@ ChartPage FrequencyPage(const PoolFrequency& f, const BallCharts& charts, ChartK
 
     page.Table.Headers = {numberHeader, QStringLiteral("Times drawn"), QStringLiteral("Expected"),
                           QStringLiteral("Fair range (95 %)"), QStringLiteral("Against the range")};
+    const bool held = runs.size() > 1;
+    if (held)
+        page.Table.Headers << QStringLiteral("Drawings that could hold it");
     if (simulated)
         page.Table.Headers << QStringLiteral("Simulated (scaled)");
     for (std::size_t i = 0; i < f.Counts.size(); ++i) {
-        QList<TableCell> row{CountCell(f.Number(i)), CountCell(f.Counts[i]), DecimalCell(f.Expected),
-                             BandCell(f.Band), TextCell(BandPlace(f.Counts[i], f.Band))};
+        const CountLaw& law = f.Laws[i];
+        QList<TableCell> row{CountCell(f.Number(i)), CountCell(f.Counts[i]), DecimalCell(law.Expected),
+                             BandCell(law.Band), TextCell(BandPlace(f.Counts[i], law.Band))};
+        if (held)
+            row << CountCell(f.Drawings[i]);
         if (simulated)
             row << DecimalCell(f.Simulated[i]);
         page.Table.Rows << row;
@@ -119,7 +180,9 @@ ChartPage WaitsPage(const BallCharts& charts) {
                                          "last drawn, against the average wait of a fair drawing; %1")
                               .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
     if (charts.MixesPeriods())
-        page.Sentences << MixedPeriodsSentence(charts);
+        page.Sentences << MixedPeriodsSentence(charts) +
+                              QStringLiteral(" A number's waits count only those drawings, and the fair "
+                                             "waits are those of the last period.");
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {
@@ -147,15 +210,44 @@ QString PairText(const PairCount& pair) {
     return QStringLiteral("%1 and %2").arg(pair.First).arg(pair.Second);
 }
 
+QString DrawnTogether(qint64 count) {
+    if (count == 0)
+        return QStringLiteral("never drawn together");
+    return count == 1 ? QStringLiteral("drawn together once")
+                      : QStringLiteral("drawn together %1 times").arg(Count(count));
+}
+
+// What a fair drawing does with a pair, for each group of pairs that the same drawings could hold.
+QString PairLawSentence(const PairCounts& pairs, qint32 drawings) {
+    if (pairs.Groups.size() == 1) {
+        return QStringLiteral("A fair drawing puts each pair of numbers together in %1 drawings on "
+                              "average, and from %2 in at least 95 of 100 histories.")
+            .arg(Decimal(pairs.Groups[0].Law.Expected), BandText(pairs.Groups[0].Law.Band));
+    }
+    QStringList parts;
+    for (const PairGroup& group : pairs.Groups) {
+        const QString held =
+            group.Drawings == drawings
+                ? QStringLiteral("every drawing")
+                : QStringLiteral("%1 of the %2 drawings").arg(Count(group.Drawings), Count(drawings));
+        parts << QStringLiteral("%1 for the %2 pairs that %3 could hold, from %4")
+                     .arg(Decimal(group.Law.Expected), Count(group.Pairs), held, BandText(group.Law.Band));
+    }
+    return QStringLiteral("A fair drawing puts a pair of numbers together in %1, in at least 95 of 100 "
+                          "histories.")
+        .arg(parts.join(QStringLiteral("; ")));
+}
+
 ChartPage PairsPage(const BallCharts& charts) {
     const PairCounts& pairs = charts.Pairs;
     ChartPage page;
     page.Kind = ChartKind::Pairs;
     page.Name = QStringLiteral("Pairs");
-    page.Title = QStringLiteral("The %1 most and %1 least drawn pairs").arg(PairsListed);
+    page.Title = QStringLiteral("How often pairs of numbers were drawn together");
     page.AccessibleName =
-        QStringLiteral("Bar chart of how often the %1 most and the %1 least drawn pairs of "
-                       "numbers were drawn together, against the count of a fair drawing; %2")
+        QStringLiteral("Bar charts of how often the %1 most drawn pairs of numbers were drawn together "
+                       "against their fair range, and of how many pairs were drawn together each number "
+                       "of times against a fair drawing; %2")
             .arg(PairsListed)
             .arg(RangeSummary(charts.Drawings, charts.First, charts.Last));
     if (charts.MixesPeriods())
@@ -163,30 +255,50 @@ ChartPage PairsPage(const BallCharts& charts) {
     if (charts.Drawings == 0) {
         page.Sentences << QStringLiteral("No drawings in this range.");
     } else {
-        page.Sentences << QStringLiteral(
-                              "A fair drawing puts each pair of numbers together in %1 drawings on "
-                              "average, and from %2 in at least 95 of 100 histories.")
-                              .arg(Decimal(pairs.Expected), BandText(pairs.Band));
-        if (!pairs.Most.isEmpty() && !pairs.Least.isEmpty())
-            page.Sentences << QStringLiteral(
-                                  "The most drawn pair, %1, was drawn together %2 times; the least "
-                                  "drawn, %3, %4 times.")
-                                  .arg(PairText(pairs.Most.first()), Count(pairs.Most.first().Count),
-                                       PairText(pairs.Least.first()), Count(pairs.Least.first().Count));
+        page.Sentences << PairLawSentence(pairs, charts.Drawings);
+        // With so many pairs a few always stand out; the count to expect keeps them in proportion.
+        page.Sentences << QStringLiteral("Among %1 pairs about %2 fall outside their fair range by chance "
+                                         "alone in a fair drawing; here %3 do.")
+                              .arg(Count(pairs.Pairs), Decimal(pairs.OutsideExpected))
+                              .arg(pairs.OutsideBand);
+        if (!pairs.Most.isEmpty() && !pairs.Least.isEmpty()) {
+            page.Sentences << QStringLiteral("The most drawn pair, %1, was %2; the least drawn, %3, was "
+                                             "%4.")
+                                  .arg(PairText(pairs.Most.first()), DrawnTogether(pairs.Most.first().Count),
+                                       PairText(pairs.Least.first()),
+                                       DrawnTogether(pairs.Least.first().Count));
+            if (pairs.LeastTied > pairs.Least.size())
+                page.Sentences << QStringLiteral("%1 pairs were %2, so the least drawn listed are "
+                                                 "only the first %3 of them in number order.")
+                                      .arg(Count(pairs.LeastTied), DrawnTogether(pairs.Least.first().Count))
+                                      .arg(pairs.Least.size());
+        }
     }
     page.Table.Headers = {QStringLiteral("Pair"), QStringLiteral("List"), QStringLiteral("Drawn together"),
                           QStringLiteral("Expected"), QStringLiteral("Fair range (95 %)")};
     const auto add = [&](const QList<PairCount>& list, const QString& name) {
         for (const PairCount& pair : list) {
+            const CountLaw law = pairs.Law(pair.First, pair.Second);
             page.Table.Rows << QList<TableCell>{{PairText(pair), pair.First * 1000 + pair.Second},
                                                 TextCell(name),
                                                 CountCell(pair.Count),
-                                                DecimalCell(pairs.Expected),
-                                                BandCell(pairs.Band)};
+                                                DecimalCell(law.Expected),
+                                                BandCell(law.Band)};
         }
     };
     add(pairs.Most, QStringLiteral("most drawn"));
     add(pairs.Least, QStringLiteral("least drawn"));
+    // The second chart: how many pairs have each count, against a fair drawing.
+    const auto [from, to] = pairs.SpreadShown();
+    for (std::size_t c = from; c <= to && c < pairs.Spread.size(); ++c) {
+        page.Table.Rows << QList<TableCell>{
+            {QStringLiteral("pairs %1").arg(DrawnTogether(static_cast<qint64>(c))),
+             static_cast<qint64>(1000000 + c)},
+            TextCell(QStringLiteral("how many pairs")),
+            CountCell(pairs.Spread[c]),
+            DecimalCell(pairs.FairSpread[c]),
+            TextCell(QString())};
+    }
     return page;
 }
 

@@ -1,6 +1,7 @@
 #include "statistics/digitcharts.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace numora {
 
@@ -115,6 +116,24 @@ DigitCharts BuildDigitCharts(const GameDefinition& game, const QList<Drawing>& d
     charts.StraightExpected = charts.Drawings * straightChance;
     charts.StraightBand = BinomialBand(charts.Drawings, straightChance);
     return charts;
+}
+
+QList<CountBand> HeatMapShades(const DigitHeatMap& map, int shades) {
+    qint32 least = std::numeric_limits<qint32>::max();
+    qint32 most = 0;
+    for (const DigitCounts& position : map.Positions) {
+        for (const qint32 count : position) {
+            least = std::min(least, count);
+            most = std::max(most, count);
+        }
+    }
+    if (map.Positions.empty() || shades < 1)
+        return {};
+    const qint32 width = (most - least) / shades + 1;
+    QList<CountBand> runs;
+    for (qint32 low = least; low <= most; low += width)
+        runs.append({low, std::min(most, low + width - 1)});
+    return runs;
 }
 
 void AddSimulation(DigitCharts& charts, const SimulatedDrawings& simulated) {

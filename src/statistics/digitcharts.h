@@ -61,6 +61,10 @@ struct DigitCharts {
 
 constexpr int TopStraightsListed = 20;
 
+// The shades of a heat map: its counts from the least to the most in at most `shades` runs of whole
+// counts of equal width (the last may be shorter), lightest first.
+QList<CountBand> HeatMapShades(const DigitHeatMap& map, int shades = 5);
+
 // The chance of each digit sum 0 .. 9 × digits when every digit is drawn evenly and independently.
 std::vector<double> FairDigitSumChances(int digits);
 

@@ -2,7 +2,10 @@
 
 #include <QtGlobal>
 
+#include <QList>
+
 #include <optional>
+#include <vector>
 
 namespace numora {
 
@@ -21,6 +24,29 @@ CountBand BinomialBand(qint32 trials, double p);
 
 // The chance that a fair drawing puts such a count outside `band`.
 double OutsideBandChance(qint32 trials, double p, const CountBand& band);
+
+// Drawings of one kind for a value: `Drawings` drawings, each of which holds it with chance `Chance`.
+// A game whose pool changed gives a number one kind per period it could be drawn in.
+struct Trials {
+    qint32 Drawings = 0;
+    double Chance = 0;
+    bool operator==(const Trials&) const = default;
+};
+
+// What a fair drawing does with one value over drawings of several kinds: its count on average, the
+// band of counts it keeps in at least 95 % of histories, and its chance to leave that band.
+struct CountLaw {
+    double Expected = 0;
+    CountBand Band;
+    double OutsideChance = 0;
+    bool operator==(const CountLaw&) const = default;
+};
+
+// The chance of each count 0 .. `upTo` of a sum of binomial counts (all of them without `upTo`).
+std::vector<double> CountChances(const QList<Trials>& trials, qint32 upTo = -1);
+
+// The law of such a count; for a single kind it is the binomial one of BinomialBand.
+CountLaw LawOf(const QList<Trials>& trials);
 
 // The chance that a chi-square variable with `degreesOfFreedom` reaches `statistic` or more
 // (the regularized upper incomplete gamma function); none for a meaningless input.

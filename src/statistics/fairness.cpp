@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "statistics/distribution.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace numora {
@@ -36,26 +37,32 @@ QString FairnessVerdict(const FairnessTest& test, qint32 drawings) {
     if (drawings <= 0)
         return QStringLiteral("No drawings in this range, so there is nothing to test.");
     if (!test.PValue)
-        return QStringLiteral("Too few drawings in this range to judge how even the counts are: the test "
-                              "needs every value expected at least %1 times, and here it is %2.")
+        return QStringLiteral("Too few drawings to judge how even the counts are: that needs every value "
+                              "expected at least %1 times, and here it is %2.")
             .arg(MinimumExpectedForTest)
             .arg(AppLocale().toString(test.Expected, 'f', 1));
+    // The verdict first, then how often a fair drawing is at least this uneven, rounded to the
+    // nearest whole number of histories.
     const double p = *test.PValue;
     if (p < 0.001)
-        return QStringLiteral("These counts are uneven: a fair drawing would look this uneven less than once "
-                              "in 1,000 histories.");
+        return QStringLiteral("Uneven: a fair drawing gives counts this uneven less than once in 1,000 "
+                              "histories.");
     if (p < 0.01)
-        return QStringLiteral("These counts are uneven: a fair drawing would look this uneven less than once "
-                              "in 100 histories.");
+        return QStringLiteral("Uneven: a fair drawing gives counts this uneven less than once in 100 "
+                              "histories.");
     if (p < 0.05)
-        return QStringLiteral("These counts are rather uneven: a fair drawing would look this uneven in only "
-                              "%1 of 100 histories.")
-            .arg(static_cast<int>(std::floor(p * 100)));
-    if (p < 0.1)
-        return QStringLiteral("These counts are as even as a fair drawing's would be in %1 of 100 histories.")
-            .arg(static_cast<int>(std::floor(p * 100)));
-    return QStringLiteral("These counts are as even as a fair drawing's would be in %1 of 10 histories.")
-        .arg(static_cast<int>(std::floor(p * 10)));
+        return QStringLiteral("Uneven: a fair drawing gives counts this uneven in only %1 of 100 histories.")
+            .arg(std::max(1, static_cast<int>(std::lround(p * 100))));
+    if (p < 0.095)
+        return QStringLiteral("Nothing unusual: a fair drawing gives counts at least this uneven in %1 of "
+                              "100 histories.")
+            .arg(static_cast<int>(std::lround(p * 100)));
+    if (p >= 0.95)
+        return QStringLiteral("Nothing unusual: a fair drawing gives counts at least this uneven in "
+                              "almost every history.");
+    return QStringLiteral("Nothing unusual: a fair drawing gives counts at least this uneven in %1 of 10 "
+                          "histories.")
+        .arg(static_cast<int>(std::lround(p * 10)));
 }
 
 QString FairnessFigures(const FairnessTest& test) {

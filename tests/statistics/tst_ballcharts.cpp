@@ -40,20 +40,37 @@ QList<Drawing> SmallHistory() {
             BallDrawing(d2, {1, 3})};
 }
 
-// 60 drawings of the 5 of 49 period before its end on 10/8/2002, then 60 of the 5 of 53 one
-// from 10/9/2002 on, every second day: enough for a fairness test within each.
+// 110 drawings of the 5 of 49 period before its end on 10/8/2002, then 110 of the 5 of 53 one
+// from 10/9/2002 on, every second day: enough for a fairness test of the main numbers within each
+// and of the PowerBall, whose pool 1-42 both periods share, across them.
 const QDate lastOf49(2002, 10, 8), firstOf53(2002, 10, 9);
 QList<Drawing> TwoPeriods() {
     QList<Drawing> drawings;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 110; ++i) {
         const int a = i % 45 + 1;
-        drawings << BallDrawing(lastOf49.addDays(-2 * (59 - i)), {a, a + 1, a + 2, a + 3, a + 4}, i % 42 + 1);
+        drawings << BallDrawing(lastOf49.addDays(-2 * (109 - i)), {a, a + 1, a + 2, a + 3, a + 4},
+                                i % 42 + 1);
     }
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 110; ++i) {
         const int a = i % 49 + 1;
         drawings << BallDrawing(firstOf53.addDays(2 * i), {a, a + 1, a + 2, a + 3, a + 4}, i % 42 + 1);
     }
     return drawings;
+}
+
+// A game that grew: 2 of 1..3 until 2004-01-10, then 2 of 1..4. Three drawings of the first
+// period, two of the second; number 4 could be drawn only in the last two.
+GameDefinition GrowingGame() {
+    GameDefinition game = TwoOfFour();
+    GamePeriod small{QStringLiteral("2 of 3"), QDate(), QDate(2004, 1, 10), 2, 1, 3, 0, {}, {}};
+    GamePeriod large{QStringLiteral("2 of 4"), QDate(2004, 1, 11), QDate(), 2, 1, 4, 0, {}, {}};
+    game.Periods = Keeping(QStringLiteral("Growing"), {small, large}, {small.Name, large.Name});
+    return game;
+}
+const QDate d5(2004, 1, 17);
+QList<Drawing> GrowingHistory() {
+    return {BallDrawing(d1, {1, 2}), BallDrawing(d2, {1, 3}), BallDrawing(d3, {1, 2}),
+            BallDrawing(d4, {2, 4}), BallDrawing(d5, {1, 2})};
 }
 
 std::vector<qint32> Counts(std::initializer_list<qint32> counts) {
@@ -94,9 +111,13 @@ private slots:
         QCOMPARE(charts.Drawings, drawings);
         QCOMPARE(charts.Main.FirstNumber, 1);
         QCOMPARE(charts.Main.Counts, counts);
-        QCOMPARE(charts.Main.Expected, expected);
-        // Binomial(n, 1/2) with n <= 4: no tail count is rare enough to leave out.
-        QCOMPARE(charts.Main.Band, (CountBand{0, bandHigh}));
+        QCOMPARE(charts.Main.Laws.size(), std::size_t(4));
+        for (const CountLaw& law : charts.Main.Laws) {
+            QCOMPARE(law.Expected, expected);
+            // Binomial(n, 1/2) with n <= 4: no tail count is rare enough to leave out.
+            QCOMPARE(law.Band, (CountBand{0, bandHigh}));
+        }
+        QCOMPARE(charts.Main.Drawings, std::vector<qint32>(4, drawings));
         QCOMPARE(charts.Main.OutsideBand(), 0);
         QVERIFY(!charts.Bonus);
         // Every value is expected under 5 times: no p-value.
@@ -165,8 +186,11 @@ private slots:
                  Pairs({{1, 2, 2}, {1, 3, 1}, {3, 4, 1}, {1, 4, 0}, {2, 3, 0}, {2, 4, 0}}));
         QVERIFY(charts.Pairs.Least.isEmpty());
         // 4 drawings × 2 × 1 ÷ (4 × 3); Binomial(4, 1/6) keeps 0..2 (see the distribution tests).
-        QCOMPARE(charts.Pairs.Expected, 4.0 * 2 / 12);
-        QCOMPARE(charts.Pairs.Band, (CountBand{0, 2}));
+        QCOMPARE(charts.Pairs.Law(1, 2).Expected, 4.0 * 2 / 12);
+        QCOMPARE(charts.Pairs.Law(3, 4).Band, (CountBand{0, 2}));
+        QCOMPARE(charts.Pairs.Pairs, qint64(6));
+        // Three pairs never drawn together, two once, one twice.
+        QCOMPARE(charts.Pairs.Spread, (std::vector<qint64>{3, 2, 1}));
     }
 
     void mostAndLeastPairsOfOneDrawing() {
@@ -190,7 +214,11 @@ private slots:
         // ... and the least drawn are the next twenty unlisted ones.
         QCOMPARE(charts.Pairs.Least.first(), (PairCount{1, 16, 0}));
         QCOMPARE(charts.Pairs.Least.last(), (PairCount{1, 35, 0}));
-        QCOMPARE(charts.Pairs.Expected, 20.0 / (35 * 34));
+        QCOMPARE(charts.Pairs.Law(1, 2).Expected, 20.0 / (35 * 34));
+        // 595 pairs, 10 of them drawn: the twenty least drawn listed are 20 of 585 equal ones.
+        QCOMPARE(charts.Pairs.Pairs, qint64(595));
+        QCOMPARE(charts.Pairs.LeastTied, qint64(585));
+        QCOMPARE(charts.Pairs.Spread, (std::vector<qint64>{585, 10}));
     }
 
     void emptyRangeHasNoPairCounts() {
@@ -199,7 +227,9 @@ private slots:
         QCOMPARE(charts.Drawings, 0);
         for (const PairCount& pair : charts.Pairs.Most + charts.Pairs.Least)
             QCOMPARE(pair.Count, 0);
-        QCOMPARE(charts.Pairs.Expected, 0.0);
+        QCOMPARE(charts.Pairs.Law(1, 2).Expected, 0.0);
+        QCOMPARE(charts.Pairs.OutsideBand, 0);
+        QCOMPARE(charts.Pairs.OutsideExpected, 0.0);
     }
 
     // A coin drawn 20 times, 15 heads: chi-square 5 with 1 degree of freedom, p = erfc(√2.5) = 2.5 %;
@@ -210,14 +240,13 @@ private slots:
             drawings << BallDrawing(d1.addDays(i), {i < 15 ? 1 : 2});
         const BallCharts charts = BuildBallCharts(OneOfTwo(), drawings, {});
         QCOMPARE(charts.Main.Counts, Counts({15, 5}));
-        QCOMPARE(charts.Main.Band, (CountBand{6, 14}));
+        QCOMPARE(charts.Main.Laws[0].Band, (CountBand{6, 14}));
         QCOMPARE(charts.Main.OutsideBand(), 2);
         QVERIFY(charts.Main.Test.PValue);
         QVERIFY(std::abs(*charts.Main.Test.PValue - std::erfc(std::sqrt(2.5))) < 1e-12);
-        QCOMPARE(FairnessVerdict(charts.Main.Test, charts.Drawings),
-                 QStringLiteral(
-                     "These counts are rather uneven: a fair drawing would look this uneven in only 2 of "
-                     "100 histories."));
+        QCOMPARE(
+            FairnessVerdict(charts.Main.Test, charts.Drawings),
+            QStringLiteral("Uneven: a fair drawing gives counts this uneven in only 3 of 100 histories."));
     }
 
     // Two of four in 10 drawings with counts 8, 4, 4, 4: the statistic is scaled for drawing without
@@ -246,13 +275,13 @@ private slots:
         QCOMPARE(charts.Bonus->Counts[4], 1);
         QCOMPARE(charts.Main.Counts[4], 1); // main 5 once, apart from the bonus 5
         QCOMPARE(charts.Main.Counts[0], 2);
-        QCOMPARE(charts.Main.Expected, 2 * 5.0 / 53);
-        QCOMPARE(charts.Bonus->Expected, 2.0 / 42);
-        QCOMPARE(charts.Bonus->Band, (CountBand{0, 1}));
+        QCOMPARE(charts.Main.Laws[52].Expected, 2 * 5.0 / 53);
+        QCOMPARE(charts.Bonus->Laws[0].Expected, 2.0 / 42);
+        QCOMPARE(charts.Bonus->Laws[41].Band, (CountBand{0, 1}));
     }
 
-    // bonusball keeps two periods with different numbers: a range across both cannot be tested
-    // against one pool, a range within either can.
+    // bonusball keeps two periods with different main numbers and the same PowerBalls: the main
+    // numbers of a range across both cannot be tested against one pool, its PowerBalls can.
     void periodsOfTheRange_data() {
         QTest::addColumn<DateRange>("range");
         QTest::addColumn<QStringList>("periods");
@@ -274,8 +303,13 @@ private slots:
         QCOMPARE(charts.MixesPeriods(), !periods.isEmpty());
         // A test against the present numbers would blame the older drawings for lacking them.
         QCOMPARE(bool(charts.Main.Test.PValue), periods.isEmpty());
-        if (charts.MixesPeriods())
-            QVERIFY(!charts.Bonus->Test.PValue);
+        QCOMPARE(charts.Main.OnePool, periods.isEmpty());
+        QVERIFY(charts.Bonus->OnePool);
+        const bool enoughForTheBonus = charts.Drawings / 42.0 >= MinimumExpectedForTest;
+        QCOMPARE(bool(charts.Bonus->Test.PValue), enoughForTheBonus);
+        // Within the first period only 49 numbers are tested: 48 degrees of freedom, not 52.
+        if (range.To == lastOf49)
+            QCOMPARE(charts.Main.Test.DegreesOfFreedom, 48);
         const QList<ChartPage> pages = BallChartPages(charts, QStringLiteral("PowerBall"));
         for (const ChartPage& page : pages) {
             const bool told = page.Sentences.first().startsWith(
@@ -283,8 +317,62 @@ private slots:
                                "of 49 + 42: 11/1/1997 to 10/8/2002; 5 of 53 + 42: 10/9/2002 to 8/31/2005)"));
             QVERIFY2(told == !periods.isEmpty(), qPrintable(page.Sentences.join(QLatin1Char('\n'))));
         }
-        QCOMPARE(pages.first().Sentences.join(QLatin1Char(' ')).contains(QStringLiteral("These counts are")),
+        const QString mainVerdict = pages.first().Sentences.join(QLatin1Char(' '));
+        QCOMPARE(mainVerdict.contains(QStringLiteral("Nothing unusual")) ||
+                     mainVerdict.contains(QStringLiteral("Uneven")),
                  periods.isEmpty());
+        const QString bonusVerdict = pages[1].Sentences.join(QLatin1Char(' '));
+        QVERIFY2(bonusVerdict.contains(QStringLiteral("Nothing unusual")) ||
+                     bonusVerdict.contains(QStringLiteral("Uneven")) || !enoughForTheBonus,
+                 qPrintable(bonusVerdict));
+    }
+
+    // Worked by hand. Numbers 1-3 could be drawn in all five drawings, three with chance 2/3 and
+    // two with 1/2: expected 3 × 2/3 + 2 × 1/2 = 3. Their count is Binomial(3, 2/3) + Binomial(2, 1/2),
+    // in 108ths: 1, 8, 25, 38, 28, 8 for 0..5, so the band is 1 to 5 and 0 lies outside with 1/108.
+    // Number 4 could be drawn only in the two last: Binomial(2, 1/2), expected 1, band 0 to 2.
+    void eachNumberJudgedByTheDrawingsThatCouldHoldIt() {
+        const BallCharts charts = BuildBallCharts(GrowingGame(), GrowingHistory(), {});
+        QCOMPARE(charts.Drawings, 5);
+        QCOMPARE(charts.Main.Counts, Counts({4, 4, 1, 1}));
+        QCOMPARE(charts.Main.Drawings, (std::vector<qint32>{5, 5, 5, 2}));
+        for (int n = 0; n < 3; ++n) {
+            const CountLaw& law = charts.Main.Laws[static_cast<std::size_t>(n)];
+            QVERIFY(std::abs(law.Expected - 3.0) < 1e-12);
+            QCOMPARE(law.Band, (CountBand{1, 5}));
+            QVERIFY(std::abs(law.OutsideChance - 1.0 / 108) < 1e-12);
+        }
+        QCOMPARE(charts.Main.Laws[3].Expected, 1.0);
+        QCOMPARE(charts.Main.Laws[3].Band, (CountBand{0, 2}));
+        QCOMPARE(charts.Main.OutsideBand(), 0);
+        // Two pools: no common even share to test the counts against.
+        QVERIFY(!charts.Main.OnePool);
+        QVERIFY(!charts.Main.Test.PValue);
+
+        // Waits count the drawings that could hold the number: 4 was drawn in the first drawing
+        // that could hold it and has missed one since, so it never waited three.
+        QCOMPARE(QList<NumberWait>(charts.Waits.Numbers.begin(), charts.Waits.Numbers.end()),
+                 (QList<NumberWait>{{1, 0, d5, 1}, {2, 0, d5, 1}, {3, 3, d2, 3}, {4, 1, d4, 1}}));
+        // The fair waits of the last pool, 2 of 4.
+        QCOMPARE(charts.Waits.FairAverage, 1.0);
+
+        // Pairs of 1-3: three drawings with chance 1/3, two with 1/6; pairs with 4: two with 1/6.
+        QCOMPARE(charts.Pairs.Law(1, 2).Expected, 3.0 / 3 + 2.0 / 6);
+        QCOMPARE(charts.Pairs.Law(3, 4).Expected, 2.0 / 6);
+        QCOMPARE(charts.Pairs.Groups.size(), 2);
+        // {1, 2} three times, {1, 3} and {2, 4} once, the rest never.
+        QCOMPARE(charts.Pairs.Spread, (std::vector<qint64>{3, 2, 0, 1}));
+        const double neverBoth = std::pow(2.0 / 3, 3) * std::pow(5.0 / 6, 2);
+        const double neverLater = std::pow(5.0 / 6, 2);
+        QVERIFY(std::abs(charts.Pairs.FairSpread[0] - (3 * neverBoth + 3 * neverLater)) < 1e-12);
+
+        const ChartPage frequency = BallChartPages(charts, QString())[0];
+        QVERIFY2(frequency.Sentences.join(QLatin1Char(' '))
+                     .contains(QStringLiteral("numbers 1 to 3, which could be drawn in every drawing, 3.0 on "
+                                              "average and from 1 to 5; number 4, which could be drawn in 2 "
+                                              "of the 5 drawings, 1.0 on average and from 0 to 2")),
+                 qPrintable(frequency.Sentences.join(QLatin1Char('\n'))));
+        QCOMPARE(frequency.Table.Headers.last(), QStringLiteral("Drawings that could hold it"));
     }
 
     void unreadableDrawingsAreLeftOut() {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace numora;
 using numora::testing::BallDrawing;
 using numora::testing::DigitDrawing;
@@ -86,9 +88,12 @@ private slots:
         const ChartPage main = BallChartPages(TwoBonusballDrawings(), QStringLiteral("Powerball"))[0];
         QVERIFY2(main.Sentences[0].startsWith(QStringLiteral("Too few drawings")),
                  qPrintable(main.Sentences[0]));
+        // Too few drawings for a test: no figures of one follow.
+        for (const QString& sentence : main.Sentences)
+            QVERIFY2(!sentence.contains(QStringLiteral("Chi-square")), qPrintable(sentence));
         // Number 1, drawn twice, is the only one outside 0..1; a fair number leaves it with chance
         // 1 − P(<= 1) = (5/53)² = 0.0089, so about 0.5 of 53.
-        QCOMPARE(main.Sentences[2],
+        QCOMPARE(main.Sentences[1],
                  QStringLiteral("A fair drawing gives each number 0.2 drawings on average and keeps "
                                 "it from 0 to 1 in at least 95 of 100 histories; here 1 of 53 fall "
                                 "outside that range, where about 0.5 would in a fair drawing."));
@@ -115,10 +120,38 @@ private slots:
         QCOMPARE(RowTexts(waits.Table.Rows[1]), (QStringList{"2", "1", DateText(d1), "1"}));
         QCOMPARE(RowTexts(waits.Table.Rows[52]), (QStringList{"53", "2", "not in this range", "2"}));
         const ChartPage& pairs = pages[3];
-        QCOMPARE(pairs.Table.Rows.size(), 2 * PairsListed);
         QCOMPARE(RowTexts(pairs.Table.Rows[0]).mid(0, 3), (QStringList{"1 and 2", "most drawn", "1"}));
         QCOMPARE(RowTexts(pairs.Table.Rows[PairsListed]).mid(0, 3),
                  (QStringList{"1 and 6", "least drawn", "0"}));
+        // Then the second chart's data: the drawings share no pair, so 20 pairs once, the rest never.
+        QCOMPARE(pairs.Table.Rows.size(), 2 * PairsListed + 2);
+        QCOMPARE(RowTexts(pairs.Table.Rows[2 * PairsListed]).mid(0, 3),
+                 (QStringList{"pairs never drawn together", "how many pairs", "1,358"}));
+        QCOMPARE(RowTexts(pairs.Table.Rows[2 * PairsListed + 1]).mid(0, 3),
+                 (QStringList{"pairs drawn together once", "how many pairs", "20"}));
+    }
+
+    // Among 1,378 pairs some fall outside a 95 % range by chance alone; the page says how many would,
+    // and that the least drawn listed are a few of many equal ones.
+    void pairSentences() {
+        const ChartPage pairs = BallChartPages(TwoBonusballDrawings(), QStringLiteral("Powerball"))[3];
+        const BallCharts charts = TwoBonusballDrawings();
+        // Two drawings, chance 20/2756 each: a fair pair stays at 0 with chance (1 − 20/2756)², and
+        // every count above 0 lies outside the band 0 to 0.
+        const double p = 20.0 / 2756;
+        const double outside = 1378 * (1 - (1 - p) * (1 - p));
+        QVERIFY(std::abs(charts.Pairs.OutsideExpected - outside) < 1e-9);
+        QCOMPARE(charts.Pairs.OutsideBand, 20);
+        QVERIFY2(
+            pairs.Sentences.contains(
+                QStringLiteral("Among 1,378 pairs about %1 fall outside their fair range by chance alone "
+                               "in a fair drawing; here 20 do.")
+                    .arg(AppLocale().toString(outside, 'f', 1))),
+            qPrintable(pairs.Sentences.join(QLatin1Char('\n'))));
+        QVERIFY2(pairs.Sentences.contains(QStringLiteral(
+                     "1,358 pairs were never drawn together, so the least drawn listed are only the first 20 "
+                     "of them in number order.")),
+                 qPrintable(pairs.Sentences.join(QLatin1Char('\n'))));
     }
 
     void digitTables() {

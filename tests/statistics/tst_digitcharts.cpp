@@ -9,6 +9,8 @@
 using namespace numora;
 using numora::testing::DigitDrawing;
 
+Q_DECLARE_METATYPE(numora::CountBand)
+
 namespace {
 const QDate d1(2005, 3, 1), d2(2005, 3, 2), d3(2005, 3, 3);
 
@@ -38,6 +40,31 @@ class DigitChartsTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // The heat map's legend names whole counts: runs of equal width from the least to the most.
+    void heatMapShades_data() {
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QList<CountBand>>("shades");
+        QTest::newRow("27 to 52") << 27 << 52
+                                  << QList<CountBand>{{27, 32}, {33, 38}, {39, 44}, {45, 50}, {51, 52}};
+        QTest::newRow("one count everywhere") << 4 << 4 << QList<CountBand>{{4, 4}};
+        QTest::newRow("fewer counts than shades")
+            << 0 << 3 << QList<CountBand>{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+        QTest::newRow("exactly five wide")
+            << 10 << 34 << QList<CountBand>{{10, 14}, {15, 19}, {20, 24}, {25, 29}, {30, 34}};
+    }
+    void heatMapShades() {
+        QFETCH(int, least);
+        QFETCH(int, most);
+        QFETCH(QList<CountBand>, shades);
+        DigitHeatMap map;
+        map.Positions.assign(2, DigitCounts{});
+        map.Positions[0].fill((least + most) / 2);
+        map.Positions[0][3] = least;
+        map.Positions[1].fill(most);
+        QCOMPARE(HeatMapShades(map), shades);
+    }
+
     // Exact chances known by counting: 3 digits sum to 13 and to 14 in 75 ways of 1000 each,
     // 4 digits to 18 in 670 ways of 10,000.
     void fairDigitSums_data() {
@@ -139,10 +166,11 @@ private slots:
         QTest::addColumn<bool>("even");
         QTest::addColumn<double>("chiSquare");
         QTest::addColumn<QString>("verdictStart");
-        QTest::newRow("even") << true << 0.0
-                              << "These counts are as even as a fair drawing's would be in 10 of 10";
+        QTest::newRow("even")
+            << true << 0.0
+            << "Nothing unusual: a fair drawing gives counts at least this uneven in almost every";
         // 50 × 123: per position (45² + 9 × 5²) / 5 = 450.
-        QTest::newRow("one number") << false << 1350.0 << "These counts are uneven";
+        QTest::newRow("one number") << false << 1350.0 << "Uneven: ";
     }
     void heatMapTest() {
         QFETCH(bool, even);

@@ -8,6 +8,7 @@
 using namespace numora;
 
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(numora::Trials)
 
 class DistributionTests : public QObject {
     Q_OBJECT
@@ -131,34 +132,106 @@ private slots:
             QVERIFY2(std::abs(*test.PValue - *p) < 1e-12, qPrintable(QString::number(*test.PValue, 'g', 17)));
     }
 
+    // The verdict comes first; the share of histories is rounded to the nearest whole one.
     void verdict_data() {
         QTest::addColumn<std::optional<double>>("p");
         QTest::addColumn<int>("drawings");
         QTest::addColumn<QString>("text");
-        QTest::newRow("even")
+        QTest::newRow("0.64 is nearer 6 in 10")
             << std::optional<double>(0.64) << 818
-            << "These counts are as even as a fair drawing's would be in 6 of 10 histories.";
-        QTest::newRow("p = 1")
-            << std::optional<double>(1.0) << 818
-            << "These counts are as even as a fair drawing's would be in 10 of 10 histories.";
-        QTest::newRow("under 1 in 10") << std::optional<double>(0.07) << 818
-                                       << "These counts are as even as a fair drawing's would be in 7 of 100 "
-                                          "histories.";
+            << "Nothing unusual: a fair drawing gives counts at least this uneven in 6 of 10 histories.";
+        QTest::newRow("0.681 is nearer 7 in 10")
+            << std::optional<double>(0.681) << 818
+            << "Nothing unusual: a fair drawing gives counts at least this uneven in 7 of 10 histories.";
+        QTest::newRow("0.096 is nearer 1 in 10")
+            << std::optional<double>(0.096) << 818
+            << "Nothing unusual: a fair drawing gives counts at least this uneven in 1 of 10 histories.";
+        QTest::newRow("p = 1") << std::optional<double>(1.0) << 818
+                               << "Nothing unusual: a fair drawing gives counts at least this uneven in "
+                                  "almost every history.";
+        QTest::newRow("under 1 in 10")
+            << std::optional<double>(0.0749) << 818
+            << "Nothing unusual: a fair drawing gives counts at least this uneven in 7 of 100 histories.";
         QTest::newRow("rather uneven")
-            << std::optional<double>(0.0499) << 818
-            << "These counts are rather uneven: a fair drawing would look this uneven "
-               "in only 4 of 100 histories.";
-        QTest::newRow("uneven")
-            << std::optional<double>(0.0099) << 818
-            << "These counts are uneven: a fair drawing would look this uneven less than once "
-               "in 100 histories.";
-        QTest::newRow("very uneven")
-            << std::optional<double>(0.0002) << 818
-            << "These counts are uneven: a fair drawing would look this uneven less than "
-               "once in 1,000 histories.";
+            << std::optional<double>(0.0251) << 818
+            << "Uneven: a fair drawing gives counts this uneven in only 3 of 100 histories.";
+        QTest::newRow("uneven") << std::optional<double>(0.0099) << 818
+                                << "Uneven: a fair drawing gives counts this uneven less than once in 100 "
+                                   "histories.";
+        QTest::newRow("very uneven") << std::optional<double>(0.0002) << 818
+                                     << "Uneven: a fair drawing gives counts this uneven less than once in "
+                                        "1,000 histories.";
         QTest::newRow("empty range") << std::optional<double>() << 0
                                      << "No drawings in this range, so there is nothing to test.";
     }
+    // Several kinds of drawings against an enumeration of every outcome, which shares nothing with
+    // the convolution but the definition of the band.
+    void lawOfSeveralKinds_data() {
+        QTest::addColumn<QList<Trials>>("kinds");
+        QTest::newRow("3 of 2/3 and 2 of 1/2") << QList<Trials>{{3, 2.0 / 3}, {2, 0.5}};
+        QTest::newRow("two periods of a lotto") << QList<Trials>{{6, 5.0 / 49}, {6, 5.0 / 53}};
+        QTest::newRow("a sure drawing") << QList<Trials>{{4, 0.3}, {1, 1.0}};
+        QTest::newRow("three kinds") << QList<Trials>{{5, 0.1}, {4, 0.5}, {3, 0.9}};
+        QTest::newRow("one kind in two parts") << QList<Trials>{{6, 0.5}, {7, 0.5}};
+    }
+    void lawOfSeveralKinds() {
+        QFETCH(QList<Trials>, kinds);
+        std::vector<double> chances;
+        QList<double> each;
+        for (const Trials& t : kinds)
+            for (int i = 0; i < t.Drawings; ++i)
+                each << t.Chance;
+        chances.assign(std::size_t(each.size()) + 1, 0.0);
+        for (quint32 outcome = 0; outcome < (1u << each.size()); ++outcome) {
+            double chance = 1;
+            int count = 0;
+            for (qsizetype i = 0; i < each.size(); ++i) {
+                const bool drawn = outcome & (1u << i);
+                chance *= drawn ? each[i] : 1 - each[i];
+                count += drawn ? 1 : 0;
+            }
+            chances[std::size_t(count)] += chance;
+        }
+        const std::vector<double> convolved = CountChances(kinds);
+        QCOMPARE(convolved.size(), chances.size());
+        for (std::size_t c = 0; c < chances.size(); ++c)
+            QVERIFY2(std::abs(convolved[c] - chances[c]) < 1e-12, qPrintable(QString::number(c)));
+        // The band by its definition: the lowest count with 2.5 % reached below it, the lowest above
+        // which at most 2.5 % remain.
+        int low = 0;
+        double below = chances[0];
+        while (below < 0.025 - 1e-12)
+            below += chances[std::size_t(++low)];
+        int high = int(chances.size()) - 1;
+        double above = 0;
+        while (high > 0 && above + chances[std::size_t(high)] <= 0.025 + 1e-12)
+            above += chances[std::size_t(high--)];
+        double outside = 0;
+        double expected = 0;
+        for (std::size_t c = 0; c < chances.size(); ++c) {
+            outside += (int(c) < low || int(c) > high) ? chances[c] : 0.0;
+            expected += double(c) * chances[c];
+        }
+        const CountLaw law = LawOf(kinds);
+        QCOMPARE(law.Band, (CountBand{low, high}));
+        QVERIFY(std::abs(law.OutsideChance - outside) < 1e-12);
+        QVERIFY(std::abs(law.Expected - expected) < 1e-12);
+        // One kind in two parts is one binomial count: the same band either way.
+        if (kinds.size() == 2 && kinds[0].Chance == kinds[1].Chance)
+            QCOMPARE(law.Band, BinomialBand(kinds[0].Drawings + kinds[1].Drawings, kinds[0].Chance));
+    }
+
+    void countChancesCutShort() {
+        const QList<Trials> kinds{{30, 0.2}, {20, 0.1}};
+        const std::vector<double> all = CountChances(kinds);
+        const std::vector<double> cut = CountChances(kinds, 7);
+        QCOMPARE(cut.size(), std::size_t(8));
+        for (std::size_t c = 0; c < cut.size(); ++c)
+            QVERIFY(std::abs(cut[c] - all[c]) < 1e-15);
+        QCOMPARE(CountChances({}), std::vector<double>{1.0});
+        QCOMPARE(LawOf({}), CountLaw{});
+    }
+
     void verdict() {
         QFETCH(std::optional<double>, p);
         QFETCH(int, drawings);
@@ -173,6 +246,8 @@ private slots:
         test.Expected = 1.25;
         const QString text = FairnessVerdict(test, 3);
         QVERIFY2(text.startsWith(QStringLiteral("Too few drawings")), qPrintable(text));
+        // No test was made, so the sentence names none.
+        QVERIFY2(!text.contains(QStringLiteral("chi"), Qt::CaseInsensitive), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("at least 5 times")) && text.contains(QStringLiteral("1.3")),
                  qPrintable(text));
     }

@@ -6,8 +6,8 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QColorAxis>
 #include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -123,6 +123,25 @@ QLineSeries* Level(double value, int count, const QString& name, bool turned = f
     return line;
 }
 
+// A level of its own for each category, as steps.
+QLineSeries* Levels(const std::vector<double>& values, const QString& name, bool turned = false) {
+    auto* line = new QLineSeries;
+    line->setName(name);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double from = static_cast<double>(i) - 0.5;
+        const double to = static_cast<double>(i) + 0.5;
+        if (turned) {
+            line->append(values[i], from);
+            line->append(values[i], to);
+        } else {
+            line->append(from, values[i]);
+            line->append(to, values[i]);
+        }
+    }
+    line->setPen(QPen(ExpectedColour, 2, Qt::DashLine));
+    return line;
+}
+
 // The fair band as a shaded strip; `low` and `high` per category, or one pair for all.
 QAreaSeries* Band(const std::vector<CountBand>& bands, bool turned = false) {
     auto* upper = new QLineSeries;
@@ -193,20 +212,28 @@ Series* SplitBars(const std::vector<qint32>& values, const std::vector<bool>& ma
 QChart* FrequencyChart(const PoolFrequency& f, const QString& title, const QString& numberName) {
     QChart* chart = NewChart(title);
     std::vector<bool> outside;
-    for (const qint32 count : f.Counts)
-        outside.push_back(!f.Band.Contains(count));
+    std::vector<CountBand> bands;
+    std::vector<double> expected;
+    qint32 highest = 0;
+    for (std::size_t i = 0; i < f.Counts.size(); ++i) {
+        const CountLaw law = i < f.Laws.size() ? f.Laws[i] : CountLaw{};
+        outside.push_back(!law.Band.Contains(f.Counts[i]));
+        bands.push_back(law.Band);
+        expected.push_back(law.Expected);
+        highest = std::max(highest, law.Band.High);
+    }
     auto* bars = SplitBars<QStackedBarSeries>(f.Counts, outside, QStringLiteral("Inside the fair range"),
                                               QStringLiteral("Outside the fair range"));
     const int count = static_cast<int>(f.Counts.size());
     QAbstractAxis* x = NumberedAxis(chart, f.FirstNumber, count, numberName);
     const qint32 most = f.Counts.empty() ? 0 : *std::max_element(f.Counts.begin(), f.Counts.end());
-    auto* y = CountAxis(
-        std::max({static_cast<double>(most), static_cast<double>(f.Band.High), Largest(f.Simulated)}),
-        QStringLiteral("Times drawn"));
+    auto* y =
+        CountAxis(std::max({static_cast<double>(most), static_cast<double>(highest), Largest(f.Simulated)}),
+                  QStringLiteral("Times drawn"));
     chart->addAxis(y, Qt::AlignLeft);
-    Attach(chart, Band(std::vector<CountBand>(f.Counts.size(), f.Band)), x, y);
+    Attach(chart, Band(bands), x, y);
     Attach(chart, bars, x, y);
-    Attach(chart, Level(f.Expected, count, QStringLiteral("Even drawing")), x, y);
+    Attach(chart, Levels(expected, QStringLiteral("Even drawing")), x, y);
     if (!f.Simulated.empty())
         Attach(chart, SimulationMarks(f.Simulated), x, y);
     return chart;
@@ -236,62 +263,97 @@ QChart* WaitsChart(const PoolWaits& w, const QString& title) {
     return chart;
 }
 
-QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title) {
+QChart* PairsChart(const PairCounts& pairs, const QString& title) {
     // Half the width of the other charts: a smaller legend still keeps its names whole.
     QChart* chart = NewChart(title, 0.85);
     // Bottom to top, so the first of the list is at the top.
-    QList<PairCount> rows = most ? pairs.Most : pairs.Least;
+    QList<PairCount> rows = pairs.Most;
     std::reverse(rows.begin(), rows.end());
-    auto* set = new QBarSet(most ? QStringLiteral("Most drawn") : QStringLiteral("Least drawn"));
-    set->setColor(most ? OutsideColour : InsideColour);
+    std::vector<qint32> counts;
+    std::vector<bool> outside;
+    std::vector<CountBand> bands;
+    std::vector<double> expected;
     QStringList labels;
-    qint32 top = pairs.Band.High;
+    qint32 top = 0;
     for (const PairCount& pair : rows) {
-        *set << pair.Count;
+        const CountLaw law = pairs.Law(pair.First, pair.Second);
+        counts.push_back(pair.Count);
+        outside.push_back(!law.Band.Contains(pair.Count));
+        bands.push_back(law.Band);
+        expected.push_back(law.Expected);
         labels << QStringLiteral("%1 + %2").arg(pair.First).arg(pair.Second);
-        top = std::max(top, pair.Count);
+        top = std::max({top, pair.Count, law.Band.High});
     }
-    auto* bars = new QHorizontalBarSeries;
-    bars->append(set);
-    bars->setBarWidth(0.8);
-    const int count = static_cast<int>(rows.size());
+    auto* bars = SplitBars<QHorizontalStackedBarSeries>(
+        counts, outside, QStringLiteral("Inside the fair range"), QStringLiteral("Outside"));
     auto* y = RowAxis(labels);
     auto* x = CountAxis(top, QStringLiteral("Drawn together"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    Attach(chart, Band(std::vector<CountBand>(rows.size(), pairs.Band), true), x, y);
+    Attach(chart, Band(bands, true), x, y);
     Attach(chart, bars, x, y);
-    Attach(chart, Level(pairs.Expected, count, QStringLiteral("Even drawing"), true), x, y);
+    Attach(chart, Levels(expected, QStringLiteral("Even drawing"), true), x, y);
+    return chart;
+}
+
+QChart* PairSpreadChart(const PairCounts& pairs, const QString& title) {
+    QChart* chart = NewChart(title, 0.85);
+    const auto [from, to] = pairs.SpreadShown();
+    auto* set = new QBarSet(QStringLiteral("Pairs"));
+    set->setColor(InsideColour);
+    auto* fair = new QLineSeries;
+    fair->setName(QStringLiteral("Fair drawing"));
+    fair->setPen(QPen(ExpectedColour, 2, Qt::DashLine));
+    double top = 0;
+    for (std::size_t c = from; c <= to && c < pairs.Spread.size(); ++c) {
+        *set << static_cast<double>(pairs.Spread[c]);
+        fair->append(static_cast<double>(c - from), pairs.FairSpread[c]);
+        top = std::max({top, static_cast<double>(pairs.Spread[c]), pairs.FairSpread[c]});
+    }
+    auto* bars = new QBarSeries;
+    bars->append(set);
+    bars->setBarWidth(0.8);
+    const int count = pairs.Spread.empty() ? 0 : static_cast<int>(to - from + 1);
+    QAbstractAxis* x =
+        NumberedAxis(chart, static_cast<int>(from), count, QStringLiteral("Times drawn together"));
+    auto* y = CountAxis(top, QStringLiteral("Pairs"));
+    chart->addAxis(y, Qt::AlignLeft);
+    Attach(chart, bars, x, y);
+    Attach(chart, fair, x, y);
     return chart;
 }
 
 QChart* HeatMapChart(const DigitHeatMap& map, const QString& title) {
     QChart* chart = NewChart(title);
     const int positions = static_cast<int>(map.Positions.size());
-    auto* cells = new QScatterSeries;
-    cells->setName(QStringLiteral("Times drawn"));
-    cells->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    cells->setPen(QPen(Qt::white, 1));
-    QList<qreal> counts;
-    qint32 least = std::numeric_limits<qint32>::max();
-    qint32 most = 0;
+    // One series per shade, so the legend names each shade's counts in whole numbers.
+    const QList<CountBand> shades = HeatMapShades(map);
+    const QColor lightest(0xde, 0xeb, 0xf7), darkest(0x08, 0x30, 0x6b);
+    QList<QScatterSeries*> cells;
+    for (qsizetype i = 0; i < shades.size(); ++i) {
+        auto* shade = new QScatterSeries;
+        const CountBand& run = shades[i];
+        shade->setName(run.Low == run.High ? QString::number(run.Low)
+                                           : QStringLiteral("%1 to %2").arg(run.Low).arg(run.High));
+        shade->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        const double t =
+            shades.size() > 1 ? static_cast<double>(i) / static_cast<double>(shades.size() - 1) : 1.0;
+        // Darker for more, as the page says.
+        shade->setColor(QColor::fromRgbF(lightest.redF() + t * (darkest.redF() - lightest.redF()),
+                                         lightest.greenF() + t * (darkest.greenF() - lightest.greenF()),
+                                         lightest.blueF() + t * (darkest.blueF() - lightest.blueF())));
+        shade->setBorderColor(Qt::white);
+        cells << shade;
+    }
     for (int p = 0; p < positions; ++p) {
         for (int d = 0; d < 10; ++d) {
             const qint32 count = map.Positions[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
-            cells->append(p + 1, d);
-            counts << count;
-            least = std::min(least, count);
-            most = std::max(most, count);
+            for (qsizetype i = 0; i < shades.size(); ++i) {
+                if (shades[i].Contains(count))
+                    cells[i]->append(p + 1, d);
+            }
         }
     }
-    if (counts.isEmpty())
-        least = 0;
-    QLinearGradient scale(0, 0, 0, 1);
-    // Darker for more, as the page says.
-    scale.setColorAt(0, QColor(0xde, 0xeb, 0xf7));
-    scale.setColorAt(0.5, QColor(0x6b, 0xae, 0xd6));
-    scale.setColorAt(1, QColor(0x08, 0x30, 0x6b));
-    cells->colorBy(counts, scale);
 
     auto* x = new QCategoryAxis;
     x->setTitleText(QStringLiteral("Position"));
@@ -311,44 +373,40 @@ QChart* HeatMapChart(const DigitHeatMap& map, const QString& title) {
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
         axis->setGridLineVisible(false);
     }
-    auto* colours = new QColorAxis;
-    colours->setGradient(scale);
-    colours->setRange(least, std::max<double>(most, least + 1));
-    colours->setTickCount(5);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    chart->addAxis(colours, Qt::AlignRight);
-    chart->addSeries(cells);
-    cells->attachAxis(x);
-    cells->attachAxis(y);
-    cells->attachAxis(colours);
-    chart->legend()->setVisible(false);
+    for (QScatterSeries* shade : std::as_const(cells))
+        Attach(chart, shade, x, y);
+    chart->legend()->setAlignment(Qt::AlignRight);
     // The cells fill the plot area whatever its size, so the map scales with the window and screen.
-    QObject::connect(chart, &QChart::plotAreaChanged, cells, [cells, positions](const QRectF& area) {
-        if (positions > 0)
-            cells->setMarkerSize(std::max(2.0, std::min(area.width() / positions, area.height() / 10) - 2));
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [cells, positions](const QRectF& area) {
+        if (positions > 0) {
+            for (QScatterSeries* shade : cells)
+                shade->setMarkerSize(
+                    std::max(2.0, std::min(area.width() / positions, area.height() / 10) - 2));
+        }
     });
     return chart;
 }
 
 QChart* DigitSumsChart(const DigitCharts& charts, const QString& title) {
     QChart* chart = NewChart(title);
-    auto* set = new QBarSet(QStringLiteral("Drawings"));
-    set->setColor(InsideColour);
     auto* expected = new QLineSeries;
     expected->setName(QStringLiteral("Fair drawing"));
     expected->setPen(QPen(ExpectedColour, 2, Qt::DashLine));
     std::vector<CountBand> bands;
+    std::vector<qint32> counts;
+    std::vector<bool> outside;
     double top = 0;
     for (const DigitSum& s : charts.Sums) {
-        *set << s.Count;
+        counts.push_back(s.Count);
+        outside.push_back(!s.Band.Contains(s.Count));
         expected->append(s.Sum, s.Expected);
         bands.push_back(s.Band);
         top = std::max({top, static_cast<double>(s.Count), static_cast<double>(s.Band.High)});
     }
-    auto* bars = new QBarSeries;
-    bars->append(set);
-    bars->setBarWidth(0.8);
+    auto* bars = SplitBars<QStackedBarSeries>(counts, outside, QStringLiteral("Inside the fair range"),
+                                              QStringLiteral("Outside the fair range"));
     QAbstractAxis* x =
         NumberedAxis(chart, 0, static_cast<int>(charts.Sums.size()), QStringLiteral("Sum of the digits"));
     auto* y = CountAxis(std::max(top, Largest(charts.SimulatedSums)), QStringLiteral("Drawings"));

@@ -13,9 +13,11 @@ namespace numora {
 // when the figures hold one.
 QChart* FrequencyChart(const PoolFrequency& frequency, const QString& title, const QString& numberName);
 QChart* WaitsChart(const PoolWaits& waits, const QString& title);
-// The most drawn pairs (`most`) or the least drawn, each in a chart of its own so every pair's
-// label has room.
-QChart* PairsChart(const PairCounts& pairs, bool most, const QString& title);
+// The most drawn pairs, against each pair's own fair range.
+QChart* PairsChart(const PairCounts& pairs, const QString& title);
+// How many pairs were drawn together each number of times, against a fair drawing: unlike a list
+// of the least drawn, it is not a handful of pairs picked among many equal ones.
+QChart* PairSpreadChart(const PairCounts& pairs, const QString& title);
 QChart* HeatMapChart(const DigitHeatMap& map, const QString& title);
 QChart* DigitSumsChart(const DigitCharts& charts, const QString& title);
 QChart* TopStraightsChart(const DigitCharts& charts, const QString& title);

@@ -415,8 +415,9 @@ QList<QChart*> ChartsWindow::ChartsOf(const ChartPage& page) const {
     case ChartKind::Waits:
         return {WaitsChart(ball_->Waits, page.Title)};
     case ChartKind::Pairs:
-        return {PairsChart(ball_->Pairs, true, QStringLiteral("The %1 most drawn pairs").arg(PairsListed)),
-                PairsChart(ball_->Pairs, false, QStringLiteral("The %1 least drawn pairs").arg(PairsListed))};
+        return {
+            PairsChart(ball_->Pairs, QStringLiteral("The %1 most drawn pairs").arg(PairsListed)),
+            PairSpreadChart(ball_->Pairs, QStringLiteral("How many pairs were drawn together how often"))};
     case ChartKind::HeatMap:
         return {HeatMapChart(digit_->HeatMap, page.Title)};
     case ChartKind::DigitSums:
