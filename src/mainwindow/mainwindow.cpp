@@ -3,6 +3,7 @@
 #include "core/artwork.h"
 
 #include "core/historytexts.h"
+#include "core/mnemonics.h"
 #include "core/random.h"
 #include "mainwindow/ballcommands.h"
 #include "mainwindow/ballpanel.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/ticketcommands.h"
 #include "mainwindow/updatecommands.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -88,6 +90,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     // Features beyond the original menus come after them; tickets follow the picks' news.
     new ChartCommands(this, ballCommands, digitCommands, simulatorCommands);
     new TicketCommands(this);
+    GiveMnemonics();
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));
     setFixedSize(designed.expandedTo(sizeHint()));
@@ -145,6 +148,41 @@ void MainWindow::BuildMenus() {
                           QKeySequence(Qt::Key_F1));
     AboutAction = addEntry(help, QStringLiteral("mnuHAbout"), QStringLiteral("About the CT Lottery Numora"),
                            QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+// Every menu and entry answers to Alt and a letter. The menus avoid the letters of the window's
+// buttons, so Alt+F opens File rather than pressing a button; entries need only differ within
+// their menu.
+void MainWindow::GiveMnemonics() {
+    QString buttonLetters;
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        const QChar letter = MnemonicOf(button->text());
+        if (!letter.isNull())
+            buttonLetters += letter;
+    }
+    const QList<QAction*> menus = menuBar()->actions();
+    QStringList titles;
+    for (const QAction* menu : menus)
+        titles << menu->text();
+    const QStringList marked = WithMnemonics(titles, buttonLetters);
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        menus[i]->setText(marked[i]);
+        QMenu* menu = menus[i]->menu();
+        if (!menu)
+            continue;
+        menu->setTitle(marked[i]);
+        QList<QAction*> entries;
+        QStringList texts;
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            entries << entry;
+            texts << entry->text();
+        }
+        const QStringList entryTexts = WithMnemonics(texts);
+        for (qsizetype e = 0; e < entries.size(); ++e)
+            entries[e]->setText(entryTexts[e]);
+    }
 }
 
 void MainWindow::OpenStore() {

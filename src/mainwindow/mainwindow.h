@@ -83,6 +83,7 @@ protected:
 
 private:
     void BuildMenus();
+    void GiveMnemonics();
     void OpenStore();
 
     const ProgramProfile& profile_;

@@ -1,3 +1,4 @@
+#include "core/mnemonics.h"
 #include "dialogs/enterresultsdialog.h"
 #include "dialogs/missingdrawingsdialog.h"
 #include "dialogs/searchresultsdialog.h"
@@ -239,7 +240,8 @@ private slots:
                 : qobject_cast<QMenu*>(s.window->SearchByDateAction->associatedObjects().first())->actions();
         QCOMPARE(entries, (QList<QAction*>{s.window->SearchByDateAction, s.window->MissingDrawingsAction}));
         QCOMPARE(s.window->MissingDrawingsAction->objectName(), QStringLiteral("mnuSMissing"));
-        QCOMPARE(s.window->MissingDrawingsAction->text(), QStringLiteral("Missing Drawings..."));
+        QCOMPARE(WithoutMnemonic(s.window->MissingDrawingsAction->text()),
+                 QStringLiteral("Missing Drawings..."));
         QVERIFY(s.window->MissingDrawingsAction->isEnabled());
 
         HistoryStore store(s.game, QDir(s.dir.path()));

@@ -1,3 +1,4 @@
+#include "core/mnemonics.h"
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
@@ -7,6 +8,7 @@
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QFile>
@@ -42,6 +44,8 @@ private slots:
     void startState();
     void menus_data();
     void menus();
+    void everyMenuAnswersToAlt_data();
+    void everyMenuAnswersToAlt();
     void escapeClicksCancelButtonOnlyWhenEnabled_data();
     void escapeClicksCancelButtonOnlyWhenEnabled();
     void powerballListColumnsComeFromFirstList();
@@ -276,9 +280,9 @@ void MainWindowTests::menus() {
 
     QStringList titles;
     for (QAction* menu : window.menuBar()->actions())
-        titles << menu->text();
+        titles << WithoutMnemonic(menu->text());
     // The specified menus keep their order; the charts' View menu sits before Help.
-    QCOMPARE(titles, (QStringList{"File", searchMenu, "&View", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", searchMenu, "View", "Help"}));
 
     struct Entry {
         QAction* action;
@@ -295,12 +299,60 @@ void MainWindowTests::menus() {
     };
     for (const Entry& e : entries) {
         QVERIFY(e.action);
-        QCOMPARE(e.action->text(), e.text);
+        QCOMPARE(WithoutMnemonic(e.action->text()), e.text);
         QCOMPARE(e.action->shortcut(), e.keys);
         QCOMPARE(e.action->isEnabled(), e.enabled);
     }
     QCOMPARE(window.PrintAction->objectName(), QStringLiteral("mnuFPrint"));
     QCOMPARE(window.SearchByDateAction->objectName(), QStringLiteral("mnuByDate"));
+}
+
+void MainWindowTests::everyMenuAnswersToAlt_data() {
+    QTest::addColumn<QString>("program");
+    for (const char* program : {"bonusball", "sixball", "fiveball", "fourdigit", "threedigit", "powerball"})
+        QTest::newRow(program) << program;
+}
+
+// Every menu and entry has a letter; the menus' letters differ from each other and from the
+// window's buttons', and the entries' within their menu. Alt+F opens File.
+void MainWindowTests::everyMenuAnswersToAlt() {
+    QFETCH(QString, program);
+    QTemporaryDir dir;
+    FakeServices services;
+    MainWindow window(ProfileOf(GameNamed(program)), services.All(), QDir(dir.path()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList windowLetters;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QChar letter = MnemonicOf(button->text());
+        if (!letter.isNull())
+            windowLetters << QString(letter);
+    }
+    QMenu* file = nullptr;
+    for (QAction* menuAction : window.menuBar()->actions()) {
+        const QChar letter = MnemonicOf(menuAction->text());
+        QVERIFY2(!letter.isNull(), qPrintable(menuAction->text()));
+        QVERIFY2(!windowLetters.contains(QString(letter)), qPrintable(menuAction->text()));
+        windowLetters << QString(letter);
+        if (menuAction->menu()->objectName() == QLatin1String("mnuFile"))
+            file = menuAction->menu();
+        QStringList entryLetters;
+        for (const QAction* entry : menuAction->menu()->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QChar entryLetter = MnemonicOf(entry->text());
+            QVERIFY2(!entryLetter.isNull(), qPrintable(entry->text()));
+            QVERIFY2(!entryLetters.contains(QString(entryLetter)), qPrintable(entry->text()));
+            entryLetters << QString(entryLetter);
+        }
+    }
+    QVERIFY(file);
+    QCOMPARE(MnemonicOf(file->title()), QLatin1Char('f'));
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    file->close();
 }
 
 void MainWindowTests::escapeClicksCancelButtonOnlyWhenEnabled_data() {

@@ -1,5 +1,6 @@
 #include "tests/mainwindow/windowfixture.h"
 
+#include "core/mnemonics.h"
 #include "tests/support/drawings.h"
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
@@ -36,7 +37,7 @@ QStringList MenuEntries(const QMenu& menu) {
     QStringList entries;
     for (const QAction* action : menu.actions())
         entries << (action->isSeparator() ? QStringLiteral("-")
-                                          : action->objectName() + "=" + action->text());
+                                          : action->objectName() + "=" + WithoutMnemonic(action->text()));
     return entries;
 }
 
