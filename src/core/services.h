@@ -19,7 +19,7 @@ namespace numora {
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 
 // The player's answer to a Yes/No box.
-enum class Answer { Yes, No };
+enum class Answer { Yes, No, Cancel };
 
 class Prompts {
 public:
@@ -28,6 +28,9 @@ public:
     virtual void Message(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None) = 0;
     // A Yes/No box; returns the button pressed.
     virtual Answer YesNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question) = 0;
+    // A Yes/No/Cancel box, for a question the player may rather not answer yet (closing with changes).
+    virtual Answer YesNoCancel(QWidget* parent, const QString& text,
+                               MessageIcon icon = MessageIcon::Question) = 0;
     // An input box; empty when the user cancels. An empty title gives the program's AppTitle.
     virtual std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
                                          const QString& title = {}) = 0;

@@ -1,6 +1,8 @@
 #include "mainwindow/ticketcommands.h"
 
+#include "mainwindow/ballcommands.h"
 #include "mainwindow/commandflows.h"
+#include "mainwindow/digitcommands.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/pickcommands.h"
 
@@ -46,6 +48,12 @@ TicketsWindow* TicketCommands::ShowTickets() {
     if (!tickets_) {
         tickets_ = new TicketsWindow(window_->Game(), window_->Platform(), window_->DataDir(), window_);
         window_->AdoptWindow(tickets_);
+        // A loaded history tells its dates: a range opens on its last twelve months.
+        if (const auto* ball = window_->findChild<BallCommands*>(); ball && ball->State().HistoryLoaded)
+            tickets_->SetHistoryDates(ball->State().Stats.FirstGameDate, ball->State().Stats.LastGameDate);
+        else if (const auto* digit = window_->findChild<DigitCommands*>();
+                 digit && digit->State().HistoryLoaded)
+            tickets_->SetHistoryDates(digit->State().FirstGameDate, digit->State().LastGameDate);
     }
     BringToFront(tickets_);
     return tickets_;

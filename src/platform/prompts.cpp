@@ -34,6 +34,20 @@ Answer DialogPrompts::YesNo(QWidget* parent, const QString& text, MessageIcon ic
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+Answer DialogPrompts::YesNoCancel(QWidget* parent, const QString& text, MessageIcon icon) {
+    QMessageBox box(ToQt(icon), appTitle_, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 std::optional<QString> DialogPrompts::Input(QWidget* parent, const QString& prompt, const QString& initial,
                                             const QString& title) {
     bool ok = false;

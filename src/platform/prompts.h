@@ -12,6 +12,7 @@ public:
     explicit DialogPrompts(QString appTitle) : appTitle_(std::move(appTitle)) {}
     void Message(QWidget* parent, const QString& text, MessageIcon icon) override;
     Answer YesNo(QWidget* parent, const QString& text, MessageIcon icon) override;
+    Answer YesNoCancel(QWidget* parent, const QString& text, MessageIcon icon) override;
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
                                  const QString& title = {}) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,

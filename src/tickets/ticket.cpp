@@ -104,7 +104,22 @@ QStringList TicketFields(const QString& line) {
 }
 
 std::variant<Ticket, QString> ParseTicketLine(const GameDefinition& game, const QString& line) {
-    return ParseTicket(game, TicketFields(line));
+    // "3 7 12 19 23 + 5", as the lists show a ticket: a "+" before the last field sets the bonus
+    // number apart. A "+" anywhere else is part of a field, and refused with it.
+    static const QRegularExpression bonusMark(
+        QStringLiteral("^(.*[^\\s,+])[\\s,]*\\+[\\s,]*([^\\s,+]+)[\\s,]*$"));
+    const QRegularExpressionMatch marked =
+        game.IsBallGame() ? bonusMark.match(line) : QRegularExpressionMatch();
+    if (!marked.hasMatch())
+        return ParseTicket(game, TicketFields(line));
+    if (!game.HasBonusBall())
+        return QStringLiteral("this game has no bonus number to set apart with +");
+    const QStringList main = TicketFields(marked.captured(1));
+    if (main.size() != game.BallCount)
+        return QStringLiteral("a ticket is %1 numbers before the + and the bonus number after it, not %2")
+            .arg(game.BallCount)
+            .arg(main.size());
+    return ParseTicket(game, main + TicketFields(marked.captured(2)));
 }
 
 namespace {

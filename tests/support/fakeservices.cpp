@@ -11,6 +11,17 @@ void FakePrompts::Message(QWidget*, const QString& text, MessageIcon icon) {
         whileShown();
 }
 
+Answer FakePrompts::YesNoCancel(QWidget*, const QString& text, MessageIcon icon) {
+    shown.append({QStringLiteral("yesnocancel"), text, icon});
+    if (whileShown)
+        whileShown();
+    if (yesNoAnswers.empty())
+        return Answer::Cancel;
+    const Answer answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
 Answer FakePrompts::YesNo(QWidget*, const QString& text, MessageIcon icon) {
     shown.append({QStringLiteral("yesno"), text, icon});
     if (whileShown)

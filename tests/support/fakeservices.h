@@ -21,6 +21,8 @@ public:
     };
     void Message(QWidget* parent, const QString& text, MessageIcon icon) override;
     Answer YesNo(QWidget* parent, const QString& text, MessageIcon icon) override;
+    // Shown as "yesnocancel"; answered from the same queue, Cancel when it is empty.
+    Answer YesNoCancel(QWidget* parent, const QString& text, MessageIcon icon) override;
     std::optional<QString> Input(QWidget* parent, const QString& prompt, const QString& initial = {},
                                  const QString& title = {}) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& prompt, const QString& suggested,

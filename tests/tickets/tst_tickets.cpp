@@ -184,6 +184,28 @@ void TicketTests::parseTicket_data() {
                                         << "1 2 3 4 5 43"
                                         << ""
                                         << "the bonus number: 43 is not within 1 - 42";
+    // The form the lists show a ticket in is taken back as typed.
+    QTest::newRow("bonus set apart by +") << "bonusball"
+                                          << "1 2 3 4 5 + 10"
+                                          << "1 2 3 4 5 10"
+                                          << "";
+    QTest::newRow("+ without blanks") << "bonusball"
+                                      << "1,2,3,4,5+10"
+                                      << "1 2 3 4 5 10"
+                                      << "";
+    QTest::newRow("+ before too few numbers") << "bonusball"
+                                              << "1 2 3 4 + 10"
+                                              << ""
+                                              << "a ticket is 5 numbers before the + and the bonus number "
+                                                 "after it, not 4";
+    QTest::newRow("+ in a game without a bonus") << "fiveball"
+                                                 << "1 2 3 4 + 5"
+                                                 << ""
+                                                 << "this game has no bonus number to set apart with +";
+    QTest::newRow("+ not before the last") << "bonusball"
+                                           << "1 2 + 3 4 5 10"
+                                           << ""
+                                           << "a ticket is 5 numbers and the bonus number last, not 7 fields";
     QTest::newRow("play 4") << "fourdigit"
                             << "0427"
                             << "0427"
@@ -340,6 +362,12 @@ void TicketTests::roundTrip() {
     const TicketFile back = Read(program, buffer.data());
     QCOMPARE(back.Tickets, tickets);
     QVERIFY(back.Rejected.isEmpty());
+    // What the list shows can be typed back.
+    for (const Ticket& ticket : std::as_const(tickets)) {
+        const auto shown = ParseTicketLine(game, TicketDisplayText(game, ticket));
+        QVERIFY2(std::holds_alternative<Ticket>(shown), qPrintable(TicketDisplayText(game, ticket)));
+        QCOMPARE(std::get<Ticket>(shown), ticket);
+    }
 
     QTemporaryDir dir;
     const QString path = DefaultTicketsPath(game, QDir(dir.path()));

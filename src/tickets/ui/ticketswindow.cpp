@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace numora {
@@ -66,14 +67,22 @@ TicketsWindow::TicketsWindow(const GameDefinition& game, Services services, QDir
     setObjectName(QStringLiteral("frmTickets"));
     setWindowTitle(QStringLiteral("Tickets"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    MakeTicketList();
+    MakeCheckControls();
+    LayOut();
+    Connect();
+    Reload();
+}
 
+void TicketsWindow::MakeTicketList() {
     TicketEntry = new QLineEdit(this);
     TicketEntry->setObjectName(QStringLiteral("TicketEntry"));
     TicketEntry->setAccessibleName(QStringLiteral("Ticket to add"));
     TicketEntry->setToolTip(
-        game.IsDigitGame() ? QStringLiteral("The digits as one number, such as 0427")
-        : game.HasBonusBall()
-            ? QStringLiteral("The numbers separated by spaces or commas, the bonus number last")
+        game_.IsDigitGame() ? QStringLiteral("The digits as one number, such as 0427")
+        : game_.HasBonusBall()
+            ? QStringLiteral("The numbers separated by spaces or commas, the bonus number last (after a + if "
+                             "you like)")
             : QStringLiteral("The numbers separated by spaces or commas"));
     AddButton = MakeButton(this, QStringLiteral("AddButton"), QStringLiteral("&Add"));
     TicketList = new QListWidget(this);
@@ -82,30 +91,33 @@ TicketsWindow::TicketsWindow(const GameDefinition& game, Services services, QDir
     TicketList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TicketList->setUniformItemSizes(true);
     RemoveButton = MakeButton(this, QStringLiteral("RemoveButton"), QStringLiteral("&Remove"));
-    ClearButton = MakeButton(this, QStringLiteral("ClearButton"), QStringLiteral("Clear"));
+    RemoveButton->setToolTip(QStringLiteral("Remove the selected tickets (Delete)"));
+    ClearButton = MakeButton(this, QStringLiteral("ClearButton"), QStringLiteral("Cl&ear"));
     PasteButton = MakeButton(this, QStringLiteral("PasteButton"), QStringLiteral("&Paste"));
     LoadButton = MakeButton(this, QStringLiteral("LoadButton"), QStringLiteral("&Load..."));
     SaveButton = MakeButton(this, QStringLiteral("SaveButton"), QStringLiteral("&Save"));
-    SaveAsButton = MakeButton(this, QStringLiteral("SaveAsButton"), QStringLiteral("Save &As..."));
+    SaveAsButton = MakeButton(this, QStringLiteral("SaveAsButton"), QStringLiteral("Sa&ve As..."));
     FileLabel = new QLabel(this);
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setWordWrap(true);
+}
 
+void TicketsWindow::MakeCheckControls() {
     AllDrawings = new QCheckBox(QStringLiteral("All &drawings"), this);
     AllDrawings->setObjectName(QStringLiteral("AllDrawings"));
     AllDrawings->setChecked(true);
+    // Until the history's dates are known, the year up to today.
     const QDate today = services_.clock ? services_.clock->Today() : QDate::currentDate();
-    FromDate = new QDateEdit(today.addYears(-1), this);
+    FromDate = new DateField(this);
     FromDate->setObjectName(QStringLiteral("FromDate"));
     FromDate->setAccessibleName(QStringLiteral("From"));
-    ToDate = new QDateEdit(today, this);
+    FromDate->setDate(today.addYears(-1).addDays(1));
+    ToDate = new DateField(this);
     ToDate->setObjectName(QStringLiteral("ToDate"));
     ToDate->setAccessibleName(QStringLiteral("To"));
-    for (QDateEdit* edit : {FromDate, ToDate}) {
-        edit->setDisplayFormat(DateFormat());
-        edit->setCalendarPopup(true);
-        edit->setEnabled(false);
-    }
+    ToDate->setDate(today);
+    for (DateField* field : {FromDate, ToDate})
+        field->setEnabled(false);
     CheckButton = MakeButton(this, QStringLiteral("CheckButton"), QStringLiteral("&Check"));
     CancelButton = MakeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
     CancelButton->setEnabled(false);
@@ -119,12 +131,15 @@ TicketsWindow::TicketsWindow(const GameDefinition& game, Services services, QDir
     SummaryLabel->setWordWrap(true);
     MatchTable = MakeTable(this, QStringLiteral("MatchTable"), QStringLiteral("Drawings by match"));
     BestTable = MakeTable(this, QStringLiteral("BestTable"), QStringLiteral("Best match of each ticket"));
+}
 
+void TicketsWindow::LayOut() {
     auto* entry = new QHBoxLayout;
-    entry->addWidget(new QLabel(QStringLiteral("&Ticket:"), this));
+    auto* entryLabel = new QLabel(QStringLiteral("&Ticket:"), this);
+    entryLabel->setBuddy(TicketEntry);
+    entry->addWidget(entryLabel);
     entry->addWidget(TicketEntry, 1);
     entry->addWidget(AddButton);
-    qobject_cast<QLabel*>(entry->itemAt(0)->widget())->setBuddy(TicketEntry);
     auto* listButtons = new QVBoxLayout;
     for (QPushButton* button : {RemoveButton, ClearButton, PasteButton, LoadButton, SaveButton, SaveAsButton})
         listButtons->addWidget(button);
@@ -161,12 +176,16 @@ TicketsWindow::TicketsWindow(const GameDefinition& game, Services services, QDir
     layout->addWidget(SummaryLabel);
     layout->addLayout(tables, 3);
     resize(720, 640);
+}
 
+void TicketsWindow::Connect() {
     connect(&job_, &BackgroundJob::Progress, this,
             [this](const JobProgress& progress) { Progress->setValue(int(progress.Done)); });
     connect(AddButton, &QPushButton::clicked, this, &TicketsWindow::AddTyped);
     connect(TicketEntry, &QLineEdit::returnPressed, this, &TicketsWindow::AddTyped);
     connect(RemoveButton, &QPushButton::clicked, this, &TicketsWindow::RemoveSelected);
+    auto* remove = new QShortcut(QKeySequence::Delete, TicketList, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &TicketsWindow::RemoveSelected);
     connect(ClearButton, &QPushButton::clicked, this, &TicketsWindow::ClearAll);
     connect(PasteButton, &QPushButton::clicked, this, &TicketsWindow::Paste);
     connect(LoadButton, &QPushButton::clicked, this, &TicketsWindow::Load);
@@ -179,23 +198,44 @@ TicketsWindow::TicketsWindow(const GameDefinition& game, Services services, QDir
         FromDate->setEnabled(!all);
         ToDate->setEnabled(!all);
     });
+    for (DateField* field : {FromDate, ToDate})
+        connect(field, &DateField::refused, this, [this](const QString& why) { SummaryLabel->setText(why); });
+}
 
-    Reload();
+void TicketsWindow::SetHistoryDates(const QDate& first, const QDate& last) {
+    if (!last.isValid())
+        return;
+    const QDate yearBefore = last.addYears(-1).addDays(1);
+    FromDate->setDate(first.isValid() && first > yearBefore ? first : yearBefore);
+    ToDate->setDate(last);
+}
+
+void TicketsWindow::ClearResults() {
+    if (job_.Running())
+        return;
+    SummaryLabel->clear();
+    Progress->setValue(0);
+    FillTable(MatchTable, {});
+    FillTable(BestTable, {});
+    MatchTable->setAccessibleDescription(QString());
 }
 
 void TicketsWindow::Reload() {
     tickets_.clear();
+    QString report;
     if (QFileInfo::exists(path_)) {
         QString error;
         const TicketFile file = ReadTicketsFile(game_, path_, &error);
         tickets_ = file.Tickets;
         if (!error.isEmpty())
-            SummaryLabel->setText(error);
+            report = error;
         else if (!file.Rejected.isEmpty() || file.Truncated)
-            SummaryLabel->setText(TicketReadReport(file, QFileInfo(path_).fileName()));
+            report = TicketReadReport(file, QFileInfo(path_).fileName());
     }
     ShowTickets();
     SetChanged(false);
+    if (!report.isEmpty())
+        SummaryLabel->setText(report);
 }
 
 void TicketsWindow::Tell(const QString& text, MessageIcon icon) {
@@ -210,6 +250,7 @@ void TicketsWindow::ShowTickets() {
         lines << TicketDisplayText(game_, ticket);
     TicketList->clear();
     TicketList->addItems(lines);
+    ClearResults();
     TicketList->setAccessibleDescription(tickets_.size() == 1
                                              ? QStringLiteral("1 ticket")
                                              : QStringLiteral("%1 tickets").arg(tickets_.size()));
@@ -246,7 +287,16 @@ void TicketsWindow::AddTyped() {
         TicketEntry->selectAll();
         return;
     }
-    AddTickets({std::get<Ticket>(parsed)});
+    const Ticket& ticket = std::get<Ticket>(parsed);
+    // A ticket may be played twice, but a repeat is more often a slip: ask.
+    if (tickets_.contains(ticket) &&
+        services_.prompts->YesNo(this, QStringLiteral("The list holds the ticket %1 already. Add it again?")
+                                           .arg(TicketDisplayText(game_, ticket))) != Answer::Yes) {
+        TicketEntry->setFocus();
+        TicketEntry->selectAll();
+        return;
+    }
+    AddTickets({ticket});
     TicketEntry->clear();
     TicketEntry->setFocus();
 }
@@ -342,6 +392,12 @@ void TicketsWindow::Check() {
     }
     TicketCheckOptions options;
     if (!AllDrawings->isChecked()) {
+        for (const DateField* field : {FromDate, ToDate}) {
+            if (field->IsRefused()) {
+                Tell(field->RefusalText(), MessageIcon::Warning);
+                return;
+            }
+        }
         if (FromDate->date() > ToDate->date()) {
             Tell(QStringLiteral("The range ends before it begins."), MessageIcon::Warning);
             return;
@@ -390,11 +446,9 @@ void TicketsWindow::Finished(StoreResult<TicketCheckReport> checked) {
     }
     Progress->setValue(Progress->maximum());
     SummaryLabel->setText(CheckSummary(report));
-    // The whole history was checked: a range chosen next starts from its real first and last dates.
-    if (AllDrawings->isChecked() && report.FirstDate.isValid()) {
-        FromDate->setDate(report.FirstDate);
-        ToDate->setDate(report.LastDate);
-    }
+    // The whole history was checked: a range chosen next opens on its real last twelve months.
+    if (AllDrawings->isChecked() && report.FirstDate.isValid())
+        SetHistoryDates(report.FirstDate, report.LastDate);
     FillTable(MatchTable, numora::MatchTable(game_, report));
     QList<QStringList> best{
         {QStringLiteral("Ticket"), QStringLiteral("Best match"), QStringLiteral("Last on")}};
@@ -418,8 +472,12 @@ void TicketsWindow::SetChecking(bool checking) {
 
 void TicketsWindow::closeEvent(QCloseEvent* event) {
     if (modified_) {
-        const Answer answer = services_.prompts->YesNo(
+        const Answer answer = services_.prompts->YesNoCancel(
             this, QStringLiteral("Save the tickets in \"%1\"?").arg(QFileInfo(path_).fileName()));
+        if (answer == Answer::Cancel) {
+            event->ignore();
+            return;
+        }
         if (answer == Answer::Yes && !Save()) {
             // Nothing is lost: the window stays open with the list as it was.
             event->ignore();

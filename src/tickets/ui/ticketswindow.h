@@ -6,9 +6,9 @@
 #include "store/storeresult.h"
 #include "tickets/ticket.h"
 #include "tickets/ticketcheck.h"
+#include "widgets/datefield.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -48,8 +48,8 @@ public:
     QPushButton* SaveAsButton = nullptr;
     QLabel* FileLabel = nullptr;
     QCheckBox* AllDrawings = nullptr;
-    QDateEdit* FromDate = nullptr;
-    QDateEdit* ToDate = nullptr;
+    DateField* FromDate = nullptr;
+    DateField* ToDate = nullptr;
     QPushButton* CheckButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* CloseButton = nullptr;
@@ -57,6 +57,10 @@ public:
     QLabel* SummaryLabel = nullptr;
     QTableWidget* MatchTable = nullptr;
     QTableWidget* BestTable = nullptr;
+
+    // The first and last dates of the drawing history, once known: a range chosen opens on its last
+    // twelve months rather than today's.
+    void SetHistoryDates(const QDate& first, const QDate& last);
 
 public slots:
     // Adds tickets from elsewhere (a wheel, a pick) at the end of the list.
@@ -75,6 +79,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void MakeTicketList();
+    void MakeCheckControls();
+    void LayOut();
+    void Connect();
+    // The results of a check hold for the list checked: a changed list takes them away.
+    void ClearResults();
     // The list as its file holds it (empty when there is no file); changes not saved are dropped.
     void Reload();
     void ShowTickets();
