@@ -50,6 +50,14 @@ QString SearchProgressText(const WheelSearchProgress& progress) {
         .arg(Count(progress.LowerBound));
 }
 
+std::optional<QString> LargeWheelQuestion(std::uint64_t fewestTickets) {
+    if (fewestTickets < LargeWheelTickets)
+        return std::nullopt;
+    return QStringLiteral("This guarantee on these numbers takes at least %1 tickets, each of them to be "
+                          "played. Make the wheel?")
+        .arg(Count(fewestTickets));
+}
+
 QString WheelResultText(const Wheel& wheel) {
     QString text = WheelSummary(wheel) + QStringLiteral(".\nProven: every one of the %1 ways %2 of your %3 "
                                                         "numbers can be drawn was checked.")

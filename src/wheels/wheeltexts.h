@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace numora {
@@ -22,6 +24,10 @@ QString NumbersText(QList<int> numbers);
 QString ChosenNumbersText(const GameDefinition& game, int count);
 // "Best so far: 15 tickets (none can have fewer than 12)", or that the first wheel is being built.
 QString SearchProgressText(const WheelSearchProgress& progress);
+// A wheel of at least this many tickets is a real cost to play: the window asks before making one.
+constexpr std::uint64_t LargeWheelTickets = 500;
+// The question before a wheel whose fewest possible tickets reach LargeWheelTickets; none below.
+std::optional<QString> LargeWheelQuestion(std::uint64_t fewestTickets);
 // What the window says about a made wheel: its count and guarantee, the proof, and whether it is
 // the smallest possible or the best found before a stop.
 QString WheelResultText(const Wheel& wheel);

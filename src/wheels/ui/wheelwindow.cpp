@@ -51,24 +51,35 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     setObjectName(QStringLiteral("frmWheel"));
     setWindowTitle(QStringLiteral("Wheel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    MakeNumberGrid();
+    MakeChoices();
+    MakeButtons();
+    MakeResults();
+    LayOut();
+    Connect();
+    ShowChosenCount();
+}
 
+void WheelWindow::MakeNumberGrid() {
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
-    for (int number = game.NumberMin; number <= game.NumberMax; ++number) {
+    for (int number = game_.NumberMin; number <= game_.NumberMax; ++number) {
         auto* button = new QPushButton(QString::number(number), this);
         button->setObjectName(QStringLiteral("Number%1").arg(number));
         button->setAccessibleName(QStringLiteral("Number %1").arg(number));
         button->setCheckable(true);
         button->setFixedSize(34, 28);
-        const int at = number - game.NumberMin;
+        const int at = number - game_.NumberMin;
         grid->addWidget(button, at / GridColumns, at % GridColumns);
-        connect(button, &QPushButton::clicked, this, &WheelWindow::NumberClicked);
         NumberButtons << button;
     }
     auto* gridBox = new QGroupBox(QStringLiteral("Your numbers"), this);
     gridBox->setLayout(grid);
     MarkChosenNumbers(gridBox);
+    numberGrid_ = gridBox;
+}
 
+void WheelWindow::MakeChoices() {
     NumbersBox = new QLineEdit(this);
     NumbersBox->setObjectName(QStringLiteral("NumbersBox"));
     NumbersBox->setAccessibleName(QStringLiteral("Your numbers"));
@@ -78,10 +89,10 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     GuaranteeChoice = new QComboBox(this);
     GuaranteeChoice->setObjectName(QStringLiteral("GuaranteeChoice"));
     GuaranteeChoice->setAccessibleName(QStringLiteral("Guarantee"));
-    for (const auto& [matched, drawn] : GuaranteeChoices(game))
+    for (const auto& [matched, drawn] : GuaranteeChoices(game_))
         GuaranteeChoice->addItem(GuaranteeText(matched, drawn),
                                  QVariant::fromValue(QList<int>{matched, drawn}));
-    GuaranteeChoice->setCurrentIndex(DefaultGuaranteeChoice(game));
+    GuaranteeChoice->setCurrentIndex(DefaultGuaranteeChoice(game_));
     GuaranteeChoice->setToolTip(QStringLiteral(
         "3 if 4: when 4 of the numbers drawn are among yours, a ticket has at least 3 of them"));
     SecondsBox = new QSpinBox(this);
@@ -95,7 +106,7 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     form->addRow(QStringLiteral("&Numbers:"), NumbersBox);
     form->addRow(QString(), ChosenLabel);
     form->addRow(QStringLiteral("&Guarantee:"), GuaranteeChoice);
-    if (game.HasBonusBall()) {
+    if (game_.HasBonusBall()) {
         BonusBox = new QLineEdit(this);
         BonusBox->setObjectName(QStringLiteral("BonusBox"));
         BonusBox->setAccessibleName(QStringLiteral("Bonus numbers"));
@@ -103,7 +114,10 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
         form->addRow(QStringLiteral("&Bonus numbers:"), BonusBox);
     }
     form->addRow(QStringLiteral("&Time to search:"), SecondsBox);
+    choices_ = form;
+}
 
+void WheelWindow::MakeButtons() {
     MakeButton = new QPushButton(QStringLiteral("&Make"), this);
     MakeButton->setObjectName(QStringLiteral("MakeButton"));
     MakeButton->setDefault(true);
@@ -121,7 +135,10 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     buttons->addStretch();
     buttons->addWidget(AddButton);
     buttons->addWidget(CloseButton);
+    buttons_ = buttons;
+}
 
+void WheelWindow::MakeResults() {
     Progress = new QProgressBar(this);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setAccessibleName(QStringLiteral("Search progress"));
@@ -133,23 +150,39 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
     ResultLabel->setWordWrap(true);
     ResultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The labels keep their room whether they hold a text or not, so nothing moves between a
+    // search's start, its run and its end.
+    const int line = fontMetrics().lineSpacing();
+    ChosenLabel->setMinimumHeight(line);
+    StatusLabel->setMinimumHeight(line);
+    ResultLabel->setMinimumHeight(3 * line);
+    ResultLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TicketList = new QListWidget(this);
     TicketList->setObjectName(QStringLiteral("TicketList"));
     TicketList->setAccessibleName(QStringLiteral("Tickets of the wheel"));
     TicketList->setUniformItemSizes(true);
     TicketList->setMinimumHeight(160);
+}
 
+void WheelWindow::LayOut() {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gridBox);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addWidget(numberGrid_);
+    layout->addLayout(choices_);
+    layout->addLayout(buttons_);
     layout->addWidget(Progress);
     layout->addWidget(StatusLabel);
     layout->addWidget(ResultLabel);
     layout->addWidget(TicketList, 1);
+}
 
+void WheelWindow::Connect() {
     connect(&job_, &BackgroundJob::Progress, this, &WheelWindow::ShowProgress);
+    for (QPushButton* button : std::as_const(NumberButtons))
+        connect(button, &QPushButton::clicked, this, &WheelWindow::NumberClicked);
     connect(NumbersBox, &QLineEdit::textEdited, this, &WheelWindow::NumbersTyped);
+    connect(GuaranteeChoice, &QComboBox::currentIndexChanged, this, &WheelWindow::ClearWheel);
+    if (BonusBox)
+        connect(BonusBox, &QLineEdit::textEdited, this, &WheelWindow::ClearWheel);
     connect(MakeButton, &QPushButton::clicked, this, &WheelWindow::Make);
     connect(CancelButton, &QPushButton::clicked, this, &WheelWindow::CancelSearch);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
@@ -157,7 +190,18 @@ WheelWindow::WheelWindow(const GameDefinition& game, Services services, QWidget*
         if (shown_)
             emit TicketsWanted(shown_->Tickets);
     });
-    ShowChosenCount();
+}
+
+void WheelWindow::ClearWheel() {
+    if (job_.Running())
+        return;
+    shown_.reset();
+    TicketList->clear();
+    TicketList->setAccessibleDescription(QString());
+    ResultLabel->clear();
+    StatusLabel->clear();
+    Progress->setValue(0);
+    AddButton->setEnabled(false);
 }
 
 void WheelWindow::NumberClicked() {
@@ -167,6 +211,7 @@ void WheelWindow::NumberClicked() {
             chosen << game_.NumberMin + i;
     NumbersBox->setText(NumbersText(chosen));
     ShowChosenCount();
+    ClearWheel();
 }
 
 void WheelWindow::NumbersTyped() {
@@ -174,6 +219,7 @@ void WheelWindow::NumbersTyped() {
     for (int i = 0; i < NumberButtons.size(); ++i)
         NumberButtons[i]->setChecked(typed.contains(game_.NumberMin + i));
     ShowChosenCount();
+    ClearWheel();
 }
 
 void WheelWindow::ShowChosenCount() {
@@ -202,11 +248,15 @@ void WheelWindow::Make() {
         services_.prompts->Message(this, *problem, MessageIcon::Warning);
         return;
     }
+    const std::uint64_t fewest = WheelLowerBound(ShapeOf(game_, request));
+    if (const std::optional<QString> question = LargeWheelQuestion(fewest);
+        question && services_.prompts->YesNo(this, *question) != Answer::Yes)
+        return;
 
     shown_.reset();
     TicketList->clear();
     ResultLabel->clear();
-    lowerBound_ = WheelLowerBound(ShapeOf(game_, request));
+    lowerBound_ = fewest;
     SetSearching(true);
     const double seconds = SecondsBox->value();
     job_.Start(
@@ -249,6 +299,8 @@ void WheelWindow::Finished(WheelOutcome outcome) {
     TicketList->addItems(lines);
     TicketList->setAccessibleDescription(WheelSummary(*shown_));
     AddButton->setEnabled(true);
+    // The next step is to keep the wheel; Enter there adds it, it does not close the window.
+    AddButton->setFocus();
 }
 
 void WheelWindow::SetSearching(bool searching) {
@@ -263,6 +315,14 @@ void WheelWindow::SetSearching(bool searching) {
     CancelButton->setEnabled(searching);
     if (searching)
         ShowProgress({});
+}
+
+void WheelWindow::reject() {
+    if (job_.Running()) {
+        CancelSearch();
+        return;
+    }
+    QDialog::reject();
 }
 
 void WheelWindow::closeEvent(QCloseEvent* event) {

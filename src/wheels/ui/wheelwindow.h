@@ -56,8 +56,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc during a search stops it and keeps the best wheel proven so far; otherwise it closes.
+    void reject() override;
 
 private:
+    void MakeNumberGrid();
+    void MakeChoices();
+    void MakeButtons();
+    void MakeResults();
+    void LayOut();
+    void Connect();
+    // A wheel holds for the numbers and guarantee it was made for: a change takes it away.
+    void ClearWheel();
     void NumberClicked();
     void NumbersTyped();
     void ShowChosenCount();
@@ -68,6 +78,9 @@ private:
     const GameDefinition& game_;
     Services services_;
     std::optional<Wheel> shown_;
+    QWidget* numberGrid_ = nullptr;
+    QLayout* choices_ = nullptr;
+    QLayout* buttons_ = nullptr;
     std::uint64_t lowerBound_ = 0; // of the shape being searched
     BackgroundJob job_;            // last: stopped and joined before the rest goes
 };
