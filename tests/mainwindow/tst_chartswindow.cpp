@@ -1,3 +1,5 @@
+#include "core/dates.h"
+#include "core/mnemonics.h"
 #include "core/random.h"
 #include "mainwindow/chartcommands.h"
 #include "mainwindow/mainwindow.h"
@@ -10,6 +12,7 @@
 #include "tests/support/games.h"
 #include "tests/support/seedstore.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -17,7 +20,6 @@
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -374,6 +377,64 @@ private slots:
         QCOMPARE(ViewRows(charts->TableView(0)), ModelRows(w.Expected({})[0].Table));
     }
 
+    // Dates typed key by key are the range, exactly as typed; a text that is no date changes
+    // nothing and the window says why. Each date field is one Tab stop.
+    void typedDatesAreTheRange() {
+        Window w(QStringLiteral("bonusball"));
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QApplication::setActiveWindow(charts);
+        charts->AllDrawings->setChecked(false);
+        const auto type = [](DateField* field, const QString& text) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        const QDate from = kFirst.addDays(9), to = kFirst.addDays(30);
+        type(charts->From, DateText(from));
+        type(charts->To, DateText(to));
+        QCOMPARE(charts->Range(), (DateRange{from, to}));
+        QVERIFY2(charts->RangeLabel->text().startsWith(
+                     QStringLiteral("22 drawings from %1 to %2").arg(DateText(from), DateText(to))),
+                 qPrintable(charts->RangeLabel->text()));
+        QCOMPARE(ViewRows(charts->TableView(0)), ModelRows(w.Expected({from, to})[0].Table));
+
+        type(charts->To, QStringLiteral("2/30/2004"));
+        QCOMPARE(charts->Range(), (DateRange{from, to}));
+        QVERIFY(charts->To->IsRefused());
+        QVERIFY2(
+            charts->statusBar()->currentMessage().startsWith(QStringLiteral("\"2/30/2004\" is not a date")),
+            qPrintable(charts->statusBar()->currentMessage()));
+
+        charts->From->setFocus();
+        QTest::keyClick(charts->From, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(charts->To));
+    }
+
+    // Alt and a letter reaches one control of the window, never two.
+    void eachMnemonicOnce_data() { AddPrograms(); }
+    void eachMnemonicOnce() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QStringList texts;
+        for (const QAbstractButton* button : charts->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QLabel* label : charts->findChildren<QLabel*>())
+            texts << label->text();
+        QStringList seen;
+        for (const QString& text : std::as_const(texts)) {
+            const QChar letter = MnemonicOf(text);
+            if (letter.isNull())
+                continue;
+            QVERIFY2(!seen.contains(QString(letter)), qPrintable(text));
+            seen << QString(letter);
+        }
+        QVERIFY(seen.size() >= 5);
+    }
+
     void exportWritesEachFormat_data() { AddPrograms(); }
     void exportWritesEachFormat() {
         QFETCH(QString, program);
@@ -395,7 +456,14 @@ private slots:
         QVERIFY(image.width() >= charts->ChartView(0)->width());
         QFile svgFile(svg);
         QVERIFY(svgFile.open(QIODevice::ReadOnly));
-        QVERIFY(svgFile.readAll().contains("<svg"));
+        // The picture says what it shows, of which range and from where.
+        const QString drawing = QString::fromUtf8(svgFile.readAll());
+        QVERIFY(drawing.contains(QStringLiteral("<svg")));
+        for (const QString& line :
+             {w.profile.Game.AppTitle + QStringLiteral(": ") + w.Expected({})[0].Title,
+              charts->RangeLabel->text().section(QLatin1Char('.'), 0, 0),
+              QStringLiteral("From the drawing history in ") + w.profile.Game.StoreFileName()})
+            QVERIFY2(drawing.contains(line.toHtmlEscaped()), qPrintable(line));
         QFile pdfFile(pdf);
         QVERIFY(pdfFile.open(QIODevice::ReadOnly));
         QVERIFY(pdfFile.read(5) == "%PDF-");

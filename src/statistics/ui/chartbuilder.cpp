@@ -8,7 +8,9 @@
 #include <QChart>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
+#include <QLegend>
 #include <QLineSeries>
+#include <QPalette>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -64,6 +66,8 @@ QBarCategoryAxis* CategoryAxis(const QStringList& categories, const QString& tit
     auto* axis = new QBarCategoryAxis;
     axis->append(categories);
     axis->setTitleText(title);
+    // A label cut to "…" names nothing; whole labels take the room they need from the plot.
+    axis->setTruncateLabels(false);
     return axis;
 }
 
@@ -89,6 +93,7 @@ QAbstractAxis* NumberedAxis(QChart* chart, int first, int count, const QString& 
     }
     auto* numbers = new QCategoryAxis;
     numbers->setTitleText(title);
+    numbers->setTruncateLabels(false);
     numbers->setRange(-0.5, count - 0.5);
     numbers->setStartValue(-0.5);
     numbers->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -417,6 +422,33 @@ QChart* DigitSumsChart(const DigitCharts& charts, const QString& title) {
     if (!charts.SimulatedSums.empty())
         Attach(chart, SimulationMarks(charts.SimulatedSums), x, y);
     return chart;
+}
+
+void FollowPalette(QChart* chart, const QPalette& palette) {
+    const QColor ground = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    QColor faint = ink;
+    faint.setAlpha(60);
+    chart->setBackgroundBrush(ground);
+    chart->setBackgroundPen(Qt::NoPen);
+    chart->setTitleBrush(ink);
+    chart->legend()->setLabelColor(ink);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsColor(ink);
+        axis->setTitleBrush(ink);
+        axis->setLinePenColor(faint);
+        axis->setGridLineColor(faint);
+    }
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && line->pen().color() == ExpectedColour) {
+            QPen pen = line->pen();
+            pen.setColor(ink);
+            line->setPen(pen);
+        } else if (auto* cells = qobject_cast<QScatterSeries*>(series);
+                   cells && cells->markerShape() == QScatterSeries::MarkerShapeRectangle) {
+            cells->setBorderColor(ground);
+        }
+    }
 }
 
 QChart* TopStraightsChart(const DigitCharts& charts, const QString& title) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 QT_FORWARD_DECLARE_CLASS(QChart)
+QT_FORWARD_DECLARE_CLASS(QPalette)
 
 namespace numora {
 
@@ -21,5 +22,9 @@ QChart* PairSpreadChart(const PairCounts& pairs, const QString& title);
 QChart* HeatMapChart(const DigitHeatMap& map, const QString& title);
 QChart* DigitSumsChart(const DigitCharts& charts, const QString& title);
 QChart* TopStraightsChart(const DigitCharts& charts, const QString& title);
+
+// Gives a chart the window's colours (a dark theme's too): its ground, its text and grid, and the
+// lines of a fair drawing in the text's colour; the bars keep their own.
+void FollowPalette(QChart* chart, const QPalette& palette);
 
 } // namespace numora

@@ -11,12 +11,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -68,22 +68,24 @@ QString KindName(ChartKind kind) {
     return {};
 }
 
-QDateEdit* DateBox(QWidget* parent, const QString& name) {
-    auto* box = new QDateEdit(parent);
+// The charts follow a finished date, not every key typed on the way to it.
+DateField* DateBox(QWidget* parent, const QString& name) {
+    auto* box = new DateField(parent);
     box->setObjectName(name);
-    box->setDisplayFormat(DateFormat());
-    box->setCalendarPopup(true);
-    // The charts follow a finished date, not every key typed on the way to it.
-    box->setKeyboardTracking(false);
     return box;
 }
+
+// Each view shows when it has the keyboard, so a player tabbing through the page sees where it is.
+const QString FocusMark = QStringLiteral("QChartView { border: 2px solid transparent; }"
+                                         "QChartView:focus { border: 2px solid palette(highlight); }");
 
 } // namespace
 
 ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent)
     : QMainWindow(parent, Qt::Window), setup_(std::move(setup)), services_(services) {
     setObjectName(QStringLiteral("frmCharts"));
-    setWindowTitle(QStringLiteral("%1 - Charts").arg(setup_.Game.AppTitle));
+    // The desktop adds the program's name.
+    setWindowTitle(QStringLiteral("Charts"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* central = new QWidget(this);
@@ -143,8 +145,11 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     statusBar()->setSizeGripEnabled(true);
 
     connect(AllDrawings, &QCheckBox::toggled, this, &ChartsWindow::OnAllDrawingsToggled);
-    connect(From, &QDateEdit::dateChanged, this, [this] { Refresh(); });
-    connect(To, &QDateEdit::dateChanged, this, [this] { Refresh(); });
+    connect(From, &DateField::dateChanged, this, [this] { Refresh(); });
+    connect(To, &DateField::dateChanged, this, [this] { Refresh(); });
+    for (DateField* field : {From, To})
+        connect(field, &DateField::refused, this,
+                [this](const QString& why) { statusBar()->showMessage(why); });
     connect(ShowSimulation, &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) { FillPage(index); });
     connect(ExportButton, &QPushButton::clicked, this, &ChartsWindow::ExportCurrent);
@@ -158,7 +163,11 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     SetSimulation(std::nullopt);
     MakePages(ChartPageHeads(setup_.Game, setup_.BonusName));
     MakePageContents(widgets_.first());
-    resize(1180, 740);
+    // At most the screen's room: at a scale of 1.75 a 1080p screen has about 1097 × 617 to give.
+    QSize size(1180, 740);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
 }
 
 ChartsWindow::~ChartsWindow() {
@@ -330,6 +339,7 @@ void ChartsWindow::MakePageContents(PageWidgets* w) {
     w->Split = splitter;
     w->ChartArea = new QWidget(splitter);
     w->ChartArea->setObjectName(QStringLiteral("ChartArea") + kind);
+    w->ChartArea->setStyleSheet(FocusMark);
     w->ChartArea->setMinimumSize(360, 260);
     auto* area = new QHBoxLayout(w->ChartArea);
     area->setContentsMargins(0, 0, 0, 0);
@@ -399,6 +409,7 @@ void ChartsWindow::FillPage(int index) {
     }
     ShowCharts(w, page.Kind, ChartsOf(page));
     for (QChartView* view : w->Views) {
+        FollowPalette(view->chart(), palette());
         view->setAccessibleName(page.AccessibleName);
         view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
     }
@@ -441,6 +452,7 @@ void ChartsWindow::ShowCharts(PageWidgets* w, ChartKind kind, const QList<QChart
         view->setObjectName(QStringLiteral("Chart") + KindName(kind) +
                             (v > 0 ? QString::number(v + 1) : QString()));
         view->setRenderHint(QPainter::Antialiasing);
+        view->setFrameShape(QFrame::NoFrame);
         view->setFocusPolicy(Qt::StrongFocus);
         // Equal stretch: the views share the area evenly whatever their charts' own size hints.
         static_cast<QHBoxLayout*>(w->ChartArea->layout())->addWidget(view, 1);
@@ -497,7 +509,11 @@ void ChartsWindow::ExportCurrent() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     QString error;
-    if (!ExportChart(widgets_[index]->ChartArea, path, page.Title, &error)) {
+    const QDate today = services_.clock ? services_.clock->Today() : QDate::currentDate();
+    const QStringList heading{QStringLiteral("%1: %2").arg(setup_.Game.AppTitle, page.Title), Summary(),
+                              QStringLiteral("From the drawing history in %1, charted on %2.")
+                                  .arg(setup_.Game.StoreFileName(), DateText(today))};
+    if (!ExportChart(widgets_[index]->ChartArea, path, heading, &error)) {
         services_.prompts->Message(this, error, MessageIcon::Warning);
         return;
     }

@@ -6,6 +6,7 @@
 #include "statistics/ballcharts.h"
 #include "statistics/chartpages.h"
 #include "statistics/digitcharts.h"
+#include "widgets/datefield.h"
 
 #include <QDir>
 #include <QList>
@@ -16,7 +17,6 @@
 class QCheckBox;
 class QChart;
 class QChartView;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -71,8 +71,8 @@ public:
     QTableView* TableView(int page) const;
 
     QCheckBox* AllDrawings = nullptr;
-    QDateEdit* From = nullptr;
-    QDateEdit* To = nullptr;
+    DateField* From = nullptr;
+    DateField* To = nullptr;
     QLabel* RangeLabel = nullptr;
     QTabWidget* Tabs = nullptr;
     QCheckBox* ShowSimulation = nullptr;
