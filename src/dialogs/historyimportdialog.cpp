@@ -8,10 +8,12 @@
 
 namespace numora {
 
-HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const ImportPlan& plan, QWidget* parent)
+HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const ImportPlan& plan, QWidget* parent,
+                                         const QString& title)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmImportHistory"));
-    setWindowTitle(QStringLiteral("Import History - %1").arg(game.AppTitle));
+    // The desktop adds the program's name.
+    setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
 
     Summary = new QLabel(ImportSummary(plan, game).join(QLatin1Char('\n')), this);
@@ -25,10 +27,21 @@ HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const Impor
     RejectedList->setRootIsDecorated(false);
     RejectedList->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Text"), QStringLiteral("Reason")});
     const QList<RejectedRow> rows = ListedRows(plan);
-    for (const RejectedRow& row : rows)
-        RejectedList->addTopLevelItem(
-            new QTreeWidgetItem({QString::number(row.Line), Printable(row.Text), Printable(row.Reason)}));
-    RejectedList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (const RejectedRow& row : rows) {
+        // Cells copied from a browser are set apart by tabs: shown as arrows, not as escapes.
+        const QString text = Printable(QString(row.Text).replace(QLatin1Char('\t'), QStringLiteral(" → ")));
+        auto* item = new QTreeWidgetItem({QString::number(row.Line), text, Printable(row.Reason)});
+        item->setToolTip(1, text);
+        item->setToolTip(2, item->text(2));
+        RejectedList->addTopLevelItem(item);
+    }
+    // The reason is what the player needs: it takes the room the line's text leaves it.
+    QHeaderView* header = RejectedList->header();
+    header->setStretchLastSection(true);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    RejectedList->resizeColumnToContents(1);
+    RejectedList->setColumnWidth(1, std::min(RejectedList->columnWidth(1), 300));
     RejectedList->setVisible(!rows.isEmpty());
     layout->addWidget(RejectedList, 1);
     if (const QString moreRejected = MoreRejectedText(plan); !moreRejected.isEmpty()) {

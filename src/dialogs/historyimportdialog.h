@@ -17,7 +17,9 @@ namespace numora {
 class HistoryImportDialog : public QDialog {
     Q_OBJECT
 public:
-    HistoryImportDialog(const GameDefinition& game, const ImportPlan& plan, QWidget* parent = nullptr);
+    // `title`: what the player chose, "Import History" or "Paste Drawings".
+    HistoryImportDialog(const GameDefinition& game, const ImportPlan& plan, QWidget* parent = nullptr,
+                        const QString& title = QStringLiteral("Import History"));
 
     QLabel* Summary = nullptr;
     QTreeWidget* RejectedList = nullptr;

@@ -57,6 +57,9 @@ void BallCommands::LoadHistory() {
         skipped = state_.Stats.SkippedDrawings;
         window_->Status->SetPanelText(1, FirstGameText(state_.Stats.FirstGameDate));
         window_->Status->SetPanelText(3, LastGameText(state_.Stats.LastGameDate));
+        // The history holds drawings: a note from the store's opening (created empty, or not
+        // available) no longer holds.
+        window_->Status->SetPanelText(2, QString());
         window_->Status->UpdatePanelWidths();
     }
     const BallStatistics& stats = state_.Stats;

@@ -82,6 +82,9 @@ void DigitCommands::LoadDigitHistory() {
         SortAway([&](SortFeed& feed) { SortStraightFrequencyOrder(state_, game, feed.Tick()); });
         window_->Status->SetPanelText(1, FirstGameText(state_.FirstGameDate));
         window_->Status->SetPanelText(3, LastGameText(state_.LastGameDate));
+        // The history holds drawings: a note from the store's opening (created empty, or not
+        // available) no longer holds.
+        window_->Status->SetPanelText(2, QString());
         window_->Status->UpdatePanelWidths();
     } else {
         SetDigitBoxes(DigitBoxTexts(state_, layout_));

@@ -1,11 +1,13 @@
 #include "mainwindow/importcommands.h"
 
+#include "core/mnemonics.h"
 #include "dialogs/historyimportdialog.h"
 #include "jobs/storeworker.h"
 #include "mainwindow/ballpanel.h"
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statuspanels.h"
+#include "store/historyio/counttext.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/importplan.h"
 
@@ -37,7 +39,7 @@ void ImportCommands::Import() {
         return PrepareImport(game, window_->Profile().Files, *path, store,
                              window_->Platform().clock->Today());
     });
-    Preview(plan);
+    Preview(plan, QStringLiteral("Import History"));
 }
 
 void ImportCommands::Paste() {
@@ -60,17 +62,17 @@ void ImportCommands::Paste() {
         return PrepareImport(game, window_->Profile().Files, pasted, QStringLiteral("pasted drawings"), store,
                              window_->Platform().clock->Today());
     });
-    Preview(plan);
+    Preview(plan, QStringLiteral("Paste Drawings"));
 }
 
-void ImportCommands::Preview(ImportPlan& plan) {
+void ImportCommands::Preview(ImportPlan& plan, const QString& title) {
     const GameDefinition& game = window_->Game();
     if (!plan.Fatal.isEmpty()) {
         window_->Tell(QStringLiteral("Nothing was imported: ") + plan.Fatal, MessageIcon::Warning);
         return;
     }
 
-    HistoryImportDialog dialog(game, plan, window_);
+    HistoryImportDialog dialog(game, plan, window_, title);
     bool imported = false;
     connect(&dialog, &HistoryImportDialog::ImportWanted, this, [&]() {
         const StoreResult<StoreDone> stored = WhileTheStoreWorks(window_, [&] {
@@ -93,9 +95,14 @@ void ImportCommands::Preview(ImportPlan& plan) {
         emit window_->DrawingAppended();
         QPushButton* history = window_->Ball() ? window_->Ball()->History : window_->Digit()->History;
         history->setEnabled(true);
-        // The store holds drawings now: the note that it was created empty no longer holds, and a
-        // store with drawings shows no note.
-        window_->Status->SetPanelText(2, QString());
+        // The store holds drawings now: the note that it was created empty no longer holds; the
+        // panel says what to do next instead.
+        window_->Status->SetPanelText(
+            2, QStringLiteral("%1 imported: %2 shows %3.")
+                   .arg(CountText(plan.New.size(), QStringLiteral("new drawing"),
+                                  QStringLiteral("new drawings")),
+                        WithoutMnemonic(history->text()),
+                        plan.New.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
     }
 }
 

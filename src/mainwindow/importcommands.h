@@ -31,7 +31,7 @@ signals:
 
 private:
     // Shows what the plan holds and stores it when the player says so.
-    void Preview(ImportPlan& plan);
+    void Preview(ImportPlan& plan, const QString& title);
 
     MainWindow* window_;
 };

@@ -176,7 +176,9 @@ void ImportCommandsTests::importShowsThenStores() {
     QStringList summary;
     QStringList rejected;
     QString report;
+    QString title;
     w.Import(PowerballSample, [&](HistoryImportDialog* dialog) {
+        title = dialog->windowTitle();
         summary = dialog->Summary->text().split('\n');
         for (int i = 0; i < dialog->RejectedList->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = dialog->RejectedList->topLevelItem(i);
@@ -197,6 +199,9 @@ void ImportCommandsTests::importShowsThenStores() {
                           "In conflict: 0", "Rejected: 1"}));
     QCOMPARE(rejected, QStringList{"3|08/23/2003,01 02 03 04 54 07,2|Ball 5: 54 is not within 1 - 53"});
     QCOMPARE(report, QString("Imported 2 drawings."));
+    QCOMPARE(title, QString("Import History"));
+    // The status bar says what comes next, not that the store was created empty.
+    QCOMPARE(w.window->Status->PanelText(2), QString("2 new drawings imported: Load History shows them."));
     const QList<Drawing> stored = Stored(w.game, w.dir.path());
     QCOMPARE(stored, (QList<Drawing>{BallDrawing(QDate(2003, 8, 20), {5, 12, 23, 34, 45}, 6),
                                      BallDrawing(QDate(2003, 8, 27), {10, 20, 30, 40, 50}, 42)}));
@@ -210,6 +215,7 @@ void ImportCommandsTests::importShowsThenStores() {
     QVERIFY(w.window->Ball()->History->isEnabled());
     w.window->Ball()->History->click();
     QVERIFY2(w.window->Ball()->Games->text().endsWith(" 2"), qPrintable(w.window->Ball()->Games->text()));
+    QCOMPARE(w.window->Status->PanelText(2), QString());
     QVERIFY(!w.window->Gate().Busy());
 }
 
@@ -235,9 +241,14 @@ void ImportCommandsTests::pasteShowsThenStores() {
                                           "6/2/2020\t2 - 9 - 13 - 24 - 31 - 34\t$1 Million\n");
     QStringList summary;
     QString report;
+    QString title;
+    QString rejectedText;
     const auto connection =
         QObject::connect(w.commands, &ImportCommands::PreviewShown, [&](HistoryImportDialog* d) {
             QTimer::singleShot(0, d, [&, d]() {
+                title = d->windowTitle();
+                if (d->RejectedList->topLevelItemCount() > 0)
+                    rejectedText = d->RejectedList->topLevelItem(0)->text(1);
                 summary = d->Summary->text().split('\n');
                 d->ImportButton->click();
                 report = d->Outcome->text();
@@ -251,6 +262,9 @@ void ImportCommandsTests::pasteShowsThenStores() {
                           "Drawings found: 3, from 6/2/2020 to 6/9/2020"}));
     QVERIFY2(summary.contains("Rejected: 1"), qPrintable(summary.join('\n')));
     QCOMPARE(report, QString("Imported 2 drawings."));
+    QCOMPARE(title, QString("Paste Drawings"));
+    // The cells' tabs read as arrows, not as escapes.
+    QCOMPARE(rejectedText, QString("6/9/2020 → 1 - 2 - 3 - 4 - 5 - 45 → $1 Million"));
     QCOMPARE(Stored(w.game, w.dir.path()),
              (QList<Drawing>{BallDrawing(QDate(2020, 6, 2), {2, 9, 13, 24, 31, 34}),
                              BallDrawing(QDate(2020, 6, 5), {3, 4, 15, 24, 29, 33})}));

@@ -115,6 +115,8 @@ private slots:
     void splitsQuotedFields();
     void leavesOtherPeriodsOut_data();
     void leavesOtherPeriodsOut();
+    void otherPeriodsSentenceAgrees_data();
+    void otherPeriodsSentenceAgrees();
     void countsAddUp_data();
     void countsAddUp();
     void listsTheLayoutsItKnows_data();
@@ -643,6 +645,24 @@ void HistoryImportTests::leavesOtherPeriodsOut() {
     for (const RejectedRow& row : read.Rejected)
         reasons << QStringLiteral("%1: %2").arg(row.Line).arg(row.Reason);
     QCOMPARE(reasons, rejected);
+}
+
+void HistoryImportTests::otherPeriodsSentenceAgrees_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("start");
+    const QByteArray header = "Draw Date,Winning Numbers,Multiplier\n";
+    QTest::newRow("one") << header + "06/14/2008,01 02 03 04 05 06,\n"
+                         << "1 drawing of other Powerball periods (5 of 55 + 42) was left out:";
+    QTest::newRow("two") << header + "06/14/2008,01 02 03 04 05 06,\n06/18/2008,01 02 03 04 05 06,\n"
+                         << "2 drawings of other Powerball periods (5 of 55 + 42) were left out:";
+}
+
+void HistoryImportTests::otherPeriodsSentenceAgrees() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, start);
+    const GameDefinition& game = GameNamed(QStringLiteral("bonusball"));
+    const ImportPlan plan = PlanImport(game, Read(game, file), {});
+    QCOMPARE(OtherPeriodsText(plan, game).value(0), start);
 }
 
 void HistoryImportTests::countsAddUp_data() {

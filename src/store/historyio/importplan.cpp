@@ -158,10 +158,11 @@ QStringList OtherPeriodsText(const ImportPlan& plan, const GameDefinition& game)
         names << known.at(places.at(i)).Name;
     }
     QStringList lines;
-    lines << QStringLiteral("%1 of other %2 periods (%3) were left out:")
-                 .arg(CountText(plan.File.OtherPeriodCount(), QStringLiteral("drawing"),
-                                QStringLiteral("drawings")),
-                      game.Periods.GameName, names.join(QStringLiteral(", ")));
+    const qsizetype count = plan.File.OtherPeriodCount();
+    lines << QStringLiteral("%1 of other %2 periods (%3) %4 left out:")
+                 .arg(CountText(count, QStringLiteral("drawing"), QStringLiteral("drawings")),
+                      game.Periods.GameName, names.join(QStringLiteral(", ")),
+                      count == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     for (const PeriodCount& period : periods) {
         QString line = QStringLiteral("  %1 (%2): %3").arg(period.Name, period.Span).arg(period.Count);
         if (!period.KeptBy.isEmpty())
