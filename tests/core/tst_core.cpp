@@ -369,8 +369,9 @@ void CoreTests::drawingDays_data() {
     // Today's Powerball: Wednesday and Saturday, and Monday too from 8/23/2021 on.
     QTest::newRow("powerball first drawing") << &PowerballDefinition() << QDate(2015, 10, 7) << true << "";
     QTest::newRow("powerball Saturday before") << &PowerballDefinition() << QDate(2021, 8, 21) << true << "";
-    QTest::newRow("powerball Monday before") << &PowerballDefinition() << QDate(2021, 8, 16) << false
-                                             << "You chose a date that wasn't a Wednesday or a Saturday";
+    QTest::newRow("powerball Monday before")
+        << &PowerballDefinition() << QDate(2021, 8, 16) << false
+        << "You chose a date that wasn't a Wednesday or a Saturday (Mondays count from 8/23/2021 on)";
     QTest::newRow("powerball first Monday") << &PowerballDefinition() << QDate(2021, 8, 23) << true << "";
     QTest::newRow("powerball Monday later") << &PowerballDefinition() << QDate(2024, 1, 1) << true << "";
     QTest::newRow("powerball Tuesday after")

@@ -15,6 +15,9 @@ Q_DECLARE_METATYPE(numora::ProgramId)
 
 namespace {
 const QDate Wednesday(2005, 8, 31);
+const QString PowerballBeforeMondays = QStringLiteral(
+    "You chose a date that wasn't a Wednesday or a Saturday (Mondays count from 8/23/2021 on)\r\n"
+    "      Please Click on the correct date in the calendar");
 const QString PowerballWeekday = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
                                                 "      Please Click on the correct date in the calendar");
 const QString LottoWeekday = QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
@@ -41,7 +44,7 @@ private slots:
             QStringLiteral("You chose a date that wasn't a Monday, a Wednesday or a Saturday\r\n"
                            "      Please Click on the correct date in the calendar");
         QTest::newRow("Wednesday before") << QDate(2021, 8, 18) << QString();
-        QTest::newRow("Monday before") << QDate(2021, 8, 16) << PowerballWeekday;
+        QTest::newRow("Monday before") << QDate(2021, 8, 16) << PowerballBeforeMondays;
         QTest::newRow("Monday on the day of the change") << QDate(2021, 8, 23) << QString();
         QTest::newRow("Saturday after") << QDate(2021, 8, 28) << QString();
         QTest::newRow("Thursday after") << QDate(2021, 8, 26) << withMondays;

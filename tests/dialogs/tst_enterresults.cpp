@@ -23,6 +23,9 @@ Q_DECLARE_METATYPE(numora::ProgramId)
 namespace {
 const QDate Today(2005, 8, 31); // a Wednesday
 const QString Future = QStringLiteral("Drawing Date must be today or earlier!");
+const QString PowerballBeforeMondays = QStringLiteral(
+    "You chose a date that wasn't a Wednesday or a Saturday (Mondays count from 8/23/2021 on)\r\n"
+    "      Please Click on the correct date in the calendar");
 const QString PowerballWeekday = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
                                                 "      Please Click on the correct date in the calendar");
 const QString LottoWeekday = QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
@@ -192,8 +195,8 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("first drawing, a Wednesday") << QDate(2015, 10, 7) << "";
-        QTest::newRow("a Monday before") << QDate(2021, 8, 16) << PowerballWeekday;
-        QTest::newRow("a Tuesday before") << QDate(2021, 8, 17) << PowerballWeekday;
+        QTest::newRow("a Monday before") << QDate(2021, 8, 16) << PowerballBeforeMondays;
+        QTest::newRow("a Tuesday before") << QDate(2021, 8, 17) << PowerballBeforeMondays;
         QTest::newRow("the Saturday before") << QDate(2021, 8, 21) << "";
         QTest::newRow("the first Monday") << QDate(2021, 8, 23) << "";
         QTest::newRow("a Tuesday after") << QDate(2021, 8, 24) << PowerballWithMondays;

@@ -184,8 +184,9 @@ private slots:
     void powerballMondaysByDate_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("refusal");
-        const QString before = QStringLiteral("You chose a date that wasn't a Wednesday or a Saturday\r\n"
-                                              "      Please Click on the correct date in the calendar");
+        const QString before = QStringLiteral(
+            "You chose a date that wasn't a Wednesday or a Saturday (Mondays count from 8/23/2021 on)\r\n"
+            "      Please Click on the correct date in the calendar");
         const QString after =
             QStringLiteral("You chose a date that wasn't a Monday, a Wednesday or a Saturday\r\n"
                            "      Please Click on the correct date in the calendar");

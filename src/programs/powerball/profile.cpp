@@ -24,6 +24,10 @@ ProgramProfile Derived() {
     d.ExecutableName = QStringLiteral("powerball");
     d.NumberMax = 69;
     d.BonusMax = 26;
+    // Refused days before the Mondays began say when they began.
+    d.WrongWeekdayMessage = QStringLiteral(
+        "You chose a date that wasn't a Wednesday or a Saturday (Mondays count from 8/23/2021 on)\r\n"
+        "      Please Click on the correct date in the calendar");
     // Monday drawings were added from 8/23/2021 on.
     d.DrawingDaysChanges = {
         {QDate(2021, 8, 23),
