@@ -163,7 +163,7 @@ private slots:
         QVERIFY(w.ok);
         QAction* entry = w.Entry();
         QVERIFY(entry);
-        QCOMPARE(entry->text(), QStringLiteral("Charts..."));
+        QCOMPARE(WithoutMnemonic(entry->text()), QStringLiteral("Charts..."));
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         // A menu of its own after the programs' own File and Search menus, before Help.
         QStringList menus;

@@ -291,14 +291,17 @@ void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote_data() {
     QTest::addColumn<bool>("import"); // Import pressed; otherwise the preview is cancelled
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("next"); // panel 2 once drawings were stored
 
     const QByteArray cash = "Draw Date,Winning Numbers\n2005-08-30,1 2 3 4 5\n";
-    QTest::newRow("one drawing") << "fiveball" << cash << true << "Imported 1 drawing." << 1;
-    QTest::newRow("two drawings") << "bonusball" << PowerballSample << true << "Imported 2 drawings." << 2;
+    QTest::newRow("one drawing") << "fiveball" << cash << true << "Imported 1 drawing." << 1
+                                 << "1 new drawing imported: Load History shows it.";
+    QTest::newRow("two drawings") << "bonusball" << PowerballSample << true << "Imported 2 drawings." << 2
+                                  << "2 new drawings imported: Load History shows them.";
     QTest::newRow("one daily row gives two drawings")
         << "threedigit" << QByteArray("Draw Date,Midday Daily #,Evening Daily #\n08/29/2005,55,7\n") << true
-        << "Imported 2 drawings." << 2;
-    QTest::newRow("preview cancelled") << "fiveball" << cash << false << QString() << 0;
+        << "Imported 2 drawings." << 2 << "2 new drawings imported: History shows them.";
+    QTest::newRow("preview cancelled") << "fiveball" << cash << false << QString() << 0 << QString();
 }
 
 void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote() {
@@ -307,6 +310,7 @@ void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote() {
     QFETCH(bool, import);
     QFETCH(QString, report);
     QFETCH(int, stored);
+    QFETCH(QString, next);
     ImportWindow w(program);
     // The window opened on a folder without a history, so it tells that an empty store was made.
     const QString note = w.window->Status->PanelText(2);
@@ -321,9 +325,10 @@ void ImportCommandsTests::importReportsAndReplacesTheEmptyStoreNote() {
     });
     QCOMPARE(shown, report);
     QCOMPARE(Stored(w.game, w.dir.path()).size(), stored);
-    // A store that holds drawings shows no note, as at start-up; an empty one keeps its note.
-    QCOMPARE(w.window->Status->PanelText(2), stored > 0 ? QString() : note);
-    QCOMPARE(w.window->Status->Panel(2)->toolTip(), stored > 0 ? QString() : note);
+    // A store that holds drawings no longer shows the note of its making but what to do next; an
+    // empty one keeps its note.
+    QCOMPARE(w.window->Status->PanelText(2), stored > 0 ? next : note);
+    QCOMPARE(w.window->Status->Panel(2)->toolTip(), stored > 0 ? next : note);
     QVERIFY(!w.window->Gate().Busy());
 }
 

@@ -1,6 +1,7 @@
 #include "core/dates.h"
 #include "widgets/datefield.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,12 +25,16 @@ struct FieldWindow {
         layout->addWidget(after);
         field->setDate(QDate(1997, 11, 1));
         window.show();
+        QApplication::setActiveWindow(&window);
+        active = QTest::qWaitForWindowActive(&window);
     }
+    bool active = false;
 
     // As a player does: select what is there, type key by key, finish.
     void Type(const QString& text, Qt::Key finish = Qt::Key_Return) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
         if (finish == Qt::Key_Tab)
             QTest::keyClick(&window, Qt::Key_Tab);
@@ -59,6 +64,7 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(bool, byTab);
         FieldWindow w;
+        QVERIFY(w.active);
         QSignalSpy changed(w.field, &DateField::dateChanged);
         w.Type(typed, byTab ? Qt::Key_Tab : Qt::Key_Return);
         QCOMPARE(w.field->date(), date);
@@ -95,7 +101,7 @@ private slots:
         QCOMPARE(w.field->accessibleDescription(), why);
         // The text stays for the player to correct.
         QCOMPARE(w.field->text(), typed);
-        QTest::keyClick(w.field, Qt::Key_Backspace);
+        QTest::keyClick(w.field, Qt::Key_1);
         QVERIFY(!w.field->IsRefused());
         QVERIFY(w.field->toolTip().isEmpty());
     }

@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -163,11 +162,7 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     SetSimulation(std::nullopt);
     MakePages(ChartPageHeads(setup_.Game, setup_.BonusName));
     MakePageContents(widgets_.first());
-    // At most the screen's room: at a scale of 1.75 a 1080p screen has about 1097 × 617 to give.
-    QSize size(1180, 740);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
-    resize(size);
+    resize(1180, 740);
 }
 
 ChartsWindow::~ChartsWindow() {

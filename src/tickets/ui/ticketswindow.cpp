@@ -85,6 +85,8 @@ void TicketsWindow::MakeTicketList() {
                              "you like)")
             : QStringLiteral("The numbers separated by spaces or commas"));
     AddButton = MakeButton(this, QStringLiteral("AddButton"), QStringLiteral("&Add"));
+    // Enter in the ticket box adds the ticket, once: through this button alone.
+    AddButton->setDefault(true);
     TicketList = new QListWidget(this);
     TicketList->setObjectName(QStringLiteral("TicketList"));
     TicketList->setAccessibleName(QStringLiteral("Tickets"));
@@ -182,7 +184,6 @@ void TicketsWindow::Connect() {
     connect(&job_, &BackgroundJob::Progress, this,
             [this](const JobProgress& progress) { Progress->setValue(int(progress.Done)); });
     connect(AddButton, &QPushButton::clicked, this, &TicketsWindow::AddTyped);
-    connect(TicketEntry, &QLineEdit::returnPressed, this, &TicketsWindow::AddTyped);
     connect(RemoveButton, &QPushButton::clicked, this, &TicketsWindow::RemoveSelected);
     auto* remove = new QShortcut(QKeySequence::Delete, TicketList, nullptr, nullptr, Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this, &TicketsWindow::RemoveSelected);

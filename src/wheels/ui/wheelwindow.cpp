@@ -168,11 +168,13 @@ void WheelWindow::LayOut() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(numberGrid_);
     layout->addLayout(choices_);
-    layout->addLayout(buttons_);
     layout->addWidget(Progress);
     layout->addWidget(StatusLabel);
     layout->addWidget(ResultLabel);
     layout->addWidget(TicketList, 1);
+    // At the foot, below the list that takes any room left: what a search shows above them
+    // cannot move them.
+    layout->addLayout(buttons_);
 }
 
 void WheelWindow::Connect() {
