@@ -433,7 +433,8 @@ std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key
     const QString wholeName = g.IsBallGame() ? PeriodName(g.BallCount, g.NumberMax, g.BonusMax)
                                              : QStringLiteral("%1 digits").arg(g.BallCount);
     if (periods.isEmpty())
-        periods << GamePeriod{wholeName, {}, {}, g.BallCount, g.NumberMin, g.NumberMax, g.BonusMax, {}, {}};
+        periods << GamePeriod{wholeName,   {},         {}, g.BallCount, g.NumberMin,
+                              g.NumberMax, g.BonusMax, {}, {},          {}};
     for (GamePeriod& period : periods)
         period.Days = days0;
 

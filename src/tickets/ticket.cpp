@@ -1,5 +1,7 @@
 #include "tickets/ticket.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace numora {

@@ -69,6 +69,9 @@ QList<FeedSource> DefaultSources(ProgramId program) {
     case ProgramId::Bonusball:
         // Its game ended on 8/31/2005: its whole history comes with the program.
         return {};
+    case ProgramId::GameFile:
+        // A game file names its own sources.
+        return {};
     }
     return {};
 }

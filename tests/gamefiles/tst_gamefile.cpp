@@ -211,9 +211,9 @@ void GameFileTests::aGameNeverNamedWorksFromTheCommandLine() {
     QVERIFY(Write(folder.filePath("t.csv"), "1 2 3 4 10\n3 14 22 29 5\n"));
     const Run check = RunIn(profile, folder, {"--check-tickets", "t.csv", "--csv"});
     QCOMPARE(check.Code, 0);
-    QVERIFY2(check.Out.contains("1 2 3 4 10,4,yes,1"), qPrintable(check.Out));
-    QVERIFY2(check.Out.contains("3 14 22 29 5,3,no,1"), qPrintable(check.Out));
-    QVERIFY(check.Out.startsWith("Ticket,Matches,Bonus,Drawings\n"));
+    QVERIFY2(check.Out.contains("1 2 3 4 10,4,yes,1,"), qPrintable(check.Out));
+    QVERIFY2(check.Out.contains("3 14 22 29 5,3,no,1,"), qPrintable(check.Out));
+    QVERIFY(check.Out.startsWith("Ticket,Matches,Bonus,Drawings,Prize,Amount\n"));
 }
 
 void GameFileTests::twoGamesNeverShareADataFile() {

@@ -553,12 +553,15 @@ void ImportCommandsTests::commandLineArguments_data() {
         << "fiveball: \"SAMPLE\" is not an option; to import a file, write --import SAMPLE\n" + usage << 0;
     QTest::newRow("--import and --export")
         << QList<QByteArray>{"--import", "SAMPLE", "--export", "out.csv"} << 2 << QString()
-        << "fiveball: give one of --import, --export, --wheel, --check-tickets and --update, once\n" + usage
+        << "fiveball: give one of --import, --export, --wheel, --check-wheel, --check-tickets, --update, "
+           "--odds and --jackpot, once\n" +
+               usage
         << 0;
-    QTest::newRow("--import twice")
-        << QList<QByteArray>{"--import", "SAMPLE", "--import=SAMPLE"} << 2 << QString()
-        << "fiveball: give one of --import, --export, --wheel, --check-tickets and --update, once\n"
-        << 0;
+    QTest::newRow("--import twice") << QList<QByteArray>{"--import", "SAMPLE", "--import=SAMPLE"} << 2
+                                    << QString()
+                                    << "fiveball: give one of --import, --export, --wheel, --check-wheel, "
+                                       "--check-tickets, --update, --odds and --jackpot, once\n"
+                                    << 0;
     QTest::newRow("--verbose alone") << QList<QByteArray>{"--verbose"} << 2 << QString()
                                      << "fiveball: --verbose goes with --import FILE\n"
                                      << 0;

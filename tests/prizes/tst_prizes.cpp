@@ -608,7 +608,8 @@ private slots:
         }
         for (const QString& part : outHas)
             QVERIFY2(out.contains(part), qPrintable(part + QStringLiteral(" in:\n") + out));
-        QVERIFY2(errors.startsWith(err), qPrintable(errors));
+        // A null text starts with no empty one, so an expected silence is asked for as such.
+        QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.startsWith(err), qPrintable(errors));
         if (code != 0)
             QCOMPARE(out, QString());
     }

@@ -249,10 +249,11 @@ void CommandLineTests::usageListsEveryOptionOnce_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QStringList>("notListed");
-    const QStringList common{"--import FILE",    "-v, --verbose",   "--export FILE", "--check-tickets FILE",
-                             "--from DATE",      "--to DATE",       "--csv",         "--update",
-                             "--timeout S",      "--odds",          "--jackpot AMOUNT", "--cash-factor F",
-                             "--tax PERCENT",    "--tickets-sold N", "-h, --help",    "--version"};
+    const QStringList common{
+        "--import FILE",    "-v, --verbose",   "--export FILE", "--check-tickets FILE", "--from DATE",
+        "--to DATE",        "--csv",           "--update",      "--timeout S",          "--odds",
+        "--jackpot AMOUNT", "--cash-factor F", "--tax PERCENT", "--tickets-sold N",     "-h, --help",
+        "--version"};
     const QStringList wheel{"--wheel NUMBERS",    "--guarantee TifP",  "--seconds S", "--seed N",
                             "--check-wheel FILE", "--numbers NUMBERS", "--repair"};
     QTest::newRow("bonusball") << "bonusball" << common + wheel + QStringList{"--bonus NUMBERS"}

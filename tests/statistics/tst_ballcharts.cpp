@@ -62,8 +62,8 @@ QList<Drawing> TwoPeriods() {
 // period, two of the second; number 4 could be drawn only in the last two.
 GameDefinition GrowingGame() {
     GameDefinition game = TwoOfFour();
-    GamePeriod small{QStringLiteral("2 of 3"), QDate(), QDate(2004, 1, 10), 2, 1, 3, 0, {}, {}};
-    GamePeriod large{QStringLiteral("2 of 4"), QDate(2004, 1, 11), QDate(), 2, 1, 4, 0, {}, {}};
+    GamePeriod small{QStringLiteral("2 of 3"), QDate(), QDate(2004, 1, 10), 2, 1, 3, 0, {}, {}, {}};
+    GamePeriod large{QStringLiteral("2 of 4"), QDate(2004, 1, 11), QDate(), 2, 1, 4, 0, {}, {}, {}};
     game.Periods = Keeping(QStringLiteral("Growing"), {small, large}, {small.Name, large.Name});
     return game;
 }

@@ -534,8 +534,10 @@ void TicketTests::drawingsWithoutAPrice() {
     QCOMPARE(money.Tickets[0].DrawingsWithoutPrice, 1);
     // Three and the bonus then pays nothing we know of: no table, no prize.
     QCOMPARE(money.Tickets[0].Wins.size(), 3);
+    // The total counts plays: both tickets played that drawing.
+    QCOMPARE(money.Total.DrawingsWithoutPrice, 2);
     QVERIFY(MoneySummary(money.Total)
-                .contains("Drawings played in a period whose ticket price is not known: 1;"));
+                .contains("Drawings played in a period whose ticket price is not known: 2;"));
 }
 
 // Play 3 over 123, 321 and 456 (and 112, 121, 456 for the 3-way number), $1 a play: each play type
@@ -592,14 +594,16 @@ void TicketTests::commandLine_data() {
     QTest::addColumn<QString>("err");
     const QByteArray good = "1 2 3 4 5 6\n20,21,22,40,41\n";
     const QString csv =
-        "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n1 2 3 4 5 6,2,no,1\n"
-        "1 2 3 4 5 6,3,no,1\n1 2 3 4 5 6,5,yes,1\n20 21 22 40 41,0,no,3\n20 21 22 40 41,3,no,1\n";
+        "Ticket,Matches,Bonus,Drawings,Prize,Amount\n1 2 3 4 5 6,0,yes,1,$3,3.00\n1 2 3 4 5 6,2,no,1,,\n"
+        "1 2 3 4 5 6,3,no,1,$7,7.00\n1 2 3 4 5 6,5,yes,1,Jackpot,\n20 21 22 40 41,0,no,3,,\n"
+        "20 21 22 40 41,3,no,1,$7,7.00\n";
     QTest::newRow("csv") << good << QStringList{"--check-tickets", "t.csv", "--csv"} << true << 0 << csv
                          << "";
     QTest::newRow("range") << good << QStringList{"--csv", "--check-tickets", "t.csv", "--from", "2005-01-12",
                                                   "--to",  "2005-01-12"}
                            << true << 0
-                           << "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n20 21 22 40 41,3,no,1\n"
+                           << "Ticket,Matches,Bonus,Drawings,Prize,Amount\n1 2 3 4 5 6,0,yes,1,$3,3.00\n20 "
+                              "21 22 40 41,3,no,1,$7,7.00\n"
                            << "";
     QTest::newRow("some lines rejected")
         << QByteArray("Ball1,Ball2\n1 2 3 4 5 6\n1 2 3 4 99\n20,21,22,40,41\n")
@@ -637,7 +641,9 @@ void TicketTests::commandLine_data() {
         << "bonusball: \"January 5, 2005\" is not a date; write it as yyyy-mm-dd or m/d/yyyy\n{usage}";
     QTest::newRow("m/d/yyyy and --opt=value")
         << good << QStringList{"--csv", "--check-tickets=t.csv", "--from=1/12/2005", "--to", "1/12/2005"}
-        << true << 0 << "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n20 21 22 40 41,3,no,1\n"
+        << true << 0
+        << "Ticket,Matches,Bonus,Drawings,Prize,Amount\n1 2 3 4 5 6,0,yes,1,$3,3.00\n20 21 22 40 "
+           "41,3,no,1,$7,7.00\n"
         << "";
 }
 
@@ -673,20 +679,24 @@ void TicketTests::commandLineTable() {
     QCOMPARE(run.Code, 0);
     // The tests run in the C locale, whose dates are US English.
     QCOMPARE(DateText(Jan12), QStringLiteral("1/12/2005"));
-    const QStringList expected{"2 tickets checked against 4 drawings from 1/5/2005 to 1/15/2005.",
-                               "",
-                               "Matched  Without bonus  With bonus",
-                               "5                    0           1",
-                               "4                    0           0",
-                               "3                    2           0",
-                               "2                    1           0",
-                               "1                    0           0",
-                               "0                    3           1",
-                               "",
-                               "Ticket          Best match    Last on",
-                               "1 2 3 4 5 6      5 + bonus   1/5/2005",
-                               "20 21 22 40 41           3  1/12/2005",
-                               ""};
+    const QStringList expected{
+        "2 tickets checked against 4 drawings from 1/5/2005 to 1/15/2005.", "",
+        "Matched  Without bonus  With bonus", "5                    0           1",
+        "4                    0           0", "3                    2           0",
+        "2                    1           0", "1                    0           0",
+        "0                    3           1", "", "Ticket          Best match    Last on",
+        "1 2 3 4 5 6      5 + bonus   1/5/2005", "20 21 22 40 41           3  1/12/2005", "",
+        // Worked by hand: $1 a drawing; 0 + bonus pays $3, 3 pays $7.
+        "Ticket          Drawings  Cost  Won  Net  Amount unknown",
+        "1 2 3 4 5 + 6          4    $4  $10   $6               1",
+        "20 21 22 40 41         4    $4   $7   $3",
+        "Total                  8    $8  $17   $9               1", "",
+        "Prizes won:", "1/5/2005    1 2 3 4 5 + 6  5 + bonus  Jackpot",
+        "1/8/2005    1 2 3 4 5 + 6          3       $7", "1/12/2005   1 2 3 4 5 + 6  0 + bonus       $3",
+        "1/12/2005  20 21 22 40 41          3       $7", "",
+        "Cost $8, won $17: net $9. Besides, 1 prize whose amount is not known (jackpot, "
+        "shared or unpublished).",
+        ""};
     QCOMPARE(run.Out.split(QLatin1Char('\n')), expected);
 }
 
@@ -696,11 +706,12 @@ void TicketTests::checkReadsStandardInput_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("tickets") << QByteArray("1 2 3 4 5 6\n20,21,22,40,41\n") << true << 0
-                             << "Ticket,Matches,Bonus,Drawings\n1 2 3 4 5 6,0,yes,1\n1 2 3 4 5 6,2,no,1\n"
-                                "1 2 3 4 5 6,3,no,1\n1 2 3 4 5 6,5,yes,1\n20 21 22 40 41,0,no,3\n"
-                                "20 21 22 40 41,3,no,1\n"
-                             << "";
+    QTest::newRow("tickets")
+        << QByteArray("1 2 3 4 5 6\n20,21,22,40,41\n") << true << 0
+        << "Ticket,Matches,Bonus,Drawings,Prize,Amount\n1 2 3 4 5 6,0,yes,1,$3,3.00\n"
+           "1 2 3 4 5 6,2,no,1,,\n1 2 3 4 5 6,3,no,1,$7,7.00\n1 2 3 4 5 6,5,yes,1,Jackpot,\n"
+           "20 21 22 40 41,0,no,3,,\n20 21 22 40 41,3,no,1,$7,7.00\n"
+        << "";
     QTest::newRow("no ticket") << QByteArray("x\n") << true << 2 << ""
                                << "Nothing was checked: standard input holds no ticket.\n";
     QTest::newRow("zero bytes")
