@@ -63,9 +63,10 @@ QStringList OddsLines(const GameDefinition& game, const GamePeriod& period) {
                                                     .arg(MoneyText(play.ReturnCents),
                                                          MoneyText(period.Prizes.TicketPriceCents))
                                               : QString()};
-    lines << LeftAligned(plays);
+    // Beside "Any prize", so that the two chances line up.
     if (game.IsBallGame())
-        lines << QStringLiteral("No prize: %1").arg(OddsText(odds.NoPrize));
+        plays << QStringList{QStringLiteral("No prize:"), OddsText(odds.NoPrize), QString()};
+    lines << LeftAligned(plays);
     lines << QStringLiteral("Source: %1").arg(SourcesText(period.Prizes));
     if (!period.Prizes.Note.isEmpty())
         lines << QStringLiteral("Note: %1").arg(period.Prizes.Note);
