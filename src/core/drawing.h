@@ -10,11 +10,15 @@
 
 namespace numora {
 
+// The most numbers a drawing holds: a ball game of a game file draws 3 to 8.
+inline constexpr int MaxDrawnNumbers = 8;
+
 // One stored drawing, one row of GameData. A value that a stored row lacks (or that could not
 // be read as a whole number) is empty, so callers can tell it apart from a real 0.
 struct Drawing {
     QDate GameDate;
-    std::array<std::optional<int>, 6> Ball{}; // Ball[0] is Ball1
+    // Ball[0] is Ball1; room for the largest game a game file may describe (8 numbers).
+    std::array<std::optional<int>, MaxDrawnNumbers> Ball{};
     std::optional<int> PowerBall;
     QString StrNum;
     QString Instance;

@@ -79,6 +79,13 @@ struct GameDefinition {
     // The whole history that comes with the program (a resource path), offered on the first start in
     // a folder without a store; empty when none does.
     QString StarterHistory;
+    // Where Update History looks, one "name | layout | game name | URL template" line each, as a
+    // sources file has them; empty: the program's built-in list. A game file fills them.
+    QStringList UpdateSources;
+    // The look a game file may give its game, as "#rrggbb"; empty: the suite's own.
+    QString BallColour;
+    QString BonusColour;
+    QString HeadlineColour;
     int VersionMajor = SuiteVersionMajor;
     int VersionMinor = SuiteVersionMinor;
 
