@@ -82,7 +82,8 @@ std::optional<QString> WheelCheckProblem(const GameDefinition& game, const QList
 }
 
 WheelCheckOutcome CheckWheelTickets(const GameDefinition& game, const QList<Ticket>& tickets,
-                                    QList<int> numbers, int matched, int drawn, bool repair) {
+                                    QList<int> numbers, int matched, int drawn, bool repair,
+                                    const HoleWork& work) {
     if (numbers.isEmpty()) {
         for (const Ticket& ticket : tickets)
             for (const int number : ticket.Numbers)
@@ -94,18 +95,52 @@ WheelCheckOutcome CheckWheelTickets(const GameDefinition& game, const QList<Tick
     outcome.Numbers = numbers;
     outcome.Shape = {int(numbers.size()), game.BallCount, drawn, matched};
     std::vector<PointSet> positions = Positions(numbers, tickets);
-    outcome.Before = FindHoles(outcome.Shape.Numbers, drawn, matched, positions, MaxListedHoles);
+    const bool repairing = repair && !RepairProblem(outcome);
+    // A repair spends nearly all its time closing holes: the checks before and after it are a
+    // twentieth of its progress each.
+    const auto part = [&work](double from, double share) {
+        return HoleWork{work.Cancel, [&work, from, share](double done) { work.Report(from + share * done); }};
+    };
+    outcome.Before = FindHoles(outcome.Shape.Numbers, drawn, matched, positions, MaxListedHoles,
+                               repairing ? part(0, 0.05) : part(0, 1));
     outcome.Holes = outcome.Before;
-    if (!repair || outcome.Before.Count == 0 || outcome.Shape.Numbers < outcome.Shape.TicketSize)
+    outcome.Stopped = outcome.Before.Stopped;
+    if (!repairing || outcome.Stopped || outcome.Before.Count == 0)
         return outcome;
-    const std::vector<PointSet> added = RepairTickets(outcome.Shape, positions);
+    const std::vector<PointSet> added = RepairTickets(outcome.Shape, positions, 1, part(0.05, 0.9));
+    if (work.Cancelled()) {
+        outcome.Stopped = true;
+        return outcome;
+    }
     WheelRequest request;
     request.Numbers = numbers;
     outcome.Added = WheelTickets(request, added);
     positions.insert(positions.end(), added.begin(), added.end());
     // The repaired wheel is proven afresh over every draw, not taken on the repair's word.
-    outcome.Holes = FindHoles(outcome.Shape.Numbers, drawn, matched, positions, MaxListedHoles);
+    outcome.Holes =
+        FindHoles(outcome.Shape.Numbers, drawn, matched, positions, MaxListedHoles, part(0.95, 0.05));
+    outcome.Stopped = outcome.Holes.Stopped;
     return outcome;
+}
+
+std::optional<QString> RepairProblem(const WheelCheckOutcome& outcome) {
+    if (outcome.Shape.Numbers >= outcome.Shape.TicketSize)
+        return std::nullopt;
+    return QStringLiteral("A repair makes tickets of %1 of the numbers; there are only %2.")
+        .arg(outcome.Shape.TicketSize)
+        .arg(outcome.Shape.Numbers);
+}
+
+std::optional<Wheel> CheckedWheel(const GameDefinition& game, const QList<Ticket>& tickets,
+                                  const WheelCheckOutcome& outcome) {
+    if (!outcome.Proven())
+        return std::nullopt;
+    Wheel wheel;
+    wheel.Shape = outcome.Shape;
+    wheel.Tickets = tickets + outcome.Added;
+    wheel.Guarantee = GuaranteeSentence(outcome.Shape, game.BallCount);
+    wheel.SetsChecked = outcome.Holes.Draws;
+    return wheel;
 }
 
 QString WheelProofText(const WheelShape& shape, std::uint64_t draws) {
@@ -138,35 +173,83 @@ QString HoleText(const QList<int>& numbers, PointSet hole) {
     return NumbersText(drawn);
 }
 
-int RunCheckWheel(const CheckWheelRequest& request, const GameDefinition& game, QTextStream& out,
-                  QTextStream& err) {
+std::variant<WheelFileCheck, QString> CheckWheelFile(const CheckWheelRequest& request,
+                                                     const GameDefinition& game, const HoleWork& work) {
     if (const std::optional<QString> problem =
-            WheelCheckProblem(game, request.Numbers, request.Matched, request.Drawn)) {
-        err << *problem << '\n';
-        return 2;
-    }
+            WheelCheckProblem(game, request.Numbers, request.Matched, request.Drawn))
+        return *problem;
     std::variant<QList<Ticket>, QString> read = ReadWheelFile(game, request.File);
-    if (const QString* problem = std::get_if<QString>(&read)) {
-        err << *problem << '\n';
-        return 2;
-    }
-    const QList<Ticket>& tickets = std::get<QList<Ticket>>(read);
+    if (const QString* problem = std::get_if<QString>(&read))
+        return *problem;
+    WheelFileCheck check;
+    check.Tickets = std::get<QList<Ticket>>(std::move(read));
     if (request.Numbers.isEmpty()) {
         QSet<int> used;
-        for (const Ticket& ticket : tickets)
+        for (const Ticket& ticket : std::as_const(check.Tickets))
             for (const int number : ticket.Numbers)
                 used.insert(number);
-        if (const std::optional<QString> problem = WheelCheckProblem(
-                game, QList<int>(used.begin(), used.end()), request.Matched, request.Drawn)) {
-            err << "The tickets use " << used.size() << " numbers. " << *problem << '\n';
-            return 2;
-        }
+        if (const std::optional<QString> problem =
+                WheelCheckProblem(game, QList<int>(used.begin(), used.end()), request.Matched, request.Drawn))
+            return QStringLiteral("The tickets use %1 numbers. %2").arg(used.size()).arg(*problem);
     }
-    const WheelCheckOutcome outcome =
-        CheckWheelTickets(game, tickets, request.Numbers, request.Matched, request.Drawn, request.Repair);
-    if (request.Repair && !outcome.Proven() && outcome.Shape.Numbers < outcome.Shape.TicketSize) {
-        err << "A repair makes tickets of " << outcome.Shape.TicketSize << " of the numbers; there are only "
-            << outcome.Shape.Numbers << ".\n";
+    check.Outcome = CheckWheelTickets(game, check.Tickets, request.Numbers, request.Matched, request.Drawn,
+                                      request.Repair, work);
+    return check;
+}
+
+QString WheelCheckResultText(const WheelFileCheck& check) {
+    const WheelCheckOutcome& outcome = check.Outcome;
+    if (outcome.Stopped)
+        return QString();
+    if (!outcome.Proven()) {
+        const bool all = outcome.Holes.Listed.size() == outcome.Holes.Count;
+        QString text = WheelHolesText(outcome.Shape, outcome.Holes) + QLatin1Char('\n') +
+                       (all ? QStringLiteral("The draws no ticket covers are listed below.")
+                            : QStringLiteral("The first %1 draws no ticket covers are listed below.")
+                                  .arg(Count(outcome.Holes.Listed.size())));
+        const std::optional<QString> problem = RepairProblem(outcome);
+        return text + QLatin1Char(' ') +
+               problem.value_or(QStringLiteral("Repair adds tickets to close them."));
+    }
+    const QString proof = WheelProofText(outcome.Shape, outcome.Holes.Draws);
+    const qsizetype count = check.Tickets.size() + outcome.Added.size();
+    if (outcome.Added.isEmpty())
+        return proof + QLatin1Char('\n') +
+               (count == 1 ? QStringLiteral("The file's ticket is listed below.")
+                           : QStringLiteral("The file's %1 tickets are listed below.").arg(count));
+    const qsizetype added = outcome.Added.size();
+    return proof + QLatin1Char('\n') +
+           QStringLiteral("%1 to close %2 %3: the %4 tickets below.")
+               .arg(added == 1 ? QStringLiteral("1 ticket was added")
+                               : QStringLiteral("%1 tickets were added").arg(added),
+                    outcome.Before.Count == 1 ? QStringLiteral("the")
+                                              : QStringLiteral("the %1").arg(Count(outcome.Before.Count)),
+                    outcome.Before.Count == 1 ? QStringLiteral("hole") : QStringLiteral("holes"))
+               .arg(count);
+}
+
+QString WheelCheckProgressText(bool repairing, double done) {
+    return (repairing ? QStringLiteral("Closing the holes: %1 % done.")
+                      : QStringLiteral("Checking every draw: %1 % done."))
+        .arg(int(std::clamp(done, 0.0, 1.0) * 100));
+}
+
+QString WheelCheckStoppedText(bool repairing) {
+    return repairing ? QStringLiteral("Repair stopped: no ticket was added.")
+                     : QStringLiteral("Check stopped before every draw was checked.");
+}
+
+int RunCheckWheel(const CheckWheelRequest& request, const GameDefinition& game, QTextStream& out,
+                  QTextStream& err) {
+    std::variant<WheelFileCheck, QString> checked = CheckWheelFile(request, game);
+    if (const QString* problem = std::get_if<QString>(&checked)) {
+        err << *problem << '\n';
+        return 2;
+    }
+    const auto& [tickets, outcome] = std::get<WheelFileCheck>(checked);
+    if (request.Repair && !outcome.Proven()) {
+        if (const std::optional<QString> problem = RepairProblem(outcome))
+            err << *problem << '\n';
     }
     if (!outcome.Proven()) {
         for (const PointSet hole : outcome.Holes.Listed)

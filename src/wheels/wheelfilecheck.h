@@ -2,6 +2,7 @@
 
 #include "core/gamedefinition.h"
 #include "tickets/ticket.h"
+#include "wheels/wheel.h"
 #include "wheels/wheelholes.h"
 #include "wheels/wheelshape.h"
 
@@ -29,8 +30,9 @@ struct WheelCheckOutcome {
     WheelHoles Holes;   // of the tickets with the added ones: none when the guarantee is proven
     WheelHoles Before;  // of the tickets as given
     QList<Ticket> Added;
+    bool Stopped = false; // cancelled before the answer was complete: nothing in it holds
 
-    bool Proven() const { return Holes.Count == 0; }
+    bool Proven() const { return !Stopped && Holes.Count == 0; }
 };
 
 // Checks the guarantee over every draw of `drawn` of the numbers (the tickets' own when `numbers`
@@ -38,7 +40,17 @@ struct WheelCheckOutcome {
 // close the holes and the whole wheel is checked again. The request must have no
 // WheelCheckProblem.
 WheelCheckOutcome CheckWheelTickets(const GameDefinition& game, const QList<Ticket>& tickets,
-                                    QList<int> numbers, int matched, int drawn, bool repair);
+                                    QList<int> numbers, int matched, int drawn, bool repair,
+                                    const HoleWork& work = {});
+
+// Why the holes of the outcome cannot be repaired (fewer numbers than a ticket holds); nothing
+// when they can.
+std::optional<QString> RepairProblem(const WheelCheckOutcome& outcome);
+
+// A proven outcome as a wheel of this game: the tickets as given, then the added ones; nothing
+// while holes remain.
+std::optional<Wheel> CheckedWheel(const GameDefinition& game, const QList<Ticket>& tickets,
+                                  const WheelCheckOutcome& outcome);
 
 // The most holes a check lists; all are counted.
 constexpr std::size_t MaxListedHoles = 1000;
@@ -58,6 +70,26 @@ struct CheckWheelRequest {
     QList<int> Numbers; // empty: the numbers the tickets use
     bool Repair = false;
 };
+
+// A checked wheel file: its tickets and what the check found.
+struct WheelFileCheck {
+    QList<Ticket> Tickets;
+    WheelCheckOutcome Outcome;
+};
+
+// Reads the file and checks (and, asked to, repairs) its tickets; or says why it cannot: a request
+// with a WheelCheckProblem, a file that cannot be read or has a bad line (named), tickets that use
+// numbers no check can be made of.
+std::variant<WheelFileCheck, QString> CheckWheelFile(const CheckWheelRequest& request,
+                                                     const GameDefinition& game, const HoleWork& work = {});
+
+// What the wheel window says of a check: the proof sentence or the count of holes with the share
+// covered, followed by what the list below holds or what was added to close them.
+QString WheelCheckResultText(const WheelFileCheck& check);
+// "Checking every draw: 40 % done." or, for a repair, "Closing the holes: 40 % done."
+QString WheelCheckProgressText(bool repairing, double done);
+// What a check or repair stopped by the player leaves.
+QString WheelCheckStoppedText(bool repairing);
 
 // `--check-wheel FILE --guarantee TifP [--numbers "..."] [--repair]`. Prints on `out` the holes,
 // one a line, then the sentence that counts them; or, proven, the proof sentence; with a repair

@@ -178,6 +178,8 @@ private slots:
     void holesOfAKnownWheelWithoutATicket();
     void holesAgreeWithAPlainCount_data();
     void holesAgreeWithAPlainCount();
+    void aCheckTellsItsProgressAndStops_data();
+    void aCheckTellsItsProgressAndStops();
     void repairClosesTheHolesWithTheFewestTickets_data();
     void repairClosesTheHolesWithTheFewestTickets();
     void checkWheelFile_data();
@@ -637,6 +639,47 @@ void WheelTests::holesAgreeWithAPlainCount() {
         const std::size_t shown = std::min(plain.size(), std::size_t(listed));
         QCOMPARE(holes.Listed, std::vector<PointSet>(plain.begin(), plain.begin() + std::ptrdiff_t(shown)));
     }
+}
+
+void WheelTests::aCheckTellsItsProgressAndStops_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("t");
+    // Two numbers drawn count the draws at the first number, more at the second.
+    QTest::newRow("2 if 2 on 9") << 9 << 2 << 2;
+    QTest::newRow("2 if 3 on 10") << 10 << 3 << 2;
+    QTest::newRow("3 if 6 on 20") << 20 << 6 << 3;
+}
+
+void WheelTests::aCheckTellsItsProgressAndStops() {
+    QFETCH(int, v);
+    QFETCH(int, p);
+    QFETCH(int, t);
+    const std::vector<PointSet> wheel{FirstPoints(5), FirstPoints(5) << 3};
+    std::vector<double> told;
+    const WheelHoles holes =
+        FindHoles(v, p, t, wheel, 10, {nullptr, [&](double done) { told.push_back(done); }});
+    QCOMPARE(holes.Count, FindHoles(v, p, t, wheel, 10).Count);
+    QVERIFY(!holes.Stopped);
+    // Every draw counted once: the shares rise to exactly the whole.
+    QVERIFY(!told.empty());
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    QCOMPARE(told.back(), 1.0);
+
+    const std::atomic<bool> cancel{true};
+    const WheelHoles stopped = FindHoles(v, p, t, wheel, 10, {&cancel, {}});
+    QVERIFY(stopped.Stopped);
+    QVERIFY(stopped.Count < holes.Count);
+    QVERIFY(RepairTickets({v, 6, p, t}, wheel, 1, {&cancel, {}}).empty());
+    // A stopped check proves nothing, though it found no hole.
+    QList<int> numbers;
+    for (int number = 1; number <= v; ++number)
+        numbers << number;
+    const WheelCheckOutcome outcome =
+        CheckWheelTickets(GameNamed(QStringLiteral("sixball")), {}, numbers, t, p, true, {&cancel, {}});
+    QVERIFY(outcome.Stopped);
+    QVERIFY(!outcome.Proven());
+    QVERIFY(outcome.Added.isEmpty());
 }
 
 void WheelTests::repairClosesTheHolesWithTheFewestTickets_data() {

@@ -17,6 +17,8 @@ namespace {
 constexpr int GridColumns = 10;
 // The progress bar's steps over a search's budget.
 constexpr int ProgressSteps = 1000;
+const QString WheelFileFilter = QStringLiteral("Wheels (*.txt *.csv);;All files (*)");
+const QString TicketListName = QStringLiteral("Tickets of the wheel");
 
 // The numbers in a box's text; words and out-of-range values are left to WheelRequestProblem.
 std::optional<QList<int>> NumbersIn(const QString& text, QString* bad) {
@@ -129,9 +131,19 @@ void WheelWindow::MakeButtons() {
     AddButton->setEnabled(false);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CheckButton = new QPushButton(QStringLiteral("&Check a wheel…"), this);
+    CheckButton->setObjectName(QStringLiteral("CheckButton"));
+    CheckButton->setToolTip(QStringLiteral(
+        "Check the tickets of a file (one ticket a line) against your numbers and the guarantee"));
+    RepairButton = new QPushButton(QStringLiteral("&Repair"), this);
+    RepairButton->setObjectName(QStringLiteral("RepairButton"));
+    RepairButton->setToolTip(QStringLiteral("Add tickets to close the holes the check found"));
+    RepairButton->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeButton);
     buttons->addWidget(CancelButton);
+    buttons->addWidget(CheckButton);
+    buttons->addWidget(RepairButton);
     buttons->addStretch();
     buttons->addWidget(AddButton);
     buttons->addWidget(CloseButton);
@@ -159,7 +171,7 @@ void WheelWindow::MakeResults() {
     ResultLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TicketList = new QListWidget(this);
     TicketList->setObjectName(QStringLiteral("TicketList"));
-    TicketList->setAccessibleName(QStringLiteral("Tickets of the wheel"));
+    TicketList->setAccessibleName(TicketListName);
     TicketList->setUniformItemSizes(true);
     TicketList->setMinimumHeight(160);
 }
@@ -187,6 +199,8 @@ void WheelWindow::Connect() {
         connect(BonusBox, &QLineEdit::textEdited, this, &WheelWindow::ClearWheel);
     connect(MakeButton, &QPushButton::clicked, this, &WheelWindow::Make);
     connect(CancelButton, &QPushButton::clicked, this, &WheelWindow::CancelSearch);
+    connect(CheckButton, &QPushButton::clicked, this, &WheelWindow::CheckFile);
+    connect(RepairButton, &QPushButton::clicked, this, &WheelWindow::Repair);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(AddButton, &QPushButton::clicked, this, [this]() {
         if (shown_)
@@ -198,12 +212,15 @@ void WheelWindow::ClearWheel() {
     if (job_.Running())
         return;
     shown_.reset();
+    checked_.reset();
     TicketList->clear();
+    TicketList->setAccessibleName(TicketListName);
     TicketList->setAccessibleDescription(QString());
     ResultLabel->clear();
     StatusLabel->clear();
     Progress->setValue(0);
     AddButton->setEnabled(false);
+    RepairButton->setEnabled(false);
 }
 
 void WheelWindow::NumberClicked() {
@@ -255,10 +272,9 @@ void WheelWindow::Make() {
         question && services_.prompts->YesNo(this, *question) != Answer::Yes)
         return;
 
-    shown_.reset();
-    TicketList->clear();
-    ResultLabel->clear();
+    ClearWheel();
     lowerBound_ = fewest;
+    task_ = Task::Search;
     SetSearching(true);
     const double seconds = SecondsBox->value();
     job_.Start(
@@ -275,14 +291,119 @@ void WheelWindow::Make() {
 }
 
 void WheelWindow::CancelSearch() {
+    if (!job_.Running())
+        return;
     job_.Cancel();
+    cancelled_ = true;
     CancelButton->setEnabled(false);
+}
+
+void WheelWindow::CheckFile() {
+    if (job_.Running())
+        return;
+    CheckWheelRequest request;
+    QString bad;
+    const std::optional<QList<int>> numbers = NumbersIn(NumbersBox->text(), &bad);
+    if (!numbers) {
+        services_.prompts->Message(this, QStringLiteral("\"%1\" is not a whole number.").arg(bad),
+                                   MessageIcon::Warning);
+        return;
+    }
+    request.Numbers = *numbers;
+    const QList<int> guarantee = GuaranteeChoice->currentData().value<QList<int>>();
+    request.Matched = guarantee.value(0);
+    request.Drawn = guarantee.value(1);
+    if (const std::optional<QString> problem =
+            WheelCheckProblem(game_, request.Numbers, request.Matched, request.Drawn)) {
+        services_.prompts->Message(this, *problem, MessageIcon::Warning);
+        return;
+    }
+    const std::optional<QString> path =
+        services_.prompts->OpenFileName(this, QStringLiteral("Check a Wheel"), WheelFileFilter);
+    if (!path)
+        return;
+    request.File = *path;
+    ClearWheel();
+    task_ = Task::Check;
+    StartCheck([request, game = game_](const HoleWork& work) { return CheckWheelFile(request, game, work); });
+}
+
+void WheelWindow::Repair() {
+    if (job_.Running() || !CanRepair())
+        return;
+    // The tickets as they were checked: the file is not read again.
+    const WheelFileCheck& checked = *checked_;
+    task_ = Task::Repair;
+    StartCheck([tickets = checked.Tickets, numbers = checked.Outcome.Numbers, shape = checked.Outcome.Shape,
+                game = game_](const HoleWork& work) -> std::variant<WheelFileCheck, QString> {
+        WheelFileCheck check{tickets, {}};
+        check.Outcome = CheckWheelTickets(game, tickets, numbers, shape.Matched, shape.Drawn, true, work);
+        return check;
+    });
+}
+
+void WheelWindow::StartCheck(std::function<std::variant<WheelFileCheck, QString>(const HoleWork&)> check) {
+    cancelled_ = false;
+    SetSearching(true);
+    job_.Start(
+        [check = std::move(check)](const JobControl& control) {
+            const HoleWork work{&control.CancelFlag(), [&control](double done) {
+                                    control.Report({qint64(done * ProgressSteps), ProgressSteps, 0});
+                                }};
+            return check(work);
+        },
+        [this](std::variant<WheelFileCheck, QString> result) { CheckFinished(std::move(result)); });
+}
+
+void WheelWindow::CheckFinished(std::variant<WheelFileCheck, QString> result) {
+    const bool stopped = cancelled_ || (std::holds_alternative<WheelFileCheck>(result) &&
+                                        std::get<WheelFileCheck>(result).Outcome.Stopped);
+    SetSearching(false);
+    if (stopped) {
+        // A stopped repair leaves the holes of the check as they were shown.
+        Progress->setValue(0);
+        StatusLabel->setText(WheelCheckStoppedText(task_ == Task::Repair));
+        return;
+    }
+    Progress->setValue(Progress->maximum());
+    StatusLabel->clear();
+    if (const QString* problem = std::get_if<QString>(&result)) {
+        services_.prompts->Message(this, *problem, MessageIcon::Warning);
+        return;
+    }
+    WheelFileCheck check = std::get<WheelFileCheck>(std::move(result));
+    TicketList->clear();
+    ResultLabel->setText(WheelCheckResultText(check));
+    if (std::optional<Wheel> wheel = CheckedWheel(game_, check.Tickets, check.Outcome)) {
+        checked_.reset();
+        RepairButton->setEnabled(false);
+        ShowWheel(std::move(*wheel));
+        return;
+    }
+    QStringList lines;
+    for (const PointSet hole : check.Outcome.Holes.Listed)
+        lines << HoleText(check.Outcome.Numbers, hole);
+    TicketList->addItems(lines);
+    TicketList->setAccessibleName(QStringLiteral("Draws no ticket covers"));
+    TicketList->setAccessibleDescription(WheelHolesText(check.Outcome.Shape, check.Outcome.Holes));
+    checked_ = std::move(check);
+    RepairButton->setEnabled(CanRepair());
+    if (RepairButton->isEnabled())
+        RepairButton->setFocus();
+}
+
+bool WheelWindow::CanRepair() const {
+    return checked_ && !checked_->Outcome.Proven() && !RepairProblem(checked_->Outcome);
 }
 
 void WheelWindow::ShowProgress(const JobProgress& progress) {
     Progress->setValue(int(progress.Done));
-    StatusLabel->setText(
-        SearchProgressText({double(progress.Done) / ProgressSteps, int(progress.Best), lowerBound_}));
+    if (task_ == Task::Search)
+        StatusLabel->setText(
+            SearchProgressText({double(progress.Done) / ProgressSteps, int(progress.Best), lowerBound_}));
+    else
+        StatusLabel->setText(
+            WheelCheckProgressText(task_ == Task::Repair, double(progress.Done) / ProgressSteps));
 }
 
 void WheelWindow::Finished(WheelOutcome outcome) {
@@ -292,13 +413,19 @@ void WheelWindow::Finished(WheelOutcome outcome) {
         StatusLabel->setText(outcome.Problem);
         return;
     }
-    shown_ = std::move(outcome.Made);
     StatusLabel->clear();
-    ResultLabel->setText(WheelResultText(*shown_));
+    ResultLabel->setText(WheelResultText(*outcome.Made));
+    ShowWheel(std::move(*outcome.Made));
+}
+
+void WheelWindow::ShowWheel(Wheel wheel) {
+    shown_ = std::move(wheel);
     QStringList lines;
     for (const Ticket& ticket : shown_->Tickets)
         lines << TicketDisplayText(game_, ticket);
+    TicketList->clear();
     TicketList->addItems(lines);
+    TicketList->setAccessibleName(TicketListName);
     TicketList->setAccessibleDescription(WheelSummary(*shown_));
     AddButton->setEnabled(true);
     // The next step is to keep the wheel; Enter there adds it, it does not close the window.
@@ -307,8 +434,9 @@ void WheelWindow::Finished(WheelOutcome outcome) {
 
 void WheelWindow::SetSearching(bool searching) {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{MakeButton, NumbersBox, GuaranteeChoice, SecondsBox})
+         std::initializer_list<QWidget*>{MakeButton, CheckButton, NumbersBox, GuaranteeChoice, SecondsBox})
         control->setEnabled(!searching);
+    RepairButton->setEnabled(!searching && CanRepair());
     if (BonusBox)
         BonusBox->setEnabled(!searching);
     for (QPushButton* button : NumberButtons)
