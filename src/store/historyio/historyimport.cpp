@@ -224,91 +224,97 @@ QString TwiceDailyText(const GameDefinition& game, const QStringList& header, Ro
         .arg(game.NumberMax);
 }
 
-} // namespace
+// The rows of a file once its layout is told, with the row that told it; the reason instead when
+// the file has no layout this program reads.
+struct OpenedFile {
+    std::unique_ptr<RowSource> Source;
+    SourceRow Header;
+    QString Refusal;
+};
 
-HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
-                            const QDate& today, const RejectionSink& everyRejection,
-                            const QString& fileName) {
-    FileReading reading(game, today, everyRejection);
-    HistoryFile& file = reading.file;
-    const QByteArray start = device.peek(4096);
-    if (start.trimmed().isEmpty() && device.atEnd())
-        return Refused(std::move(file), QStringLiteral("the file is empty"));
+OpenedFile OpenPage(QIODevice& device, HistoryFile& file) {
+    OpenedFile opened;
+    auto html = std::make_unique<HtmlRows>(device);
+    if (!html->FindTable(opened.Header)) {
+        opened.Refusal =
+            html->Refusal().isEmpty()
+                ? QStringLiteral(
+                      "the page holds no table with a \"Draw Date\" and a \"Winning Numbers\" column")
+                : html->Refusal();
+        return opened;
+    }
+    file.Format = HistoryFormat::ResultsPage;
+    opened.Source = std::move(html);
+    return opened;
+}
 
-    std::unique_ptr<RowSource> source;
-    SourceRow header;
-    if (LooksLikeHtml(start) || NamedLikeHtml(fileName)) {
-        auto html = std::make_unique<HtmlRows>(device);
-        if (!html->FindTable(header))
-            return Refused(
-                std::move(file),
-                html->Refusal().isEmpty()
-                    ? QStringLiteral("the page holds no table with a \"Draw Date\" and a \"Winning Numbers\" "
-                                     "column")
-                    : html->Refusal());
-        file.Format = HistoryFormat::ResultsPage;
-        source = std::move(html);
-    } else {
-        auto text = std::make_unique<TextRows>(device);
-        if (!text->First(header))
-            return Refused(std::move(file),
-                           text->Refusal().isEmpty() ? QStringLiteral("the file is empty") : text->Refusal());
-        if (!header.TooLong) {
-            if (header.Text.contains(QLatin1Char('\t'))) {
-                text->SetSplit(Split::Tabs);
-                header.Fields = SplitLine(header.Text, Split::Tabs);
-            }
-            file.Format = DetectFormat(header.Fields, header.Text.contains(QLatin1Char('"')));
-            if (!file.Format) {
-                if (const auto words = ResultsTextHeader(header.Text)) {
-                    file.Format = HistoryFormat::ResultsText;
-                    header.Fields = *words;
-                    text->SetSplit(Split::Blanks);
-                } else if (LooksHeaderless(game, header.Text)) {
-                    file.Format = HistoryFormat::Headerless;
-                    text->SetSplit(Split::WholeLine);
-                    text->ReadAgain(header);
-                } else if (LooksLikeDateParts(game, header.Text)) {
-                    file.Format = HistoryFormat::DateParts;
-                    text->ReadAgain(header);
-                    header.Fields.clear();
-                }
-            }
+// A text file's layout, told from its first line: a header of named columns, the results text's
+// words, or drawings from the first line on.
+OpenedFile OpenText(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
+                    HistoryFile& file) {
+    OpenedFile opened;
+    SourceRow& header = opened.Header;
+    auto text = std::make_unique<TextRows>(device);
+    if (!text->First(header)) {
+        opened.Refusal = text->Refusal().isEmpty() ? QStringLiteral("the file is empty") : text->Refusal();
+        return opened;
+    }
+    if (!header.TooLong) {
+        if (header.Text.contains(QLatin1Char('\t'))) {
+            text->SetSplit(Split::Tabs);
+            header.Fields = SplitLine(header.Text, Split::Tabs);
         }
+        file.Format = DetectFormat(header.Fields, header.Text.contains(QLatin1Char('"')));
         if (!file.Format) {
-            if (!text->Refusal().isEmpty())
-                return Refused(std::move(file), text->Refusal());
-            QStringList known;
-            for (const QString& layout : KnownLayouts(game, files))
-                known << QStringLiteral("  ") + layout;
-            return Refused(std::move(file),
-                           QStringLiteral("its first line names no layout this program knows. It reads:\n") +
-                               known.join(QLatin1Char('\n')));
+            if (const auto words = ResultsTextHeader(header.Text)) {
+                file.Format = HistoryFormat::ResultsText;
+                header.Fields = *words;
+                text->SetSplit(Split::Blanks);
+            } else if (LooksHeaderless(game, header.Text)) {
+                file.Format = HistoryFormat::Headerless;
+                text->SetSplit(Split::WholeLine);
+                text->ReadAgain(header);
+            } else if (LooksLikeDateParts(game, header.Text)) {
+                file.Format = HistoryFormat::DateParts;
+                text->ReadAgain(header);
+                header.Fields.clear();
+            }
         }
-        source = std::move(text);
     }
-
-    if (*file.Format == HistoryFormat::DailyNumbers && game.IsBallGame()) {
-        const QString what = TwiceDailyText(game, header.Fields, *source);
-        return Refused(std::move(file),
-                       source->Refusal().isEmpty()
-                           ? QStringLiteral("this is not a history of %1: %2").arg(game.GameName, what)
-                           : source->Refusal());
+    if (!file.Format) {
+        if (!text->Refusal().isEmpty()) {
+            opened.Refusal = text->Refusal();
+            return opened;
+        }
+        QStringList known;
+        for (const QString& layout : KnownLayouts(game, files))
+            known << QStringLiteral("  ") + layout;
+        opened.Refusal = QStringLiteral("its first line names no layout this program knows. It reads:\n") +
+                         known.join(QLatin1Char('\n'));
+        return opened;
     }
+    opened.Source = std::move(text);
+    return opened;
+}
 
-    QString fatal;
-    const std::unique_ptr<RowReader> rows = MakeRowReader(*file.Format, game, files, header.Fields, fatal);
-    if (!rows)
-        return Refused(std::move(file),
-                       QStringLiteral("this is not a history of %1: %2").arg(game.GameName, fatal));
+OpenedFile OpenRows(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
+                    const QString& fileName, HistoryFile& file) {
+    if (LooksLikeHtml(device.peek(4096)) || NamedLikeHtml(fileName))
+        return OpenPage(device, file);
+    return OpenText(game, files, device, file);
+}
 
+// Reads every data row into `reading`; the reason when the file cannot be read to its end or its
+// rows show it to be another game's.
+QString TakeRows(const GameDefinition& game, FileReading& reading, RowSource& source, RowReader& rows) {
+    HistoryFile& file = reading.file;
     // Rows whose very shape is another game's (another count of numbers, another game's name): a
     // few are faults of the file, most of them make it another game's.
     qint64 dataRows = 0;
     qint64 otherGameRows = 0;
     QString firstOtherGame;
     SourceRow row;
-    while (source->Next(row)) {
+    while (source.Next(row)) {
         if (row.TooLong) {
             ++dataRows;
             ++file.Found;
@@ -320,20 +326,51 @@ HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile
                                      std::all_of(row.Fields.cbegin(), row.Fields.cend(),
                                                  [](const QString& cell) { return cell.isEmpty(); })))
             continue;
-        const RowOutcome outcome = rows->Read(row.Fields);
+        const RowOutcome outcome = rows.Read(row.Fields);
         ++dataRows;
         if (outcome.OtherGame && otherGameRows++ == 0)
             firstOtherGame = QStringLiteral("line %1 has %2").arg(row.Line).arg(outcome.Reasons.value(0));
         reading.Take(row, outcome);
     }
-    if (!source->Refusal().isEmpty())
-        return Refused(std::move(file), source->Refusal());
+    if (!source.Refusal().isEmpty())
+        return source.Refusal();
     if (otherGameRows * 2 > dataRows)
-        return Refused(std::move(file),
-                       QStringLiteral("this is not a history of %1: %2").arg(game.GameName, firstOtherGame));
+        return QStringLiteral("this is not a history of %1: %2").arg(game.GameName, firstOtherGame);
     if (reading.Shape().IsOtherGame())
-        return Refused(std::move(file), QStringLiteral("this is not a history of %1: %2")
-                                            .arg(game.GameName, reading.Shape().Describe(game)));
+        return QStringLiteral("this is not a history of %1: %2")
+            .arg(game.GameName, reading.Shape().Describe(game));
+    return {};
+}
+
+} // namespace
+
+HistoryFile ReadHistoryFile(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& device,
+                            const QDate& today, const RejectionSink& everyRejection,
+                            const QString& fileName) {
+    FileReading reading(game, today, everyRejection);
+    HistoryFile& file = reading.file;
+    if (device.peek(4096).trimmed().isEmpty() && device.atEnd())
+        return Refused(std::move(file), QStringLiteral("the file is empty"));
+
+    OpenedFile opened = OpenRows(game, files, device, fileName, file);
+    if (!opened.Source)
+        return Refused(std::move(file), opened.Refusal);
+    RowSource& source = *opened.Source;
+    if (*file.Format == HistoryFormat::DailyNumbers && game.IsBallGame()) {
+        const QString what = TwiceDailyText(game, opened.Header.Fields, source);
+        return Refused(std::move(file),
+                       source.Refusal().isEmpty()
+                           ? QStringLiteral("this is not a history of %1: %2").arg(game.GameName, what)
+                           : source.Refusal());
+    }
+    QString fatal;
+    const std::unique_ptr<RowReader> rows =
+        MakeRowReader(*file.Format, game, files, opened.Header.Fields, fatal);
+    if (!rows)
+        return Refused(std::move(file),
+                       QStringLiteral("this is not a history of %1: %2").arg(game.GameName, fatal));
+    if (const QString refusal = TakeRows(game, reading, source, *rows); !refusal.isEmpty())
+        return Refused(std::move(file), refusal);
     reading.Finish();
     return std::move(file);
 }
