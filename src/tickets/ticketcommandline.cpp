@@ -13,21 +13,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace numora {
 
-int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand& command, const QDir& dir,
-                           QTextStream& out, QTextStream& err, QIODevice* in) {
-    const DateRange& range = command.Range;
-    const QString& path = command.File;
-    if (!range.From.isNull() && !range.To.isNull() && range.From > range.To) {
-        err << "The range ends (" << DateText(range.To) << ") before it begins (" << DateText(range.From)
-            << ").\n";
-        return 2;
-    }
+namespace {
 
+// The tickets of the file (or of standard input for "-"), with the lines not used told on `err`
+// and, past the first ones, kept in FILE.rejected.txt; none when nothing can be checked.
+std::optional<TicketFile> ReadTicketsFor(const GameDefinition& game, const QString& path, const QDir& dir,
+                                         QTextStream& err, QIODevice* in) {
     const bool fromInput = path == QLatin1String("-");
-    const QString shown = fromInput ? QStringLiteral("standard input")
-                                    : QStringLiteral("\"%1\"").arg(Printable(QFileInfo(path).fileName()));
     // Every line that is not used kept aside on disk, up to a bound, for the file beside the tickets.
     RejectionListing listing;
     const TicketRejectionSink sink = [&](const RejectedTicketLine& line) {
@@ -38,7 +34,7 @@ int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand&
     if (fromInput) {
         if (!in) {
             err << "Nothing was checked: there is no standard input to read\n";
-            return 2;
+            return std::nullopt;
         }
         tickets = ReadTickets(game, *in, sink);
         if (!tickets.Fatal.isEmpty())
@@ -48,7 +44,7 @@ int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand&
     }
     if (!readError.isEmpty()) {
         err << "Nothing was checked: " << readError << '\n';
-        return 2;
+        return std::nullopt;
     }
     for (const RejectedTicketLine& rejected : tickets.Rejected)
         err << RejectedTicketText(rejected) << '\n';
@@ -68,47 +64,67 @@ int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand&
     if (tickets.Truncated)
         err << "Only the first " << MaxTickets << " tickets were read.\n";
     if (tickets.Tickets.isEmpty()) {
+        const QString shown = fromInput ? QStringLiteral("standard input")
+                                        : QStringLiteral("\"%1\"").arg(Printable(QFileInfo(path).fileName()));
         err << "Nothing was checked: " << shown << " holds no ticket.\n";
+        return std::nullopt;
+    }
+    return tickets;
+}
+
+// The match table, each ticket's best match, and what the tickets cost and won.
+void PrintCheck(const GameDefinition& game, const TicketCheckReport& report, QTextStream& out) {
+    out << CheckSummary(report) << "\n\n";
+    for (const QString& line : AlignedRows(MatchTable(game, report)))
+        out << line << '\n';
+    out << '\n';
+    QList<QStringList> best{
+        {QStringLiteral("Ticket"), QStringLiteral("Best match"), QStringLiteral("Last on")}};
+    best += BestMatchRows(game, report);
+    for (const QString& line : AlignedRows(best))
+        out << line << '\n';
+    // Each drawing priced by the prize table of its day.
+    const TicketMoneyReport money = MoneyOf(game, report);
+    out << '\n';
+    for (const QString& line : AlignedRows(MoneyRows(game, report, money)))
+        out << line << '\n';
+    const QStringList wins = WinLines(game, report, money);
+    if (!wins.isEmpty()) {
+        out << "\nPrizes won:\n";
+        for (const QString& line : wins)
+            out << line << '\n';
+    }
+    out << '\n' << MoneySummary(money.Total) << '\n';
+}
+
+} // namespace
+
+int RunCheckTicketsCommand(const GameDefinition& game, const TicketCheckCommand& command, const QDir& dir,
+                           QTextStream& out, QTextStream& err, QIODevice* in) {
+    const DateRange& range = command.Range;
+    if (!range.From.isNull() && !range.To.isNull() && range.From > range.To) {
+        err << "The range ends (" << DateText(range.To) << ") before it begins (" << DateText(range.From)
+            << ").\n";
         return 2;
     }
-
+    const std::optional<TicketFile> tickets = ReadTicketsFor(game, command.File, dir, err, in);
+    if (!tickets)
+        return 2;
     TicketCheckOptions options;
     options.Range = range;
-    const bool csv = command.Csv;
     const StoreResult<TicketCheckReport> checked =
-        CheckTicketsAgainstHistory(game, dir, tickets.Tickets, options);
+        CheckTicketsAgainstHistory(game, dir, tickets->Tickets, options);
     if (!checked.Ok()) {
         err << "Nothing was checked: " << checked.Error << '\n';
         return 2;
     }
-    const TicketCheckReport& report = *checked.Value;
-    if (csv) {
-        for (const QString& line : MatchCsvLines(game, report))
+    if (command.Csv) {
+        for (const QString& line : MatchCsvLines(game, *checked.Value))
             out << line << '\n';
     } else {
-        out << CheckSummary(report) << "\n\n";
-        for (const QString& line : AlignedRows(MatchTable(game, report)))
-            out << line << '\n';
-        out << '\n';
-        QList<QStringList> best{
-            {QStringLiteral("Ticket"), QStringLiteral("Best match"), QStringLiteral("Last on")}};
-        best += BestMatchRows(game, report);
-        for (const QString& line : AlignedRows(best))
-            out << line << '\n';
-        // What the tickets cost and won, each drawing by the prize table of its day.
-        const TicketMoneyReport money = MoneyOf(game, report);
-        out << '\n';
-        for (const QString& line : AlignedRows(MoneyRows(game, report, money)))
-            out << line << '\n';
-        const QStringList wins = WinLines(game, report, money);
-        if (!wins.isEmpty()) {
-            out << "\nPrizes won:\n";
-            for (const QString& line : wins)
-                out << line << '\n';
-        }
-        out << '\n' << MoneySummary(money.Total) << '\n';
+        PrintCheck(game, *checked.Value, out);
     }
-    return tickets.RejectedCount == 0 ? 0 : 1;
+    return tickets->RejectedCount == 0 ? 0 : 1;
 }
 
 } // namespace numora
