@@ -13,6 +13,7 @@
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/helpcommands.h"
 #include "mainwindow/importcommands.h"
+#include "mainwindow/prizecommands.h"
 #include "mainwindow/simulatorcommands.h"
 #include "mainwindow/statuspanels.h"
 #include "mainwindow/ticketcommands.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(const ProgramProfile& profile, Services services, QDir da
     // Features beyond the original menus come after them; tickets follow the picks' news.
     new ChartCommands(this, ballCommands, digitCommands, simulatorCommands);
     new TicketCommands(this);
+    new PrizeCommands(this);
     GiveMnemonics();
 
     const QSize designed(UnitsToPixels(texts_.WindowWidth), UnitsToPixels(texts_.WindowHeight));

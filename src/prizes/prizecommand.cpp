@@ -2,24 +2,12 @@
 
 #include "prizes/expectedvalue.h"
 #include "prizes/odds.h"
+#include "prizes/oddsview.h"
 #include "prizes/prizetexts.h"
 
 namespace numora {
 
 namespace {
-
-QList<const GamePeriod*> PricedPeriods(const GameDefinition& game) {
-    QList<const GamePeriod*> periods;
-    for (const GamePeriod& period : game.Periods.Known)
-        if (game.Periods.Keeps(period) && !period.Prizes.IsEmpty())
-            periods << &period;
-    return periods;
-}
-
-bool HasJackpot(const GamePeriod& period) {
-    return std::any_of(period.Prizes.Tiers.begin(), period.Prizes.Tiers.end(),
-                       [](const PrizeTier& t) { return t.Kind == PrizeKind::Jackpot; });
-}
 
 // Rows of cells as aligned lines, every column left-aligned: tier names and prizes are words.
 QStringList LeftAligned(const QList<QStringList>& rows) {
@@ -43,19 +31,9 @@ QStringList LeftAligned(const QList<QStringList>& rows) {
 } // namespace
 
 QStringList OddsLines(const GameDefinition& game, const GamePeriod& period) {
-    QStringList lines;
-    const QString span = period.SpanText();
-    lines << QStringLiteral("%1, %2%3: %4 a play")
-                 .arg(game.GameName, period.Name,
-                      span.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(span),
-                      MoneyText(period.Prizes.TicketPriceCents));
+    QStringList lines{OddsHeading(game, period)};
     const GameOdds odds = OddsOf(game.Family, period);
-    QList<QStringList> rows{{QStringLiteral("Tier"), QStringLiteral("Prize"), QStringLiteral("Odds"),
-                             QStringLiteral("Exact chance")}};
-    for (const TierOdds& tier : odds.Tiers)
-        rows << QStringList{TierName(game.Family, tier.Tier), PrizeText(tier.Tier), OddsText(tier.Chance),
-                            ExactChanceText(tier.Chance)};
-    lines << LeftAligned(rows);
+    lines << LeftAligned(TierRows(game.Family, odds));
     QList<QStringList> plays;
     for (const PlayOdds& play : odds.Plays)
         plays << QStringList{play.Label + QLatin1Char(':'), OddsText(play.Chance),
@@ -67,9 +45,7 @@ QStringList OddsLines(const GameDefinition& game, const GamePeriod& period) {
     if (game.IsBallGame())
         plays << QStringList{QStringLiteral("No prize:"), OddsText(odds.NoPrize), QString()};
     lines << LeftAligned(plays);
-    lines << QStringLiteral("Source: %1").arg(SourcesText(period.Prizes));
-    if (!period.Prizes.Note.isEmpty())
-        lines << QStringLiteral("Note: %1").arg(period.Prizes.Note);
+    lines << SourceLines(period.Prizes);
     return lines;
 }
 

@@ -121,14 +121,20 @@ QList<QStringList> MoneyRows(const GameDefinition& game, const TicketCheckReport
     return rows;
 }
 
-QStringList WinLines(const GameDefinition& game, const TicketCheckReport& report,
-                     const TicketMoneyReport& money) {
-    QList<QStringList> rows;
+QList<QStringList> WinRows(const GameDefinition& game, const TicketCheckReport& report,
+                           const TicketMoneyReport& money) {
+    QList<QStringList> rows{
+        {QStringLiteral("Date"), QStringLiteral("Ticket"), QStringLiteral("Tier"), QStringLiteral("Prize")}};
     for (qsizetype i = 0; i < money.Tickets.size() && i < report.Tickets.size(); ++i)
         for (const PrizeWin& win : money.Tickets[i].Wins)
             rows << QStringList{DateText(win.Date), TicketDisplayText(game, report.Tickets[i].Played),
                                 TierName(game.Family, win.Tier), PrizeText(win.Tier)};
-    return AlignedRows(rows);
+    return rows;
+}
+
+QStringList WinLines(const GameDefinition& game, const TicketCheckReport& report,
+                     const TicketMoneyReport& money) {
+    return AlignedRows(WinRows(game, report, money).mid(1));
 }
 
 QString MoneySummary(const TicketMoney& total) {

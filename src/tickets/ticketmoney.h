@@ -50,6 +50,10 @@ TicketMoneyReport MoneyOf(const GameDefinition& game, const TicketCheckReport& r
 // whose amount is not known.
 QList<QStringList> MoneyRows(const GameDefinition& game, const TicketCheckReport& report,
                              const TicketMoneyReport& money);
+// A header row (Date, Ticket, Tier, Prize), then every prize won, ticket by ticket, oldest first;
+// a jackpot, shared or unknown prize is named as such.
+QList<QStringList> WinRows(const GameDefinition& game, const TicketCheckReport& report,
+                           const TicketMoneyReport& money);
 // Every prize won, a line each: "1/5/2005  3 7 12 19 23 + 5  5 + bonus  Jackpot".
 QStringList WinLines(const GameDefinition& game, const TicketCheckReport& report,
                      const TicketMoneyReport& money);

@@ -1,5 +1,6 @@
 #include "gamefiles/gamefile.h"
 #include "mainwindow/ballpanel.h"
+#include "prizes/ui/oddswindow.h"
 #include "programs/numora/gameprofile.h"
 #include "tests/mainwindow/windowfixture.h"
 #include "tests/support/drawings.h"
@@ -64,6 +65,15 @@ void GameFileWindowTests::historyAndSimulatorOfAGameFromAFile() {
     QVERIFY(numbers > 0 && numbers % 4000 == 0);
     QCOMPARE(Sum(panel->BonusList, 1) * 4, numbers);
     QVERIFY(w.services.prompts.shown.isEmpty());
+
+    // The game's odds and prizes open from Help like every program's.
+    auto* odds = w.window->findChild<QAction*>(QStringLiteral("mnuHOdds"));
+    QVERIFY(odds);
+    odds->trigger();
+    auto* window = w.window->findChild<OddsWindow*>();
+    QVERIFY(window && window->isVisible());
+    QVERIFY2(window->HeadingLabel->text().startsWith(QStringLiteral("Four Thirty")),
+             qPrintable(window->HeadingLabel->text()));
 }
 
 QTEST_MAIN(GameFileWindowTests)

@@ -6,6 +6,7 @@
 #include "mainwindow/digitpanel.h"
 #include "mainwindow/helpcommands.h"
 #include "mainwindow/mainwindow.h"
+#include "prizes/ui/oddswindow.h"
 #include "tests/mainwindow/windowfixture.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/games.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +121,33 @@ private slots:
         }
         QCOMPARE(w.services.browser.opened, (QStringList{address, address}));
         QVERIFY(w.services.prompts.shown.isEmpty());
+    }
+
+    // After the specified entries, in every program; one window however often it is asked for, on the
+    // program's own game, also while a command runs.
+    void oddsAndPrizesFollowTheHelpEntries_data() {
+        QTest::addColumn<QString>("program");
+        AddPrograms();
+    }
+    void oddsAndPrizesFollowTheHelpEntries() {
+        QFETCH(QString, program);
+        Setup w(program);
+        const QMenu* help = w.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+        QVERIFY(help);
+        QCOMPARE(numora::testing::MenuEntries(*help),
+                 (QStringList{"mnuHPB=CT Lottery Numora Help", "mnuHAbout=About the CT Lottery Numora", "-",
+                              "mnuHOdds=Odds and Prizes…"}));
+        auto* entry = w.window->findChild<QAction*>(QStringLiteral("mnuHOdds"));
+        CommandGate::Pass running = w.window->Gate().Enter();
+        entry->trigger();
+        entry->trigger();
+        const QList<OddsWindow*> windows = w.window->findChildren<OddsWindow*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isVisible());
+        QCOMPARE(windows.first()->windowTitle(), QStringLiteral("Odds and Prizes"));
+        QVERIFY2(windows.first()->HeadingLabel->text().startsWith(w.game.GameName + QStringLiteral(", ")),
+                 qPrintable(windows.first()->HeadingLabel->text()));
+        QVERIFY(windows.first()->TierTable->rowCount() > 0);
     }
 
     void helpAndLinksOpenWhileACommandRuns_data() {

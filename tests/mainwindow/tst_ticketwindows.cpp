@@ -21,7 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,6 +97,9 @@ private slots:
     void closingWithChangesAsks_data();
     void closingWithChangesAsks();
     void rangeOpensOnTheHistorysLastYear();
+    void moneyOfACheck();
+    void moneyOfADigitPlay_data();
+    void moneyOfADigitPlay();
     void eachMnemonicOnce_data();
     void eachMnemonicOnce();
 };
@@ -451,6 +456,8 @@ void TicketWindowTests::aChangedListTakesTheResultsAway() {
     QVERIFY2(tickets->SummaryLabel->text().isEmpty(), qPrintable(tickets->SummaryLabel->text()));
     QCOMPARE(tickets->MatchTable->rowCount(), 0);
     QCOMPARE(tickets->BestTable->rowCount(), 0);
+    QCOMPARE(tickets->MoneyTable->rowCount(), 0);
+    QCOMPARE(tickets->WinTable->rowCount(), 0);
 }
 
 // The list's own form, "1 2 3 4 5 + 6", is taken back; the same ticket again is asked about.
@@ -540,6 +547,80 @@ void TicketWindowTests::rangeOpensOnTheHistorysLastYear() {
     QVERIFY2(tickets->SummaryLabel->text().startsWith(QStringLiteral("1 ticket checked against 1 drawing")),
              qPrintable(tickets->SummaryLabel->text()));
     w.services.prompts.yesNoAnswers = {Answer::No};
+}
+
+static QStringList RowTexts(const QTableWidget* table, int row) {
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts << (table->item(row, c) ? table->item(row, c)->text() : QString());
+    return texts;
+}
+
+// Bonusball's 5 of 53 + 42 pays $7 for 3, $5,000 for 4 + bonus, and the jackpot for 5 + bonus; a
+// play costs $1. Ticket 1 (1 2 3 4 5 + 6) hits the jackpot on 1/5/2005 and 3 on 1/8/2005; ticket 2
+// (1 2 3 10 12 + 7) 3 on 1/5/2005 and 4 + bonus on 1/8/2005. Each plays 2 drawings for $2; ticket
+// 1 wins $7 and the jackpot (no amount), ticket 2 $7 + $5,000. In all: 4 drawings, $4, won $5,014,
+// net $5,010, and one prize of unknown amount.
+void TicketWindowTests::moneyOfACheck() {
+    Window w(QStringLiteral("bonusball"), PowerballHistory());
+    QVERIFY(w.ok);
+    TicketsWindow* tickets = w.Commands()->ShowTickets();
+    tickets->AddTickets({Ticket{{1, 2, 3, 4, 5}, 6}, Ticket{{1, 2, 3, 10, 12}, 7}});
+    Click(tickets->CheckButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!tickets->Checking(), 30000);
+    QVERIFY2(tickets->SummaryLabel->text().endsWith(QStringLiteral(
+                 "\nCost $4, won $5,014: net $5,010. Besides, 1 prize whose amount is not known "
+                 "(jackpot, shared or unpublished).")),
+             qPrintable(tickets->SummaryLabel->text()));
+    QCOMPARE(tickets->MoneyTable->rowCount(), 3);
+    QCOMPARE(RowTexts(tickets->MoneyTable, 0), (QStringList{"1 2 3 4 5 + 6", "2", "$2", "$7", "$5", "1"}));
+    QCOMPARE(RowTexts(tickets->MoneyTable, 1),
+             (QStringList{"1 2 3 10 12 + 7", "2", "$2", "$5,007", "$5,005", ""}));
+    QCOMPARE(RowTexts(tickets->MoneyTable, 2), (QStringList{"Total", "4", "$4", "$5,014", "$5,010", "1"}));
+    QCOMPARE(tickets->WinTable->rowCount(), 4);
+    QCOMPARE(RowTexts(tickets->WinTable, 0),
+             (QStringList{"1/5/2005", "1 2 3 4 5 + 6", "5 + bonus", "Jackpot"}));
+    QCOMPARE(RowTexts(tickets->WinTable, 1), (QStringList{"1/8/2005", "1 2 3 4 5 + 6", "3", "$7"}));
+    QCOMPARE(RowTexts(tickets->WinTable, 2), (QStringList{"1/5/2005", "1 2 3 10 12 + 7", "3", "$7"}));
+    QCOMPARE(RowTexts(tickets->WinTable, 3),
+             (QStringList{"1/8/2005", "1 2 3 10 12 + 7", "4 + bonus", "$5,000"}));
+    QCOMPARE(tickets->ResultTabs->tabText(2), QStringLiteral("Pri&zes won (4)"));
+    // The money reads at the window's own size, without scrolling sideways.
+    for (QTableWidget* table : {tickets->MoneyTable, tickets->WinTable}) {
+        tickets->ResultTabs->setCurrentWidget(table);
+        QVERIFY(table->isVisible());
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+    }
+}
+
+// Play 3 as each play: 123 is a 6-way number; the drawings 123 and 321 (and 555) cost $3 in all.
+// Straight wins $500 on 123; Box $83 on each; Straight/Box $291.50 on 123 and $41.50 on 321.
+void TicketWindowTests::moneyOfADigitPlay_data() {
+    QTest::addColumn<QString>("play");
+    QTest::addColumn<QStringList>("total");
+    QTest::newRow("Straight") << "Straight" << QStringList{"Total", "3", "$3", "$500", "$497", ""};
+    QTest::newRow("Box") << "Box" << QStringList{"Total", "3", "$3", "$166", "$163", ""};
+    QTest::newRow("Straight/Box") << "Straight/Box" << QStringList{"Total", "3", "$3", "$333", "$330", ""};
+}
+
+void TicketWindowTests::moneyOfADigitPlay() {
+    QFETCH(QString, play);
+    QFETCH(QStringList, total);
+    Window w(QStringLiteral("threedigit"),
+             {numora::testing::DigitDrawing(QDate(2024, 3, 4), QStringLiteral("123")),
+              numora::testing::DigitDrawing(QDate(2024, 3, 5), QStringLiteral("321")),
+              numora::testing::DigitDrawing(QDate(2024, 3, 6), QStringLiteral("555"))});
+    QVERIFY(w.ok);
+    TicketsWindow* tickets = w.Commands()->ShowTickets();
+    QVERIFY(tickets->PlayBox);
+    tickets->AddTickets({Ticket{{1, 2, 3}, std::nullopt}});
+    tickets->PlayBox->setCurrentText(play);
+    Click(tickets->CheckButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!tickets->Checking(), 30000);
+    QCOMPARE(RowTexts(tickets->MoneyTable, tickets->MoneyTable->rowCount() - 1), total);
+    // Another play takes the results of this one away.
+    tickets->PlayBox->setCurrentIndex((tickets->PlayBox->currentIndex() + 1) % tickets->PlayBox->count());
+    QCOMPARE(tickets->MoneyTable->rowCount(), 0);
 }
 
 void TicketWindowTests::eachMnemonicOnce_data() {

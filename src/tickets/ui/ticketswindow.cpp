@@ -4,6 +4,7 @@
 #include "jobs/storeworker.h"
 #include "tickets/historycheck.h"
 #include "tickets/ticketfile.h"
+#include "tickets/ticketmoney.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -27,8 +28,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
-// Fills a table from rows of cells, the first row as the header; numbers stand right-aligned.
-void FillTable(QTableWidget* table, const QList<QStringList>& rows) {
+// Fills a table from rows of cells, the first row as the header; numbers stand right-aligned, the
+// columns of words (`leftColumns`) left-aligned.
+void FillTable(QTableWidget* table, const QList<QStringList>& rows, const QList<int>& leftColumns = {0}) {
     table->clear();
     if (rows.isEmpty()) {
         table->setRowCount(0);
@@ -41,7 +43,7 @@ void FillTable(QTableWidget* table, const QList<QStringList>& rows) {
     for (int r = 1; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(rows[r][c]);
-            if (c > 0)
+            if (!leftColumns.contains(c))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r - 1, c, item);
         }
@@ -131,8 +133,34 @@ void TicketsWindow::MakeCheckControls() {
     SummaryLabel = new QLabel(this);
     SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
     SummaryLabel->setWordWrap(true);
-    MatchTable = MakeTable(this, QStringLiteral("MatchTable"), QStringLiteral("Drawings by match"));
-    BestTable = MakeTable(this, QStringLiteral("BestTable"), QStringLiteral("Best match of each ticket"));
+    if (game_.IsDigitGame()) {
+        PlayBox = new QComboBox(this);
+        PlayBox->setObjectName(QStringLiteral("PlayBox"));
+        PlayBox->setAccessibleName(QStringLiteral("Play"));
+        PlayBox->setToolTip(
+            QStringLiteral("How the tickets are played, for the prizes they win: a $1 play each"));
+        PlayBox->addItem(QStringLiteral("Straight"), int(DigitPlay::Straight));
+        PlayBox->addItem(QStringLiteral("Box"), int(DigitPlay::Box));
+        PlayBox->addItem(QStringLiteral("Straight/Box"), int(DigitPlay::StraightBox));
+    }
+    MakeResultTabs();
+}
+
+void TicketsWindow::MakeResultTabs() {
+    ResultTabs = new QTabWidget(this);
+    ResultTabs->setObjectName(QStringLiteral("ResultTabs"));
+    auto* matches = new QWidget(ResultTabs);
+    MatchTable = MakeTable(matches, QStringLiteral("MatchTable"), QStringLiteral("Drawings by match"));
+    BestTable = MakeTable(matches, QStringLiteral("BestTable"), QStringLiteral("Best match of each ticket"));
+    auto* matchLayout = new QHBoxLayout(matches);
+    matchLayout->setContentsMargins(0, 0, 0, 0);
+    matchLayout->addWidget(MatchTable, 2);
+    matchLayout->addWidget(BestTable, 3);
+    ResultTabs->addTab(matches, QStringLiteral("&Matches"));
+    MoneyTable = MakeTable(ResultTabs, QStringLiteral("MoneyTable"), QStringLiteral("Cost and winnings"));
+    ResultTabs->addTab(MoneyTable, QStringLiteral("Mo&ney"));
+    WinTable = MakeTable(ResultTabs, QStringLiteral("WinTable"), QStringLiteral("Prizes won"));
+    ResultTabs->addTab(WinTable, QStringLiteral("Pri&zes won"));
 }
 
 void TicketsWindow::LayOut() {
@@ -160,14 +188,17 @@ void TicketsWindow::LayOut() {
     range->addWidget(toLabel);
     range->addWidget(ToDate);
     range->addStretch();
+    if (PlayBox) {
+        auto* playLabel = new QLabel(QStringLiteral("Pla&y:"), this);
+        playLabel->setBuddy(PlayBox);
+        range->addWidget(playLabel);
+        range->addWidget(PlayBox);
+    }
     auto* checkButtons = new QHBoxLayout;
     checkButtons->addWidget(CheckButton);
     checkButtons->addWidget(CancelButton);
     checkButtons->addWidget(Progress, 1);
     checkButtons->addWidget(CloseButton);
-    auto* tables = new QHBoxLayout;
-    tables->addWidget(MatchTable, 2);
-    tables->addWidget(BestTable, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
@@ -176,7 +207,7 @@ void TicketsWindow::LayOut() {
     layout->addLayout(range);
     layout->addLayout(checkButtons);
     layout->addWidget(SummaryLabel);
-    layout->addLayout(tables, 3);
+    layout->addWidget(ResultTabs, 3);
     resize(720, 640);
 }
 
@@ -201,6 +232,9 @@ void TicketsWindow::Connect() {
     });
     for (DateField* field : {FromDate, ToDate})
         connect(field, &DateField::refused, this, [this](const QString& why) { SummaryLabel->setText(why); });
+    // The prizes of the last check were those of its play.
+    if (PlayBox)
+        connect(PlayBox, &QComboBox::currentIndexChanged, this, &TicketsWindow::ClearResults);
 }
 
 void TicketsWindow::SetHistoryDates(const QDate& first, const QDate& last) {
@@ -216,9 +250,10 @@ void TicketsWindow::ClearResults() {
         return;
     SummaryLabel->clear();
     Progress->setValue(0);
-    FillTable(MatchTable, {});
-    FillTable(BestTable, {});
+    for (QTableWidget* table : {MatchTable, BestTable, MoneyTable, WinTable})
+        FillTable(table, {});
     MatchTable->setAccessibleDescription(QString());
+    ResultTabs->setTabText(2, QStringLiteral("Pri&zes won"));
 }
 
 void TicketsWindow::Reload() {
@@ -405,6 +440,8 @@ void TicketsWindow::Check() {
         }
         options.Range = {FromDate->date(), ToDate->date()};
     }
+    if (PlayBox)
+        options.Play = DigitPlay(PlayBox->currentData().toInt());
     Progress->setRange(0, int(tickets_.size()));
     Progress->setValue(0);
     SummaryLabel->setText(QStringLiteral("Checking..."));
@@ -446,7 +483,8 @@ void TicketsWindow::Finished(StoreResult<TicketCheckReport> checked) {
         return;
     }
     Progress->setValue(Progress->maximum());
-    SummaryLabel->setText(CheckSummary(report));
+    const TicketMoneyReport money = MoneyOf(game_, report);
+    SummaryLabel->setText(CheckSummary(report) + QLatin1Char('\n') + MoneySummary(money.Total));
     // The whole history was checked: a range chosen next opens on its real last twelve months.
     if (AllDrawings->isChecked() && report.FirstDate.isValid())
         SetHistoryDates(report.FirstDate, report.LastDate);
@@ -459,13 +497,20 @@ void TicketsWindow::Finished(StoreResult<TicketCheckReport> checked) {
         rows[i][0] = TicketDisplayText(game_, report.Tickets[i].Played);
     best += rows;
     FillTable(BestTable, best);
+    FillTable(MoneyTable, MoneyRows(game_, report, money));
+    const QList<QStringList> wins = WinRows(game_, report, money);
+    FillTable(WinTable, wins, {1, 2, 3});
+    ResultTabs->setTabText(2, QStringLiteral("Pri&zes won (%1)").arg(wins.size() - 1));
     MatchTable->setAccessibleDescription(SummaryLabel->text());
+    MoneyTable->setAccessibleDescription(MoneySummary(money.Total));
 }
 
 void TicketsWindow::SetChecking(bool checking) {
     for (QWidget* control : std::initializer_list<QWidget*>{CheckButton, AddButton, RemoveButton, ClearButton,
                                                             PasteButton, LoadButton, AllDrawings})
         control->setEnabled(!checking);
+    if (PlayBox)
+        PlayBox->setEnabled(!checking);
     FromDate->setEnabled(!checking && !AllDrawings->isChecked());
     ToDate->setEnabled(!checking && !AllDrawings->isChecked());
     CancelButton->setEnabled(checking);

@@ -9,6 +9,7 @@
 #include "widgets/datefield.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <atomic>
@@ -55,8 +57,14 @@ public:
     QPushButton* CloseButton = nullptr;
     QProgressBar* Progress = nullptr;
     QLabel* SummaryLabel = nullptr;
+    QComboBox* PlayBox = nullptr; // digit games: how the tickets are played; null in ball games
+    QTabWidget* ResultTabs = nullptr;
     QTableWidget* MatchTable = nullptr;
     QTableWidget* BestTable = nullptr;
+    // After a check: each ticket's drawings, cost, winnings, net and prizes of unknown amount, and
+    // the total; and every prize won with its date.
+    QTableWidget* MoneyTable = nullptr;
+    QTableWidget* WinTable = nullptr;
 
     // The first and last dates of the drawing history, once known: a range chosen opens on its last
     // twelve months rather than today's.
@@ -81,6 +89,7 @@ protected:
 private:
     void MakeTicketList();
     void MakeCheckControls();
+    void MakeResultTabs();
     void LayOut();
     void Connect();
     // The results of a check hold for the list checked: a changed list takes them away.
