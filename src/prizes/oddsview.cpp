@@ -34,36 +34,44 @@ QString OddsHeading(const GameDefinition& game, const GamePeriod& period) {
 }
 
 QList<QStringList> TierRows(GameFamily family, const GameOdds& odds, TierNotes notes) {
-    const bool noteColumn = notes == TierNotes::OwnColumn &&
-                            std::any_of(odds.Tiers.begin(), odds.Tiers.end(),
-                                        [](const TierOdds& t) { return !t.Tier.Note.isEmpty(); });
     QList<QStringList> rows{{QStringLiteral("Tier"), QStringLiteral("Prize"), QStringLiteral("Odds"),
                              QStringLiteral("Exact chance")}};
-    if (noteColumn)
-        rows.first() << QStringLiteral("Note");
-    for (const TierOdds& tier : odds.Tiers) {
-        QStringList row{TierName(family, tier.Tier),
-                        notes == TierNotes::InPrize ? PrizeText(tier.Tier) : PrizeShortText(tier.Tier),
-                        OddsText(tier.Chance), ExactChanceText(tier.Chance)};
-        if (noteColumn)
-            row << tier.Tier.Note;
-        rows << row;
-    }
+    for (const TierOdds& tier : odds.Tiers)
+        rows << QStringList{TierName(family, tier.Tier),
+                            notes == TierNotes::InPrize ? PrizeText(tier.Tier) : PrizeShortText(tier.Tier),
+                            OddsText(tier.Chance), ExactChanceText(tier.Chance)};
     return rows;
 }
 
+QStringList TierNoteLines(GameFamily family, const GameOdds& odds) {
+    QStringList lines;
+    for (const TierOdds& tier : odds.Tiers)
+        if (!tier.Tier.Note.isEmpty())
+            lines << QStringLiteral("%1: %2").arg(TierName(family, tier.Tier), tier.Tier.Note);
+    return lines;
+}
+
 QList<QStringList> PlayRows(GameFamily family, const PrizeTable& table, const GameOdds& odds) {
-    QList<QStringList> rows{{QStringLiteral("Play"), QStringLiteral("Odds"), QStringLiteral("Exact chance"),
-                             QStringLiteral("Average return")}};
-    for (const PlayOdds& play : odds.Plays)
-        rows << QStringList{play.Label, OddsText(play.Chance), ExactChanceText(play.Chance),
-                            play.ReturnKnown
-                                ? QStringLiteral("%1 of %2")
-                                      .arg(MoneyText(play.ReturnCents), MoneyText(table.TicketPriceCents))
-                                : QString()};
-    if (family == GameFamily::BallGame)
-        rows << QStringList{QStringLiteral("No prize"), OddsText(odds.NoPrize), ExactChanceText(odds.NoPrize),
-                            QString()};
+    const bool returns =
+        std::any_of(odds.Plays.begin(), odds.Plays.end(), [](const PlayOdds& p) { return p.ReturnKnown; });
+    QList<QStringList> rows{{QStringLiteral("Play"), QStringLiteral("Odds"), QStringLiteral("Exact chance")}};
+    if (returns)
+        rows.first() << QStringLiteral("Average return");
+    for (const PlayOdds& play : odds.Plays) {
+        QStringList row{play.Label, OddsText(play.Chance), ExactChanceText(play.Chance)};
+        if (returns)
+            row << (play.ReturnKnown
+                        ? QStringLiteral("%1 of %2")
+                              .arg(MoneyText(play.ReturnCents), MoneyText(table.TicketPriceCents))
+                        : QString());
+        rows << row;
+    }
+    if (family == GameFamily::BallGame) {
+        rows << QStringList{QStringLiteral("No prize"), OddsText(odds.NoPrize),
+                            ExactChanceText(odds.NoPrize)};
+        if (returns)
+            rows.last() << QString();
+    }
     return rows;
 }
 

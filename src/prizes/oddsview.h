@@ -23,13 +23,14 @@ bool HasJackpot(const GamePeriod& period);
 // "Powerball, 5 of 69 + 26 (from 10/7/2015): $2 a play".
 QString OddsHeading(const GameDefinition& game, const GamePeriod& period);
 // A header row (Tier, Prize, Odds, Exact chance), then a row a tier in the table's order. A tier's
-// note follows its prize ("Shared (estimated $2,000)"), or stands in a last column "Note" of its
-// own when some tier has one.
-enum class TierNotes { InPrize, OwnColumn };
+// note follows its prize ("Shared (estimated $2,000)"), or is left to TierNoteLines.
+enum class TierNotes { InPrize, Apart };
 QList<QStringList> TierRows(GameFamily family, const GameOdds& odds, TierNotes notes = TierNotes::InPrize);
-// A header row (Play, Odds, Exact chance, Average return), then the chance of any prize of each
-// play with what it returns on average where every tier it can win has an amount; ball games end
-// with the chance of no prize.
+// "Box 24-way: the source gives $104 for a 50-cent box of 1234": a line a tier with a note.
+QStringList TierNoteLines(GameFamily family, const GameOdds& odds);
+// A header row (Play, Odds, Exact chance, and Average return when some play's is known), then the
+// chance of any prize of each play with what it returns on average where every tier it can win
+// has an amount; ball games end with the chance of no prize.
 QList<QStringList> PlayRows(GameFamily family, const PrizeTable& table, const GameOdds& odds);
 // "Source: ..." and, when the table has one, "Note: ...".
 QStringList SourceLines(const PrizeTable& table);

@@ -42,6 +42,7 @@ private slots:
     void badAssumptionsAreRefused_data();
     void badAssumptionsAreRefused();
     void digitGameShowsItsPlays();
+    void notesStandBelowTheTable();
 };
 
 // Every tier with its prize, exact odds and fraction; the odds of any prize and the sources.
@@ -213,6 +214,17 @@ void PrizesWindowTests::digitGameShowsItsPlays() {
     // Box 3-way's amount is unknown: no average return.
     QCOMPARE(Cell(window.PlayTable, QStringLiteral("Box 3-way"), 3), QString());
     QCOMPARE(RowOf(window.PlayTable, QStringLiteral("No prize")), -1);
+}
+
+// A tier's note is a line of its own below the table; the cell says what kind of prize it is.
+void PrizesWindowTests::notesStandBelowTheTable() {
+    OddsWindow window(GameNamed(QStringLiteral("sixball")), QDate(2026, 12, 18));
+    QCOMPARE(Cell(window.TierTable, QStringLiteral("5"), 1), QStringLiteral("Shared"));
+    QCOMPARE(Cell(window.TierTable, QStringLiteral("6"), 1), QStringLiteral("Jackpot"));
+    QCOMPARE(window.TierTable->columnCount(), 4);
+    QVERIFY2(window.SourcesLabel->text().startsWith(
+                 QStringLiteral("6: starts at $1 million\n5: estimated $2,000\n4: estimated $50\nSource: ")),
+             qPrintable(window.SourcesLabel->text()));
 }
 
 QTEST_MAIN(PrizesWindowTests)

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name, const QString& acc
     table->setWordWrap(false);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return table;
 }
@@ -53,13 +55,20 @@ void FillTable(QTableWidget* table, const QList<QStringList>& rows, const QList<
     table->resizeColumnsToContents();
 }
 
-// Tall enough for every row up to `maxRows`; a longer table scrolls.
-void FitHeight(QTableWidget* table, int maxRows) {
-    const int rows = std::min(table->rowCount(), maxRows);
-    const int height = table->horizontalHeader()->sizeHint().height() +
-                       rows * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
-    table->setMinimumHeight(height);
-    table->setMaximumHeight(table->rowCount() > maxRows ? QWIDGETSIZE_MAX : height);
+// Every row and column shown without scrolling and no wider than the cells need, so the columns of
+// figures stay beside their headings; at most `maxWidth` wide, scrolling sideways beyond it.
+void FitToContents(QTableWidget* table, int maxWidth) {
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c) {
+        table->setColumnWidth(c, table->columnWidth(c) + 12);
+        width += table->columnWidth(c);
+    }
+    table->horizontalHeader()->setStretchLastSection(width > maxWidth);
+    table->setFixedWidth(std::min(width, maxWidth));
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          table->rowCount() * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth() +
+                          (width > maxWidth ? table->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 QLineEdit* MakeEntry(QWidget* parent, const QString& name, const QString& placeholder, const QString& tip) {
@@ -86,6 +95,9 @@ OddsWindow::OddsWindow(const GameDefinition& game, const QDate& today, QWidget* 
     const qsizetype first = DefaultPeriodIndex(periods_, today);
     PeriodBox->setCurrentIndex(int(first));
     ShowPeriod(int(first));
+    // Room for the lines of a worked value below the fields, so typing a jackpot moves nothing.
+    const int valueLines = ValueBox ? 6 * fontMetrics().lineSpacing() : 0;
+    resize(820, sizeHint().height() + valueLines);
 }
 
 void OddsWindow::MakePeriodView() {
@@ -168,14 +180,14 @@ void OddsWindow::LayOut() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(periodRow);
     layout->addWidget(HeadingLabel);
-    layout->addWidget(TierTable, 1);
-    layout->addWidget(PlayTable);
+    layout->addWidget(TierTable, 0, Qt::AlignLeft);
+    layout->addWidget(PlayTable, 0, Qt::AlignLeft);
     layout->addWidget(SourcesLabel);
     if (ValueBox)
         layout->addWidget(ValueBox);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(820, game_.IsBallGame() ? 720 : 680);
+    resize(820, 600);
 }
 
 void OddsWindow::ShowPeriod(int index) {
@@ -191,11 +203,13 @@ void OddsWindow::ShowPeriod(int index) {
     const GamePeriod& period = *periods_[index];
     const GameOdds odds = OddsOf(game_.Family, period);
     HeadingLabel->setText(OddsHeading(game_, period));
-    FillTable(TierTable, TierRows(game_.Family, odds, TierNotes::OwnColumn), {2, 3});
+    FillTable(TierTable, TierRows(game_.Family, odds, TierNotes::Apart), {2, 3});
     FillTable(PlayTable, PlayRows(game_.Family, period.Prizes, odds), {1, 2});
-    FitHeight(TierTable, 14);
-    FitHeight(PlayTable, 10);
-    SourcesLabel->setText(SourceLines(period.Prizes).join(QLatin1Char('\n')));
+    const int room = std::max(width() - 40, 600);
+    FitToContents(TierTable, room);
+    FitToContents(PlayTable, room);
+    SourcesLabel->setText(
+        (TierNoteLines(game_.Family, odds) + SourceLines(period.Prizes)).join(QLatin1Char('\n')));
     TierTable->setAccessibleDescription(HeadingLabel->text());
     if (ValueBox)
         UpdateValue();
