@@ -158,6 +158,8 @@ void TicketsWindow::MakeResultTabs() {
     matchLayout->addWidget(BestTable, 3);
     ResultTabs->addTab(matches, QStringLiteral("&Matches"));
     MoneyTable = MakeTable(ResultTabs, QStringLiteral("MoneyTable"), QStringLiteral("Cost and winnings"));
+    // Its last column is a count: stretched, it would stand far from its heading.
+    MoneyTable->horizontalHeader()->setStretchLastSection(false);
     ResultTabs->addTab(MoneyTable, QStringLiteral("Mo&ney"));
     WinTable = MakeTable(ResultTabs, QStringLiteral("WinTable"), QStringLiteral("Prizes won"));
     ResultTabs->addTab(WinTable, QStringLiteral("Pri&zes won"));
