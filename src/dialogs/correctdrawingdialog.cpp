@@ -37,6 +37,7 @@ CorrectDrawingDialog::CorrectDrawingDialog(const GameDefinition& game, const Ent
         const QString spoken = bonus ? QStringLiteral("PowerBall") : QStringLiteral("Ball %1").arg(i + 1);
         auto* box =
             new BallBox(QStringLiteral("Text%1").arg(i + 1), spoken, bonus, boxFont, BoxLength(game_), this);
+        box->UseColoursOf(game_);
         box->Edit()->setText(values.value(i));
         NumberBoxes << box->Edit();
         boxes->addWidget(box, 0, i, Qt::AlignCenter);

@@ -200,6 +200,7 @@ QGridLayout* DateDialog::MakeNumberBoxes(const Frame& frame) {
         const QString spoken = bonus ? QStringLiteral("PowerBall") : QStringLiteral("Ball %1").arg(i + 1);
         auto* box = new BallBox(QStringLiteral("Text%1").arg(i + 1), spoken, bonus, frame.BoxFont,
                                 frame.BoxLength, this);
+        box->UseColoursOf(game_);
         box->Edit()->setText(dialogtext::Placeholder);
         if (!frame.BoxesEditable) {
             box->Edit()->setReadOnly(true);

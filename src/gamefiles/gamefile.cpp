@@ -1,13 +1,14 @@
 #include "gamefiles/gamefile.h"
 
 #include "core/dates.h"
+#include "gamefiles/prizefile.h"
+#include "gamefiles/tomltable.h"
+#include "update/feedsources.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-
-#include <toml++/toml.h>
 
 #include <algorithm>
 #include <optional>
@@ -18,6 +19,8 @@ namespace numora {
 
 namespace {
 
+using namespace gamefile;
+
 // A game file is small; a larger one is no game file.
 constexpr qint64 MostBytes = 256 * 1024;
 // The store keeps six numbers a drawing besides the bonus.
@@ -27,123 +30,6 @@ constexpr int MostPool = 99;
 // The picks and statistics take the six most and least drawn numbers, and three of the bonus pool.
 constexpr int FewestPool = 10;
 constexpr int FewestBonus = 3;
-
-struct Failure {
-    int Line = 0;
-    QString Problem;
-};
-
-int LineOf(const toml::node* node) {
-    return node ? int(node->source().begin.line) : 0;
-}
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// "numbers = 0": the key and its value as the file wrote it, for messages.
-QString Spelled(std::string_view key, const toml::node& node) {
-    QString value;
-    if (auto s = node.value<std::string>())
-        value = QStringLiteral("\"%1\"").arg(Q(*s));
-    else if (auto i = node.value<int64_t>())
-        value = QString::number(*i);
-    else if (node.is_array())
-        value = QStringLiteral("[...]");
-    else if (node.is_table())
-        value = QStringLiteral("{...}");
-    else if (auto b = node.value<bool>())
-        value = *b ? QStringLiteral("true") : QStringLiteral("false");
-    else if (auto d = node.value<toml::date>())
-        value = QDate(int(d->year), int(d->month), int(d->day)).toString(Qt::ISODate);
-    else
-        value = QStringLiteral("...");
-    return QStringLiteral("%1 = %2").arg(Q(key), value);
-}
-
-// Reads one table of the file, refusing keys it does not know so that a misspelt key is named
-// rather than quietly ignored.
-class Table {
-public:
-    Table(const toml::table& table, std::set<std::string> known) : table_(table), known_(std::move(known)) {}
-
-    std::optional<Failure> UnknownKey() const {
-        for (const auto& [key, node] : table_) {
-            if (!known_.count(std::string(key.str())))
-                return Failure{
-                    LineOf(&node),
-                    QStringLiteral("%1: this is no key of a game file").arg(Spelled(key.str(), node))};
-        }
-        return std::nullopt;
-    }
-    const toml::node* Node(const char* key) const { return table_.get(key); }
-    int Line(const char* key) const { return Node(key) ? LineOf(Node(key)) : LineOf(&table_); }
-    int TableLine() const { return LineOf(&table_); }
-
-    std::variant<std::optional<QString>, Failure> Text(const char* key) const {
-        const toml::node* node = Node(key);
-        if (!node)
-            return std::optional<QString>{};
-        if (auto s = node->value<std::string>())
-            return std::optional<QString>{Q(*s).trimmed()};
-        return Failure{LineOf(node),
-                       QStringLiteral("%1: write it as text in quotes").arg(Spelled(key, *node))};
-    }
-    std::variant<std::optional<int>, Failure> Number(const char* key) const {
-        const toml::node* node = Node(key);
-        if (!node)
-            return std::optional<int>{};
-        if (auto i = node->value<int64_t>();
-            i && !node->is_floating_point() && *i >= -1000000 && *i <= 1000000)
-            return std::optional<int>{int(*i)};
-        return Failure{LineOf(node),
-                       QStringLiteral("%1: write it as a whole number").arg(Spelled(key, *node))};
-    }
-    std::variant<std::optional<QStringList>, Failure> Texts(const char* key) const {
-        const toml::node* node = Node(key);
-        if (!node)
-            return std::optional<QStringList>{};
-        const toml::array* array = node->as_array();
-        if (!array)
-            return Failure{
-                LineOf(node),
-                QStringLiteral("%1: write a list in brackets, [\"a\", \"b\"]").arg(Spelled(key, *node))};
-        QStringList texts;
-        for (const toml::node& item : *array) {
-            auto s = item.value<std::string>();
-            if (!s)
-                return Failure{LineOf(&item),
-                               QStringLiteral("%1: every item is text in quotes").arg(Spelled(key, *node))};
-            texts << Q(*s).trimmed();
-        }
-        return std::optional<QStringList>{texts};
-    }
-    std::variant<std::optional<QDate>, Failure> Date(const char* key) const {
-        const toml::node* node = Node(key);
-        if (!node)
-            return std::optional<QDate>{};
-        if (auto d = node->value<toml::date>()) {
-            const QDate date(d->year, d->month, d->day);
-            if (date.isValid())
-                return std::optional<QDate>{date};
-        }
-        return Failure{LineOf(node),
-                       QStringLiteral("%1: write the date as 2017-10-31").arg(Spelled(key, *node))};
-    }
-
-private:
-    const toml::table& table_;
-    std::set<std::string> known_;
-};
-
-// Unwraps a value or returns its failure from the enclosing function.
-#define NUMORA_TAKE(target, expression)                                                                      \
-    do {                                                                                                     \
-        auto taken = (expression);                                                                           \
-        if (auto* failure = std::get_if<Failure>(&taken))                                                    \
-            return *failure;                                                                                 \
-        target = std::get<0>(std::move(taken));                                                              \
-    } while (false)
 
 const QStringList WeekdayNames{QStringLiteral("Sunday"),   QStringLiteral("Monday"),
                                QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
@@ -236,10 +122,22 @@ std::optional<Failure> CheckDataFile(const QString& name, const QString& key, in
     return std::nullopt;
 }
 
+// The prize tables are written as ball games' tiers; a digit game's plays have none yet.
+std::optional<Failure> CheckPrizesOf(const GameDefinition& g, const Table& table) {
+    if (g.IsBallGame() || !HasPrizes(table))
+        return std::nullopt;
+    const char* first = FirstPrizeKey(table);
+    return Failure{table.Line(first),
+                   QStringLiteral("%1: a digit game's prizes cannot be written in a game file yet")
+                       .arg(QLatin1String(first))};
+}
+
 std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key) {
-    const Table top(root,
-                    {"name", "family", "numbers", "pool", "bonus", "bonus_name", "digits", "drawings", "days",
-                     "days_change", "data_file", "backup_file", "keep", "period", "colours", "source"});
+    std::set<std::string> topKeys{"name",   "family",   "numbers", "pool",        "bonus",     "bonus_name",
+                                  "digits", "drawings", "days",    "days_change", "data_file", "backup_file",
+                                  "keep",   "period",   "colours", "source"};
+    topKeys.insert(PrizeKeys().begin(), PrizeKeys().end());
+    const Table top(root, topKeys);
     if (auto unknown = top.UnknownKey())
         return *unknown;
 
@@ -386,7 +284,9 @@ std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key
         if (!array || !array->is_array_of_tables())
             return Failure{LineOf(list), QStringLiteral("period: write each period as [[period]]")};
         for (const toml::node& item : *array) {
-            const Table p(*item.as_table(), {"name", "from", "numbers", "pool", "bonus"});
+            std::set<std::string> periodKeys{"name", "from", "numbers", "pool", "bonus"};
+            periodKeys.insert(PrizeKeys().begin(), PrizeKeys().end());
+            const Table p(*item.as_table(), periodKeys);
             if (auto unknown = p.UnknownKey())
                 return *unknown;
             std::optional<QDate> from;
@@ -413,6 +313,9 @@ std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key
                     p.TableLine(),
                     QStringLiteral("period \"%1\": its first day (from) is missing").arg(period.Name)};
             period.First = *from;
+            if (auto failure = CheckPrizesOf(g, p))
+                return *failure;
+            NUMORA_TAKE(period.Prizes, ReadPrizeTable(p, period));
             if (!periods.isEmpty()) {
                 if (*from <= periods.last().First)
                     return Failure{p.Line("from"),
@@ -432,9 +335,18 @@ std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key
         days0 << DrawingDays{change.From, change.Weekdays};
     const QString wholeName = g.IsBallGame() ? PeriodName(g.BallCount, g.NumberMax, g.BonusMax)
                                              : QStringLiteral("%1 digits").arg(g.BallCount);
-    if (periods.isEmpty())
+    if (periods.isEmpty()) {
         periods << GamePeriod{wholeName,   {},         {}, g.BallCount, g.NumberMin,
                               g.NumberMax, g.BonusMax, {}, {},          {}};
+        if (auto failure = CheckPrizesOf(g, top))
+            return *failure;
+        NUMORA_TAKE(periods.first().Prizes, ReadPrizeTable(top, periods.first()));
+    } else if (HasPrizes(top)) {
+        const char* first = FirstPrizeKey(top);
+        return Failure{top.Line(first), QStringLiteral("%1: the game has periods; write the price and prizes "
+                                                       "within each [[period]]")
+                                            .arg(QLatin1String(first))};
+    }
     for (GamePeriod& period : periods)
         period.Days = days0;
 
@@ -472,8 +384,8 @@ std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key
         if (auto unknown = c.UnknownKey())
             return *unknown;
         static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-        for (auto [k, target] : {std::pair{"ball", &file.BallColour}, std::pair{"bonus", &file.BonusColour},
-                                 std::pair{"headline", &file.HeadlineColour}}) {
+        for (auto [k, target] : {std::pair{"ball", &g.BallColour}, std::pair{"bonus", &g.BonusColour},
+                                 std::pair{"headline", &g.HeadlineColour}}) {
             std::optional<QString> colour;
             NUMORA_TAKE(colour, c.Text(k));
             if (colour && !hex.match(*colour).hasMatch())
@@ -489,23 +401,38 @@ std::variant<GameFile, Failure> Read(const toml::table& root, const QString& key
         if (!array || !array->is_array_of_tables())
             return Failure{LineOf(sources), QStringLiteral("source: write each source as [[source]]")};
         for (const toml::node& item : *array) {
-            const Table s(*item.as_table(), {"name", "url", "layout", "game"});
+            const Table s(*item.as_table(), {"name", "layout", "game", "url"});
             if (auto unknown = s.UnknownKey())
                 return *unknown;
-            GameSource source;
-            std::optional<QString> v;
-            NUMORA_TAKE(v, s.Text("name"));
-            source.Name = v.value_or(QString());
-            NUMORA_TAKE(v, s.Text("url"));
-            source.Url = v.value_or(QString());
-            NUMORA_TAKE(v, s.Text("layout"));
-            source.Layout = v.value_or(QString());
-            NUMORA_TAKE(v, s.Text("game"));
-            source.GameAtSource = v.value_or(QString());
-            if (source.Name.isEmpty() || !source.Url.startsWith(QStringLiteral("https://")))
-                return Failure{s.TableLine(),
-                               QStringLiteral("source: each source has a name and an https:// url")};
-            file.Sources << source;
+            // The update reads a source as a line of a sources file; the game file writes its four
+            // parts by name.
+            QStringList parts;
+            for (const char* k : {"name", "layout", "game", "url"}) {
+                std::optional<QString> part;
+                NUMORA_TAKE(part, s.Text(k));
+                if (!part && qstrcmp(k, "game") != 0)
+                    return Failure{
+                        s.TableLine(),
+                        QStringLiteral("source: each source has a name, a layout and an https:// url")};
+                if (qstrcmp(k, "url") != 0 && part && part->contains(QLatin1Char('|')))
+                    return Failure{s.Line(k),
+                                   QStringLiteral("%1: a source's name, layout and game hold no \"|\"")
+                                       .arg(Spelled(k, *s.Node(k)))};
+                parts << part.value_or(QString());
+            }
+            if (!parts.last().startsWith(QLatin1String("https://")))
+                return Failure{s.Line("url"), QStringLiteral("%1: a source's address starts with https://")
+                                                  .arg(Spelled("url", *s.Node("url")))};
+            const QString line = parts.join(QStringLiteral(" | "));
+            QStringList problems;
+            ReadSources(line, problems);
+            if (!problems.isEmpty()) {
+                const bool layout = problems.first().contains(QLatin1String("layout"));
+                return Failure{
+                    s.Line(layout ? "layout" : "url"),
+                    QStringLiteral("source: %1").arg(problems.first().section(QStringLiteral(": "), 1))};
+            }
+            g.UpdateSources << line;
         }
     }
     return file;

@@ -11,23 +11,11 @@
 
 namespace numora {
 
-// Where a game's new drawings may be fetched from, as the game file names it; the update reads it.
-struct GameSource {
-    QString Name;
-    QString Url;
-    QString Layout;
-    QString GameAtSource;
-};
-
-// A game described in a file: everything the suite needs to keep and study its drawings.
+// A game described in a file: everything the suite needs to keep and study its drawings, its prize
+// tables, colours and update sources among them, in the definition the compiled programs use.
 struct GameFile {
     QString Path;
     GameDefinition Game;
-    // Colours as "#rrggbb", empty where the file gives none.
-    QString BallColour;
-    QString BonusColour;
-    QString HeadlineColour;
-    QList<GameSource> Sources;
 };
 
 // What is wrong with a game file, and where.

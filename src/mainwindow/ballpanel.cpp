@@ -91,13 +91,16 @@ BallPanel::BallPanel(const GameDefinition& game, const WindowTexts& texts, qint6
 
 void BallPanel::MakeHeadlineAndBalls(const GameDefinition& game, const WindowTexts& texts) {
     Headline = MakeHeadline(this, QStringLiteral("Label7"), texts.Headline);
+    ColourHeadline(Headline, game);
     for (int i = 0; i < game.BallCount; ++i) {
         auto* ball = new BallLabel(this);
+        ball->UseColoursOf(game);
         ball->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         Balls << ball;
     }
     if (game.HasBonusBall()) {
         auto* powerBall = new BallLabel(this, BallLook::Bonus);
+        powerBall->UseColoursOf(game);
         powerBall->setObjectName(QStringLiteral("Label1(%1)").arg(game.BallCount));
         Balls << powerBall;
         BonusCaption = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("PB"));

@@ -134,8 +134,10 @@ DigitPanel::DigitPanel(const ProgramProfile& profile, QWidget* parent) : QWidget
 void DigitPanel::MakeHeadlineAndBoxes(const ProgramProfile& profile) {
     const WindowTexts& texts = profile.Window;
     Headline = MakeHeadline(this, QStringLiteral("Label7"), texts.Headline);
-    auto makeBox = [this](const QString& name) {
+    ColourHeadline(Headline, profile.Game);
+    auto makeBox = [this, &profile](const QString& name) {
         auto* box = new BallLabel(this);
+        box->UseColoursOf(profile.Game);
         box->setObjectName(name);
         // Quick Pick hides the boxes and shows them one by one; the row must not shift meanwhile.
         KeepPlaceWhenHidden(box);

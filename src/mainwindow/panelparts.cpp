@@ -1,5 +1,7 @@
 #include "mainwindow/panelparts.h"
 
+#include "widgets/readablecolours.h"
+
 namespace numora {
 
 void SetTip(QWidget* widget, const QString& tip) {
@@ -39,6 +41,15 @@ QLabel* MakeHeadline(QWidget* parent, const QString& name, const QString& text) 
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+void ColourHeadline(QLabel* headline, const GameDefinition& game) {
+    if (game.HeadlineColour.isEmpty())
+        return;
+    QPalette palette = headline->palette();
+    palette.setColor(QPalette::WindowText,
+                     ReadableOn(QColor(game.HeadlineColour), palette.color(QPalette::Window)));
+    headline->setPalette(palette);
 }
 
 void KeepPlaceWhenHidden(QWidget* widget) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/gamedefinition.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,5 +20,8 @@ void SetTip(QWidget* widget, const QString& tip);
 void KeepPlaceWhenHidden(QWidget* widget);
 // A bold headline label.
 QLabel* MakeHeadline(QWidget* parent, const QString& name, const QString& text);
+// The headline in the colour its game file gives it, made readable on the window's background (a
+// dark theme lightens it); the palette's own colour when the game gives none.
+void ColourHeadline(QLabel* headline, const GameDefinition& game);
 
 } // namespace numora

@@ -14,8 +14,9 @@ namespace numora {
 
 namespace {
 // A ball holding a read-only number box, which a keyboard user can still tab to and read.
-BallLabel* NumberBall(QWidget* parent, const QString& name, BallLook look) {
+BallLabel* NumberBall(QWidget* parent, const QString& name, BallLook look, const GameDefinition& game) {
     auto* ball = new BallLabel(parent, look, 48);
+    ball->UseColoursOf(game);
     QLineEdit* box = ball->HostBox(name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::TabFocus);
@@ -40,12 +41,13 @@ ViewGame::ViewGame(const GameDefinition& game, const BallGameTexts& texts, QWidg
     auto* balls = new QHBoxLayout;
     balls->addStretch();
     for (int i = 0; i < game.BallCount; ++i) {
-        BallLabel* ball = NumberBall(this, QStringLiteral("Text%1").arg(i + 1), BallLook::Normal);
+        BallLabel* ball = NumberBall(this, QStringLiteral("Text%1").arg(i + 1), BallLook::Normal, game);
         NumberBoxes << ball->Box();
         balls->addWidget(ball, 0, Qt::AlignTop);
     }
     if (game.HasBonusBall()) {
-        BallLabel* ball = NumberBall(this, QStringLiteral("Text%1").arg(game.BallCount + 1), BallLook::Bonus);
+        BallLabel* ball =
+            NumberBall(this, QStringLiteral("Text%1").arg(game.BallCount + 1), BallLook::Bonus, game);
         NumberBoxes << ball->Box();
         BonusCaption = new QLabel(QStringLiteral("PB"), this);
         BonusCaption->setObjectName(QStringLiteral("Label8"));

@@ -95,40 +95,6 @@ PrizeTable PowerballPrizes5of69() {
     return table;
 }
 
-PrizeTable MegaMillionsPrizes5of70Plus25() {
-    PrizeTable table =
-        FivePlusOne(Dollars(2), {Fixed(5, false, Dollars(1000000)), Fixed(4, true, Dollars(10000)),
-                                 Fixed(4, false, Dollars(500)), Fixed(3, true, Dollars(200)),
-                                 Fixed(3, false, Dollars(10)), Fixed(2, true, Dollars(10)),
-                                 Fixed(1, true, Dollars(4)), Fixed(0, true, Dollars(2))});
-    table.Sources
-        << Source("North Dakota Administrative Code 10-16-08-04, Megaplier option (set prize amounts)")
-        << Source("Mega Millions consortium release \"New Mega Millions Game Delivers 300% Increase in "
-                  "Non-Jackpot Prizes in First Month Since Launch\" (old game's prize per tier)",
-                  QDate(2025, 5, 12));
-    table.Note = QStringLiteral("The Megaplier add-on is not counted.");
-    return table;
-}
-
-PrizeTable MegaMillionsPrizes5of70Plus24() {
-    // Every play carries a multiplier of 2, 3, 4, 5 or 10 printed on the ticket, so no tier below the
-    // jackpot has one amount; the base amounts are noted where a source gave them.
-    const char* times = "the base amount times the play's multiplier (2, 3, 4, 5 or 10)";
-    PrizeTable table = FivePlusOne(
-        Dollars(5),
-        {Unknown(5, false, "base $1,000,000 times the play's multiplier (2, 3, 4, 5 or 10)"),
-         Unknown(4, true, times),
-         Unknown(4, false, "base $500 times the play's multiplier (2, 3, 4, 5 or 10)"),
-         Unknown(3, true, times), Unknown(3, false, times), Unknown(2, true, times), Unknown(1, true, times),
-         Unknown(0, true, "base $5 times the play's multiplier (2, 3, 4, 5 or 10)")});
-    table.Sources << Source("Wisconsin Lottery, \"Mega Millions New Features\" (April 2025 game)")
-                  << Source("Lottery Post, \"One last drawing tonight before game overhaul\"",
-                            QDate(2025, 4, 4));
-    table.Note =
-        QStringLiteral("Prizes below the jackpot depend on the multiplier printed beside each play.");
-    return table;
-}
-
 PrizeTable LottoPrizes6of44() {
     PrizeTable table;
     table.TicketPriceCents = Dollars(1);
@@ -195,23 +161,6 @@ PrizeTable PlayFourPrizes() {
         "Prizes on April 13\" (2013; a straight pays $25,000 for a $5 play)");
     table.Note = QStringLiteral("A $1 play; box amounts were not found.");
     return table;
-}
-
-QList<GamePeriod> MegaMillionsPeriods() {
-    const QList<DrawingDays> tuesdayFriday{{QDate(), {3, 6}}};
-    GamePeriod older{QStringLiteral("5 of 70 + 25"),
-                     QDate(2017, 10, 31),
-                     QDate(2025, 4, 7),
-                     5,
-                     1,
-                     70,
-                     25,
-                     tuesdayFriday,
-                     {},
-                     MegaMillionsPrizes5of70Plus25()};
-    GamePeriod today{QStringLiteral("5 of 70 + 24"), QDate(2025, 4, 8), {}, 5, 1, 70, 24, tuesdayFriday, {},
-                     MegaMillionsPrizes5of70Plus24()};
-    return {older, today};
 }
 
 } // namespace numora

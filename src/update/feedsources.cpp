@@ -70,7 +70,7 @@ QList<FeedSource> DefaultSources(ProgramId program) {
         // Its game ended on 8/31/2005: its whole history comes with the program.
         return {};
     case ProgramId::GameFile:
-        // A game file names its own sources.
+        // A game file names its own sources (GameDefinition::UpdateSources).
         return {};
     }
     return {};
@@ -119,8 +119,12 @@ QList<FeedSource> ReadSources(const QString& text, QStringList& problems) {
 
 QList<FeedSource> SourcesFor(const GameDefinition& game, const QDir& folder, QStringList& problems) {
     QFile file(folder.filePath(SourcesFileName(game)));
-    if (!file.exists())
+    if (!file.exists()) {
+        // A game file's own sources, else the program's built-in ones.
+        if (!game.UpdateSources.isEmpty())
+            return ReadSources(game.UpdateSources.join(QLatin1Char('\n')), problems);
         return DefaultSources(game.Program);
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         problems << QStringLiteral("%1 could not be read: %2").arg(file.fileName(), file.errorString());
         return {};

@@ -49,7 +49,8 @@ QString SourcesFileName(const GameDefinition& game);
 // `problems` ("line 3: ...") and left out.
 QList<FeedSource> ReadSources(const QString& text, QStringList& problems);
 
-// The sources of a program in `folder`: its sources file when there is one, else the built-in list.
+// The sources of a program in `folder`: its sources file when there is one, else the sources its game
+// names (a game file's), else the built-in list.
 // `problems` tells what of the file could not be read.
 QList<FeedSource> SourcesFor(const GameDefinition& game, const QDir& folder, QStringList& problems);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/gamedefinition.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -28,7 +30,14 @@ public:
 
     BallLook Look() const { return look_; }
 
-    // The colours all balls share.
+    // Paints the ball in the colour a game file gives its balls or its bonus ball (by this ball's
+    // look), with its number in whichever of the two number colours reads better on it; the
+    // shared colours where the game gives none.
+    void UseColoursOf(const GameDefinition& game);
+    QColor Face() const { return face_; }
+    QColor NumberColour() const { return text_; }
+
+    // The colours all balls share unless their game gives its own.
     static QColor FaceColour(BallLook look);
     static QColor TextColour(BallLook look);
 
@@ -36,7 +45,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void SetFace(const QColor& face);
+
     BallLook look_;
+    QColor face_;
+    QColor text_;
     QLineEdit* box_ = nullptr;
 };
 

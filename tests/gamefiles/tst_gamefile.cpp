@@ -44,6 +44,15 @@ bool Write(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The main numbers a drawing holds, in stored order.
+QList<int> BallsOf(const Drawing& drawing) {
+    QList<int> balls;
+    for (const std::optional<int>& ball : drawing.Ball)
+        if (ball)
+            balls << *ball;
+    return balls;
+}
+
 QList<Drawing> Stored(const GameDefinition& game, const QDir& dir) {
     HistoryStore store(game, dir);
     if (store.Open() == StoreOpening::Failed)
@@ -61,6 +70,10 @@ private slots:
     void megaMillionsIsDescribedByItsFile();
     void megaMillionsDrawingDays_data();
     void megaMillionsDrawingDays();
+    void prizeAmounts_data();
+    void prizeAmounts();
+    void megaMillionsPrizesComeFromItsFile();
+    void megaMillionsImportsTheOpenDataFile();
     void aGameNeverNamedWorksFromTheCommandLine();
     void twoGamesNeverShareADataFile();
 };
@@ -114,6 +127,66 @@ void GameFileTests::badFiles_data() {
         << QByteArray("name = \"X\"\nfamily = \"digit\"\ndigits = 2\ndrawings = [\"Day\"]\npool = 30\n" +
                       tail)
         << "x.toml: line 5: pool: a digit game draws digits; write digits = N";
+
+    // Prize tables: every tier has a prize (an amount or a mark), fits the period's numbers, is named
+    // once, and the table names its sources.
+    const QByteArray game = "name = \"X\"\nfamily = \"ball\"\nnumbers = 5\npool = 30\nbonus = 10\n" + tail;
+    const QByteArray sources = "prize_sources = [{ title = \"A chart\" }]\n";
+    const auto prizes = [&](const QByteArray& tiers) {
+        return game + "price = 2\nprizes = [\n" + tiers + "]\n" + sources;
+    };
+    QTest::newRow("a tier without a prize")
+        << prizes("  { matched = 5, bonus = true },\n")
+        << "x.toml: line 10: prizes: the tier of 5 and the bonus has no prize: write an amount, or "
+           "\"jackpot\", \"shared\" or \"unknown\"";
+    QTest::newRow("a prize that is no amount")
+        << prizes("  { matched = 5, bonus = true, prize = \"jackpot\" },\n"
+                  "  { matched = 4, prize = \"lots\" },\n")
+        << "x.toml: line 11: prize = \"lots\": write an amount (1000000 or \"291.50\") or \"jackpot\", "
+           "\"shared\" or \"unknown\"";
+    QTest::newRow("cents as a floating-point number")
+        << prizes("  { matched = 0, bonus = true, prize = 2.5 },\n")
+        << "x.toml: line 10: prize = 2.5: write whole dollars (1000000) or text with cents (\"291.50\")";
+    QTest::newRow("a prize of nothing")
+        << prizes("  { matched = 0, bonus = true, prize = \"$0.00\" },\n")
+        << "x.toml: line 10: prize = \"$0.00\": a tier that wins nothing is left out of the table";
+    QTest::newRow("more numbers matched than drawn")
+        << prizes("  { matched = 6, prize = 5 },\n")
+        << "x.toml: line 10: matched = 6: a tier matches 0 to 5 numbers in period \"5 of 30 + 10\"";
+    QTest::newRow("a bonus the game does not draw")
+        << QByteArray("name = \"X\"\nfamily = \"ball\"\nnumbers = 5\npool = 30\n" + tail +
+                      "price = 1\nprizes = [{ matched = 5, bonus = true, prize = \"jackpot\" }]\n" + sources)
+        << "x.toml: line 8: bonus = true: period \"5 of 30\" draws no bonus number";
+    QTest::newRow("a tier named twice")
+        << prizes("  { matched = 3, bonus = false, prize = 5 },\n  { matched = 3, prize = 6 },\n")
+        << "x.toml: line 11: prizes: the tier of 3 without the bonus is named twice";
+    QTest::newRow("two jackpots")
+        << prizes("  { matched = 5, bonus = true, prize = \"jackpot\" },\n"
+                  "  { matched = 5, prize = \"Jackpot\" },\n")
+        << "x.toml: line 11: prizes: the tier of 5 without the bonus is a second jackpot; a table has one";
+    QTest::newRow("prizes without sources")
+        << QByteArray(game + "price = 2\nprizes = [{ matched = 5, bonus = true, prize = \"jackpot\" }]\n")
+        << "x.toml: line 9: prizes: name where the figures come from, prize_sources = [{ title = \"...\", "
+           "date = 2017-10-31 }]";
+    QTest::newRow("prizes without a price")
+        << QByteArray(game + "prizes = [{ matched = 5, bonus = true, prize = \"jackpot\" }]\n" + sources)
+        << "x.toml: line 8: prizes: the price of a play is missing (price = 2)";
+    QTest::newRow("a price of nothing") << QByteArray(game + "price = 0\n" + sources)
+                                        << "x.toml: line 8: price = 0: a play costs more than nothing";
+    QTest::newRow("a source without a title")
+        << QByteArray(game + "price = 2\nprize_sources = [{ date = 2020-01-01 }]\n")
+        << "x.toml: line 9: prize_sources: each source has a title (a document's title)";
+    QTest::newRow("prizes beside the periods")
+        << QByteArray(game + "price = 2\n" + sources + "[[period]]\nfrom = 2020-01-01\n")
+        << "x.toml: line 8: price: the game has periods; write the price and prizes within each [[period]]";
+    QTest::newRow("a period's tier outside its numbers")
+        << QByteArray(game + "[[period]]\nfrom = 2020-01-01\npool = 20\nbonus = 0\nprice = 1\n" + sources +
+                      "prizes = [{ matched = 2, bonus = true, prize = 1 }]\n")
+        << "x.toml: line 14: bonus = true: period \"5 of 20\" draws no bonus number";
+    QTest::newRow("a digit game's prizes")
+        << QByteArray("name = \"X\"\nfamily = \"digit\"\ndigits = 2\ndrawings = [\"Day\"]\n" + tail +
+                      "price = 1\n" + sources)
+        << "x.toml: line 7: price: a digit game's prizes cannot be written in a game file yet";
 }
 
 void GameFileTests::badFiles() {
@@ -172,6 +245,132 @@ void GameFileTests::megaMillionsDrawingDays() {
         QCOMPARE(game.WrongWeekdayMessageOn(date),
                  QStringLiteral("You chose a date that wasn't a Tuesday or a Friday\r\n"
                                 "      Please Click on the correct date in the calendar"));
+}
+
+// The ways a file may write an amount, read into cents; a game without periods writes its table at
+// the top.
+void GameFileTests::prizeAmounts_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("whole dollars") << QByteArray("1000000") << qint64(100000000);
+    QTest::newRow("grouped, with a dollar sign") << QByteArray("\"$1,000,000\"") << qint64(100000000);
+    QTest::newRow("cents") << QByteArray("\"291.50\"") << qint64(29150);
+    QTest::newRow("under a dollar") << QByteArray("\"$0.50\"") << qint64(50);
+}
+
+void GameFileTests::prizeAmounts() {
+    QFETCH(QByteArray, written);
+    QFETCH(qint64, cents);
+    const GameFile file = Parsed(FourOfThirty +
+                                 "price = \"0.50\"\n"
+                                 "prizes = [{ matched = 4, bonus = true, prize = \"jackpot\" },\n"
+                                 "          { matched = 4, prize = " +
+                                 written +
+                                 " },\n"
+                                 "          { matched = 3, prize = \"shared\", note = \"a pool\" }]\n"
+                                 "prize_sources = [{ title = \"Our chart\", date = 2024-01-02 }]\n"
+                                 "prize_note = \"Every amount is per play.\"\n");
+    QCOMPARE(file.Game.Periods.Known.size(), 1);
+    const PrizeTable& table = file.Game.Periods.Known.first().Prizes;
+    QCOMPARE(table.TicketPriceCents, qint64(50));
+    QCOMPARE(table.Tiers.size(), 3);
+    QCOMPARE(table.Tiers[0].Kind, PrizeKind::Jackpot);
+    QVERIFY(table.Tiers[0].Bonus);
+    QCOMPARE(table.Tiers[1].Kind, PrizeKind::Fixed);
+    QVERIFY(!table.Tiers[1].Bonus);
+    QCOMPARE(table.Tiers[1].AmountCents, cents);
+    QCOMPARE(table.Tiers[2].Kind, PrizeKind::Shared);
+    QCOMPARE(table.Tiers[2].AmountCents, qint64(0));
+    QCOMPARE(table.Tiers[2].Note, QStringLiteral("a pool"));
+    QCOMPARE(table.Sources.size(), 1);
+    QCOMPARE(table.Sources[0].Title, QStringLiteral("Our chart"));
+    QCOMPARE(table.Sources[0].Date, QDate(2024, 1, 2));
+    QCOMPARE(table.Note, QStringLiteral("Every amount is per play."));
+}
+
+// The shipped file's tables are the published ones, and the odds and a ticket's worth come from
+// them as for a compiled game.
+void GameFileTests::megaMillionsPrizesComeFromItsFile() {
+    const GameFileReading reading = ReadGameFile(QStringLiteral(NUMORA_GAMES_FOLDER "/megamillions.toml"));
+    const GameFile& file = std::get<GameFile>(reading);
+    const QList<GamePeriod>& periods = file.Game.Periods.Known;
+    QVERIFY(periods[0].Prizes.IsEmpty());
+    QVERIFY(periods[1].Prizes.IsEmpty());
+    const PrizeTable& older = periods[2].Prizes;
+    QCOMPARE(older.TicketPriceCents, qint64(200));
+    QCOMPARE(older.Tiers.size(), 9);
+    const QList<qint64> amounts{100000000, 1000000, 50000, 20000, 1000, 1000, 400, 200};
+    QCOMPARE(older.Tiers[0].Kind, PrizeKind::Jackpot);
+    for (int i = 1; i < older.Tiers.size(); ++i) {
+        QCOMPARE(older.Tiers[i].Kind, PrizeKind::Fixed);
+        QCOMPARE(older.Tiers[i].AmountCents, amounts[i - 1]);
+    }
+    QCOMPARE(older.Sources.size(), 2);
+    QCOMPARE(older.Sources[1].Date, QDate(2025, 5, 12));
+    const PrizeTable& today = periods[3].Prizes;
+    QCOMPARE(today.TicketPriceCents, qint64(500));
+    QCOMPARE(today.Tiers.size(), 9);
+    QVERIFY(std::all_of(today.Tiers.begin() + 1, today.Tiers.end(),
+                        [](const PrizeTier& tier) { return tier.Kind == PrizeKind::Unknown; }));
+
+    const ProgramProfile profile = GameFileProfile(file);
+    QTemporaryDir dir;
+    const Run odds = RunIn(profile, QDir(dir.path()), {"--odds"});
+    QCOMPARE(odds.Code, 0);
+    for (const char* part :
+         {"Mega Millions, 5 of 70 + 25 (10/31/2017 to 4/7/2025): $2 a play", "1 in 302,575,350", "$10,000",
+          "Mega Millions, 5 of 70 + 24 (from 4/8/2025): $5 a play", "1 in 290,472,336",
+          "North Dakota Administrative Code 10-16-08-04"})
+        QVERIFY2(odds.Out.contains(QLatin1String(part)),
+                 qPrintable(part + QStringLiteral(" in:\n") + odds.Out));
+    const Run jackpot = RunIn(profile, QDir(dir.path()), {"--jackpot", "500000000"});
+    QCOMPARE(jackpot.Code, 0);
+    QVERIFY2(jackpot.Out.contains("What a ticket of Mega Millions, 5 of 70 + 24 is worth:"),
+             qPrintable(jackpot.Out));
+}
+
+// The open-data file (Draw Date,Winning Numbers,Mega Ball,Multiplier, newest first): rows from
+// 10/31/2017 on are kept as they are, older ones left out and counted by period; the ticket check
+// prices each drawing by its period's table.
+void GameFileTests::megaMillionsImportsTheOpenDataFile() {
+    const GameFileReading reading = ReadGameFile(QStringLiteral(NUMORA_GAMES_FOLDER "/megamillions.toml"));
+    const ProgramProfile profile = GameFileProfile(std::get<GameFile>(reading));
+    const GameDefinition& game = profile.Game;
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(Write(folder.filePath("mm.csv"), "Draw Date,Winning Numbers,Mega Ball,Multiplier\n"
+                                             "04/08/2025,01 02 03 44 50,07,\n"
+                                             "04/04/2025,11 21 31 51 61,02,03\n"
+                                             "11/03/2017,10 20 30 50 60,01,02\n"
+                                             "10/31/2017,03 16 24 39 70,25,04\n"
+                                             "10/27/2017,05 12 19 40 75,13,03\n"
+                                             "10/25/2013,07 11 22 58 75,15,02\n"
+                                             "07/01/2005,04 16 30 47 56,46,\n"));
+    const Run imported = RunIn(profile, folder, {"--import", "mm.csv"});
+    QCOMPARE(imported.Code, 0);
+    QVERIFY2(imported.Err.contains("Imported 4 drawings"), qPrintable(imported.Err));
+    QVERIFY2(imported.Err.contains("3 drawings of other Mega Millions periods (5 of 56 + 46, 5 of 75 + 15) "
+                                   "were left out:"),
+             qPrintable(imported.Err));
+    QVERIFY2(imported.Err.contains("  5 of 56 + 46 (6/22/2005 to 10/21/2013): 1"), qPrintable(imported.Err));
+    QVERIFY2(imported.Err.contains("  5 of 75 + 15 (10/22/2013 to 10/30/2017): 2"), qPrintable(imported.Err));
+    const QList<Drawing> stored = Stored(game, folder);
+    QCOMPARE(stored.size(), 4);
+    QCOMPARE(stored[0].GameDate, QDate(2017, 10, 31));
+    QCOMPARE(BallsOf(stored[0]), (QList<int>{3, 16, 24, 39, 70}));
+    QCOMPARE(stored[0].PowerBall, 25);
+    QCOMPARE(stored[3].GameDate, QDate(2025, 4, 8));
+    QCOMPARE(BallsOf(stored[3]), (QList<int>{1, 2, 3, 44, 50}));
+    QCOMPARE(stored[3].PowerBall, 7);
+
+    // Four drawings a ticket: three of $2 and one of $5. The first ticket matched 3 and the Mega
+    // Ball on 10/31/2017 ($200); the second 3 and the Mega Ball on 4/8/2025, whose amount depends on
+    // the play's multiplier.
+    QVERIFY(Write(folder.filePath("t.csv"), "3 16 24 41 42 25\n1 2 3 4 5 7\n"));
+    const Run check = RunIn(profile, folder, {"--check-tickets", "t.csv"});
+    QCOMPARE(check.Code, 0);
+    QVERIFY2(check.Out.contains("Cost $22, won $200: net $178. Besides, 1 prize whose amount is not known"),
+             qPrintable(check.Out));
 }
 
 void GameFileTests::aGameNeverNamedWorksFromTheCommandLine() {

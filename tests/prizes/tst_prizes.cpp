@@ -1,4 +1,5 @@
 #include "core/dates.h"
+#include "gamefiles/gamefile.h"
 #include "prizes/expectedvalue.h"
 #include "prizes/odds.h"
 #include "prizes/prizecommand.h"
@@ -36,7 +37,19 @@ const GamePeriod& PeriodNamed(const QString& program, const QString& name) {
     qFatal("%s has no period %s", qPrintable(program), qPrintable(name));
 }
 
-// The periods with a prize table, from the programs' own definitions and the Mega Millions data.
+// The kept periods of the shipped game file, whose tables the file writes.
+QList<GamePeriod> MegaMillionsPeriods() {
+    const GameFileReading reading = ReadGameFile(QStringLiteral(NUMORA_GAMES_FOLDER "/megamillions.toml"));
+    if (const auto* error = std::get_if<GameFileError>(&reading))
+        qFatal("%s", qPrintable(error->Text()));
+    QList<GamePeriod> kept;
+    for (const GamePeriod& period : std::get<GameFile>(reading).Game.Periods.Known)
+        if (std::get<GameFile>(reading).Game.Periods.Keeps(period))
+            kept << period;
+    return kept;
+}
+
+// The periods with a prize table, from the programs' own definitions and the Mega Millions file.
 void AddEveryBallPeriod() {
     QTest::addColumn<GamePeriod>("period");
     QTest::newRow("bonusball 5 of 49")

@@ -1,5 +1,6 @@
 // `--update` without a window, against a server on 127.0.0.1 that the test starts, into a store in
 // a temporary folder: what is stored, what is reported, and that a fault stores nothing.
+#include "gamefiles/gamefile.h"
 #include "programs/definitions.h"
 #include "store/historystore.h"
 #include "tests/support/drawings.h"
@@ -152,6 +153,54 @@ private slots:
         QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
         QVERIFY(run.Out.isEmpty());
         QVERIFY(StoredDates(game, QDir(dir.path())).isEmpty());
+    }
+
+    // megamillions fetches from the source its game file names, the New York open-data dataset,
+    // here served from 127.0.0.1 in data.ny.gov's place; a player's sources file beside the store
+    // still wins over it.
+    void gameFileSourcesAreUsed_data() {
+        QTest::addColumn<bool>("sourcesFile");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("answered");
+        QTest::newRow("the game file's source")
+            << false
+            << "/resource/5xaw-6ayf.json?$where=draw_date >= '2017-10-31T00:00:00'&$order=draw_date"
+               "&$limit=100&$offset=0"
+            << "New York open data (Mega Millions) answered";
+        QTest::newRow("a sources file beside the store") << true << "/mine.json?from=2017-10-31"
+                                                         << "My copy answered";
+    }
+    void gameFileSourcesAreUsed() {
+        QFETCH(bool, sourcesFile);
+        QFETCH(QString, asked);
+        QFETCH(QString, answered);
+        const GameFileReading reading =
+            ReadGameFile(QStringLiteral(NUMORA_GAMES_FOLDER "/megamillions.toml"));
+        QVERIFY(std::holds_alternative<GameFile>(reading));
+        GameDefinition game = std::get<GameFile>(reading).Game;
+        QCOMPARE(game.UpdateSources.size(), 1);
+        QVERIFY(game.UpdateSources.first().startsWith(
+            QLatin1String("New York open data (Mega Millions) | open-data-json | Mega Millions | "
+                          "https://data.ny.gov/resource/")));
+        LoopbackServer server([](const QString&) {
+            return ServedAnswer{200, FeedFile("opendata-megamillions.json"), ServedAnswer::Kind::Whole, {}};
+        });
+        game.UpdateSources.first().replace(QLatin1String("https://data.ny.gov"), server.Url(QString()));
+        QTemporaryDir dir;
+        if (sourcesFile) {
+            QFile file(QDir(dir.path()).filePath(SourcesFileName(game)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("My copy | open-data-json | Mega Millions | " +
+                       server.Url(QStringLiteral("/mine.json?from={from}")).toUtf8() + "\n");
+        }
+        const Run run = Update(game, QDir(dir.path()), {});
+        QCOMPARE(run.Code, 0);
+        QVERIFY2(run.Out.contains(answered), qPrintable(run.Out));
+        QCOMPARE(server.Paths().size(), 1);
+        QCOMPARE(QUrl::fromPercentEncoding(server.Paths().first().toUtf8()), asked);
+        // The two drawings of the recorded answer, a Friday and a Tuesday of the 5 of 70 + 24 period.
+        QCOMPARE(StoredDates(game, QDir(dir.path())),
+                 (QList<QDate>{QDate(2026, 12, 11), QDate(2026, 12, 15)}));
     }
 
     // A sources file beside the store replaces the built-in list; a line it cannot read is named,
