@@ -187,6 +187,23 @@ void GameFileTests::badFiles_data() {
         << QByteArray("name = \"X\"\nfamily = \"digit\"\ndigits = 2\ndrawings = [\"Day\"]\n" + tail +
                       "price = 1\n" + sources)
         << "x.toml: line 7: price: a digit game's prizes cannot be written in a game file yet";
+
+    // Colours and update sources.
+    QTest::newRow("a colour by its name")
+        << QByteArray(game + "[colours]\nball = \"#f2f2f2\"\nbonus = \"gold\"\n")
+        << "x.toml: line 10: bonus = \"gold\": write a colour as \"#1a2b3c\"";
+    const QByteArray source = "[[source]]\nname = \"S\"\nlayout = \"open-data-json\"\ngame = \"X\"\n";
+    QTest::newRow("a source in a layout the update does not read")
+        << QByteArray(game + QByteArray(source).replace("open-data-json", "rss") +
+                      "url = \"https://x.org/a\"\n")
+        << "x.toml: line 10: source: \"rss\" is no layout this program knows (draw-games, open-data-json, "
+           "open-data-rows, history-file)";
+    QTest::newRow("a source over plain HTTP")
+        << QByteArray(game + source + "url = \"http://x.org/a\"\n")
+        << "x.toml: line 12: url = \"http://x.org/a\": a source's address starts with https://";
+    QTest::newRow("a source without an address")
+        << QByteArray(game + source)
+        << "x.toml: line 8: source: each source has a name, a layout and an https:// url";
 }
 
 void GameFileTests::badFiles() {
@@ -212,6 +229,9 @@ void GameFileTests::megaMillionsIsDescribedByItsFile() {
     QCOMPARE(game.BonusName, QStringLiteral("Mega Ball"));
     QCOMPARE(game.StoreFileName(), QStringLiteral("MegaMillions.sqlite"));
     QCOMPARE(game.MainCaption, QStringLiteral("Mega Millions — 5 of 70 + 1 of 25"));
+    QCOMPARE(game.BallColour, QStringLiteral("#f2f2f2"));
+    QCOMPARE(game.BonusColour, QStringLiteral("#e8b000"));
+    QCOMPARE(game.HeadlineColour, QStringLiteral("#1f4e96"));
     QCOMPARE(game.Periods.Known.size(), 4);
     QCOMPARE(game.Periods.Kept, (QStringList{"5 of 70 + 25", "5 of 70 + 24"}));
     const GamePeriod* before = game.Periods.PeriodOf(QDate(2017, 10, 27));

@@ -32,6 +32,8 @@ private slots:
     void ballLooksTheSameWithABox_data();
     void ballLooksTheSameWithABox();
     void bonusBallStandsApart();
+    void gameColoursPaintTheBalls_data();
+    void gameColoursPaintTheBalls();
 
     void imageClick_data();
     void imageClick();
@@ -89,6 +91,45 @@ void WidgetTests::bonusBallStandsApart() {
     QVERIFY2(face.red() > 2 * face.green() && face.red() > 2 * face.blue(), qPrintable(face.name()));
     const QColor plain = a.pixelColor(23, 12);
     QVERIFY2(plain.red() > 200 && plain.green() > 200 && plain.blue() > 200, qPrintable(plain.name()));
+}
+
+// A game file's colours paint the balls of their look, each number in the shared number colour that
+// reads better on the face; a game without colours keeps the shared look.
+void WidgetTests::gameColoursPaintTheBalls_data() {
+    QTest::addColumn<BallLook>("look");
+    QTest::addColumn<QString>("ball");
+    QTest::addColumn<QString>("bonus");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("number");
+    const QColor darkBlue(0, 0, 139);
+    const QColor white(Qt::white);
+    QTest::newRow("a light ball") << BallLook::Normal << "#f2f2f2"
+                                  << "#e8b000" << QColor("#f2f2f2") << darkBlue;
+    QTest::newRow("a gold bonus ball") << BallLook::Bonus << "#f2f2f2"
+                                       << "#e8b000" << QColor("#e8b000") << darkBlue;
+    QTest::newRow("a dark ball") << BallLook::Normal << "#202060"
+                                 << "" << QColor("#202060") << white;
+    QTest::newRow("no bonus colour") << BallLook::Bonus << "#202060"
+                                     << "" << QColor(200, 16, 32) << white;
+    QTest::newRow("no colours") << BallLook::Normal << ""
+                                << "" << QColor(Qt::white) << darkBlue;
+}
+
+void WidgetTests::gameColoursPaintTheBalls() {
+    QFETCH(BallLook, look);
+    QFETCH(QString, ball);
+    QFETCH(QString, bonus);
+    QFETCH(QColor, face);
+    QFETCH(QColor, number);
+    GameDefinition game;
+    game.BallColour = ball;
+    game.BonusColour = bonus;
+    BallLabel label(nullptr, look, 46);
+    QLineEdit* box = label.HostBox(QStringLiteral("Text1"));
+    label.UseColoursOf(game);
+    QCOMPARE(label.Face(), face);
+    QCOMPARE(label.NumberColour(), number);
+    QCOMPARE(box->palette().color(QPalette::Text), number);
 }
 
 // The logos react to a left click completed over them, as a button does.
