@@ -33,7 +33,7 @@ Run RunIn(const ProgramProfile& profile, const QDir& dir, const QList<QByteArray
     QTextStream out(&run.Out);
     QTextStream err(&run.Err);
     run.Code =
-        RunCommandLine(profile, arguments, dir, QDate(2024, 12, 31), CommandStreams{out, err, nullptr});
+        RunCommandLine(profile, arguments, dir, QDate(2026, 12, 18), CommandStreams{out, err, nullptr});
     out.flush();
     err.flush();
     return run;
