@@ -23,8 +23,8 @@ using namespace gamefile;
 
 // A game file is small; a larger one is no game file.
 constexpr qint64 MostBytes = 256 * 1024;
-// The store keeps six numbers a drawing besides the bonus.
-constexpr int MostBallNumbers = 6;
+// The store keeps at most eight numbers a drawing besides the bonus.
+constexpr int MostBallNumbers = 8;
 constexpr int FewestBallNumbers = 3;
 constexpr int MostPool = 99;
 // The picks and statistics take the six most and least drawn numbers, and three of the bonus pool.

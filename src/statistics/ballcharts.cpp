@@ -257,7 +257,7 @@ BallCharts BuildBallCharts(const GameDefinition& game, const QList<Drawing>& dra
     SpanList bonusSpans;
     int mainSpan = -1;
     int bonusSpan = -1;
-    std::array<int, 6> balls{};
+    std::array<int, MaxDrawnNumbers> balls{};
     // The periods met, looked up only when a drawing leaves the one before.
     const GamePeriod* period = nullptr;
     bool looked = false;

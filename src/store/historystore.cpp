@@ -169,7 +169,7 @@ StoreOpening HistoryStore::Open() {
                 DamagedNote(path, BackupPath()));
     }
     if (schema == Schema::Empty) {
-        const QSqlError created = CreateGameTable(connection->Database());
+        const QSqlError created = CreateGameTable(connection->Database(), impl_->Game);
         if (created.type() != QSqlError::NoError)
             return impl_->Fail(QStringLiteral("A new drawing history %1 could not be created: %2.")
                                    .arg(Quoted(path), Reason(created)));

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 #include <pwd.h>
@@ -17,9 +18,19 @@
 namespace numora {
 
 namespace {
-const QString TableSchema = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
-    "Ball4 INTEGER, Ball5 INTEGER, Ball6 INTEGER, PowerBall INTEGER, StrNum TEXT, Instance TEXT)");
+// Every store of the six numbers' games has this table, whatever it draws; a game of more numbers
+// gets its further ball columns after Ball6 when its table is made, so no store ever needs a
+// column added to it later.
+constexpr int BallColumnsOfEveryStore = 6;
+
+QString TableSchema(const GameDefinition& game) {
+    QStringList columns{QStringLiteral("GameDate TEXT")};
+    for (int i = 1; i <= std::max<int>(BallColumnsOfEveryStore, game.BallCount); ++i)
+        columns << QStringLiteral("Ball%1 INTEGER").arg(i);
+    columns << QStringLiteral("PowerBall INTEGER") << QStringLiteral("StrNum TEXT")
+            << QStringLiteral("Instance TEXT");
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS GameData (%1)").arg(columns.join(QStringLiteral(", ")));
+}
 } // namespace
 
 QString FindStoreFile(const GameDefinition& game, const QDir& directory) {
@@ -155,9 +166,9 @@ Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem, Q
     return Schema::Usable;
 }
 
-QSqlError CreateGameTable(QSqlDatabase& db) {
+QSqlError CreateGameTable(QSqlDatabase& db, const GameDefinition& game) {
     QSqlQuery create(db);
-    if (!create.exec(TableSchema))
+    if (!create.exec(TableSchema(game)))
         return create.lastError();
     create.finish();
     return {};

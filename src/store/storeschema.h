@@ -36,7 +36,9 @@ enum class Schema { Usable, Empty, Unusable };
 // given the table, so nothing of the player's is ever overwritten. `problem` says what is wrong
 // with an unusable file; `error`, when given, receives the engine's error behind it, if any.
 Schema Inspect(QSqlDatabase& db, const QStringList& columns, QString* problem, QSqlError* error = nullptr);
-// Gives an empty database the table GameData; the error is of type NoError when it worked.
-QSqlError CreateGameTable(QSqlDatabase& db);
+// Gives an empty database the table GameData with the columns of every game's store (Ball1 to
+// Ball6, PowerBall, StrNum, Instance), and Ball7, Ball8 for a game that draws that many; the error
+// is of type NoError when it worked.
+QSqlError CreateGameTable(QSqlDatabase& db, const GameDefinition& game);
 
 } // namespace numora

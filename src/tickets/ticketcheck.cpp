@@ -175,9 +175,9 @@ TicketCheckReport CheckTickets(const GameDefinition& game, const QList<Ticket>& 
             }
         } else {
             // Each of the ticket's numbers is one bit to test in the drawing's mask.
-            std::array<std::size_t, 6> word{};
-            std::array<int, 6> shift{};
-            const int numbers = int(std::min<qsizetype>(ticket.Numbers.size(), 6));
+            std::array<std::size_t, MaxDrawnNumbers> word{};
+            std::array<int, MaxDrawnNumbers> shift{};
+            const int numbers = int(std::min<qsizetype>(ticket.Numbers.size(), MaxDrawnNumbers));
             for (int i = 0; i < numbers; ++i) {
                 const int n = std::clamp(ticket.Numbers[i], 0, 127);
                 word[std::size_t(i)] = std::size_t(n >> 6);

@@ -12,6 +12,7 @@
 
 using namespace numora;
 using numora::testing::FourOfThirty;
+using numora::testing::SevenOfFortySeven;
 
 namespace {
 
@@ -75,6 +76,7 @@ private slots:
     void megaMillionsPrizesComeFromItsFile();
     void megaMillionsImportsTheOpenDataFile();
     void aGameNeverNamedWorksFromTheCommandLine();
+    void aLottoOfSevenWorksFromTheCommandLine();
     void twoGamesNeverShareADataFile();
 };
 
@@ -86,8 +88,8 @@ void GameFileTests::badFiles_data() {
                                               tail)
                                 << "x.toml: line 3: numbers = 0: a game draws at least 3 numbers";
     QTest::newRow("too many numbers")
-        << QByteArray("name = \"X\"\nfamily = \"ball\"\nnumbers = 7\npool = 47\n" + tail)
-        << "x.toml: line 3: numbers = 7: a drawing keeps at most 6 numbers besides the bonus";
+        << QByteArray("name = \"X\"\nfamily = \"ball\"\nnumbers = 9\npool = 47\n" + tail)
+        << "x.toml: line 3: numbers = 9: a drawing keeps at most 8 numbers besides the bonus";
     QTest::newRow("a pool smaller than the draw")
         << QByteArray("name = \"X\"\nfamily = \"ball\"\nnumbers = 5\npool = 5\n" + tail)
         << "x.toml: line 4: pool = 5: the numbers are drawn from 1 to pool, which lies between 10 and 99";
@@ -433,6 +435,60 @@ void GameFileTests::aGameNeverNamedWorksFromTheCommandLine() {
     QVERIFY2(check.Out.contains("1 2 3 4 10,4,yes,1,"), qPrintable(check.Out));
     QVERIFY2(check.Out.contains("3 14 22 29 5,3,no,1,"), qPrintable(check.Out));
     QVERIFY(check.Out.startsWith("Ticket,Matches,Bonus,Drawings,Prize,Amount\n"));
+}
+
+// A lotto of seven numbers: every number of a drawing is imported, kept, exported and read back;
+// its wheels have tickets of seven and its tickets are checked on all seven.
+void GameFileTests::aLottoOfSevenWorksFromTheCommandLine() {
+    const GameFile file = Parsed(SevenOfFortySeven, QStringLiteral("sevenlotto"));
+    const ProgramProfile profile = GameFileProfile(file);
+    const GameDefinition& game = profile.Game;
+    QCOMPARE(game.MainCaption, QStringLiteral("Seven Lotto — 7 of 47"));
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    // 12/4/2024 and 12/7/2024 are a Wednesday and a Saturday; 12/5/2024 is a Thursday.
+    QVERIFY(Write(folder.filePath("history.csv"),
+                  "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Ball 7\n"
+                  "12/04/2024,3,9,17,22,31,40,47\n"
+                  "12/07/2024,1,2,3,4,5,6,7\n"
+                  "12/05/2024,8,9,10,11,12,13,14\n"
+                  "12/11/2024,1,2,3,4,5,6,48\n"
+                  "12/14/2024,1,2,3,4,5,6,6\n"));
+    const Run imported = RunIn(profile, folder, {"--import", "history.csv"});
+    QCOMPARE(imported.Code, 1);
+    QVERIFY2(imported.Err.contains("Imported 2 drawings"), qPrintable(imported.Err));
+    const QList<Drawing> stored = Stored(game, folder);
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored[0].GameDate, QDate(2024, 12, 4));
+    QCOMPARE(stored[0].Ball[6], 47);
+    QCOMPARE(stored[1].Ball[6], 7);
+    QVERIFY(!stored[0].PowerBall);
+
+    // Export and import again into an empty folder: the same drawings, the seventh number in a
+    // column of its own.
+    QCOMPARE(RunIn(profile, folder, {"--export", "out.csv"}).Code, 0);
+    QFile exported(folder.filePath("out.csv"));
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readLine(), QByteArray("Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,Ball6,Ball7\n"));
+    QCOMPARE(exported.readLine(), QByteArray("Seven Lotto,2024-12-04,3,9,17,22,31,40,47\n"));
+    QTemporaryDir other;
+    QVERIFY(QFile::copy(folder.filePath("out.csv"), QDir(other.path()).filePath("out.csv")));
+    QCOMPARE(RunIn(profile, QDir(other.path()), {"--import", "out.csv"}).Code, 0);
+    QCOMPARE(Stored(game, QDir(other.path())), stored);
+
+    // A proven wheel of tickets of seven on ten numbers.
+    const Run wheel =
+        RunIn(profile, folder, {"--wheel", "1 2 3 4 5 6 7 8 9 10", "--guarantee", "5if6", "--seed", "3"});
+    QCOMPARE(wheel.Code, 0);
+    QVERIFY2(wheel.Out.contains("If 6 of the 7 numbers drawn are among your 10"), qPrintable(wheel.Out));
+
+    // Tickets checked on all seven numbers: the first matches 12/4 in full.
+    QVERIFY(Write(folder.filePath("t.csv"), "3 9 17 22 31 40 47\n1 2 3 4 5 6 46\n"));
+    const Run check = RunIn(profile, folder, {"--check-tickets", "t.csv", "--csv"});
+    QCOMPARE(check.Code, 0);
+    QVERIFY2(check.Out.contains("3 9 17 22 31 40 47,7,,1,"), qPrintable(check.Out));
+    QVERIFY2(check.Out.contains("3 9 17 22 31 40 47,1,,1,"), qPrintable(check.Out));
+    QVERIFY2(check.Out.contains("1 2 3 4 5 6 46,6,,1,"), qPrintable(check.Out));
 }
 
 void GameFileTests::twoGamesNeverShareADataFile() {

@@ -1,7 +1,9 @@
 #include "ballgame/ballstatistics.h"
 #include "core/dates.h"
 #include "picks/ballpicks.h"
+#include "programs/numora/gameprofile.h"
 #include "tests/support/drawings.h"
+#include "tests/support/gamefixtures.h"
 #include "tests/support/games.h"
 
 #include <QSet>
@@ -11,7 +13,9 @@
 
 using namespace numora;
 using numora::testing::BallDrawingFor;
+using numora::testing::EightOfFifty;
 using numora::testing::ProfileNamed;
+using numora::testing::SevenOfFortySeven;
 
 namespace {
 
@@ -59,6 +63,8 @@ private slots:
     void choosingGivesDistinctNumbersFromThePool();
     void superPickNumbersComeFromItsPools_data() { AddBallPrograms(); }
     void superPickNumbersComeFromItsPools();
+    void picksOfGamesOfMoreNumbers_data();
+    void picksOfGamesOfMoreNumbers();
     void listedRows_data();
     void listedRows();
 };
@@ -254,6 +260,37 @@ void BallPickTests::superPickNumbersComeFromItsPools() {
         QCOMPARE(pick.Bonus.has_value(), game.HasBonusBall());
         if (pick.Bonus)
             QVERIFY(pools.Bonus.contains(*pick.Bonus));
+    }
+}
+
+void BallPickTests::picksOfGamesOfMoreNumbers_data() {
+    QTest::addColumn<QByteArray>("gameFile");
+    QTest::newRow("7 of 47") << SevenOfFortySeven;
+    QTest::newRow("8 of 50 + 12") << EightOfFifty;
+    // The smallest pool for eight: the Super Pick's candidates must still hold eight different
+    // numbers, or choosing among them would never end.
+    QTest::newRow("8 of 10") << QByteArray(EightOfFifty).replace("pool = 50", "pool = 10");
+}
+
+void BallPickTests::picksOfGamesOfMoreNumbers() {
+    QFETCH(QByteArray, gameFile);
+    const GameFileReading reading =
+        ParseGameFile(gameFile, QStringLiteral("more.toml"), QStringLiteral("more"));
+    QVERIFY(std::holds_alternative<GameFile>(reading));
+    const ProgramProfile profile = GameFileProfile(std::get<GameFile>(reading));
+    const GameDefinition& game = profile.Game;
+    const BallStatistics stats = RandomHistory(game, 40, 23);
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        RandomGenerator random(seed);
+        for (const BallPick& pick :
+             {QuickBallPick(game, random), SuperBallPick(game, profile.Picks, stats, random)}) {
+            const QSet<qint16> distinct(pick.Main.begin(), pick.Main.end());
+            QCOMPARE(pick.Main.size(), qsizetype(game.BallCount));
+            QCOMPARE(distinct.size(), qsizetype(game.BallCount));
+            for (qint16 n : pick.Main)
+                QVERIFY(n >= 1 && n <= game.NumberMax);
+            QCOMPARE(pick.Bonus.has_value(), game.HasBonusBall());
+        }
     }
 }
 

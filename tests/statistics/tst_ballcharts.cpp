@@ -221,6 +221,20 @@ private slots:
         QCOMPARE(charts.Pairs.Spread, (std::vector<qint64>{585, 10}));
     }
 
+    // Eight numbers a drawing, the most a game may draw: all 28 of its pairs are counted.
+    void pairsOfADrawingOfEight() {
+        GameDefinition game = TwoOfFour();
+        game.BallCount = 8;
+        game.NumberMax = 10;
+        const BallCharts charts = BuildBallCharts(game, {BallDrawing(d1, {8, 1, 7, 2, 6, 3, 5, 4})}, {});
+        QCOMPARE(charts.Counts, Counts({1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+        QCOMPARE(charts.Pairs.Pairs, qint64(45));
+        QCOMPARE(charts.Pairs.Spread, (std::vector<qint64>{17, 28}));
+        // The twenty most drawn, in number order: (1, 2) ... (1, 8), (2, 3) ... (4, 6).
+        QCOMPARE(charts.Pairs.Most.first(), (PairCount{1, 2, 1}));
+        QCOMPARE(charts.Pairs.Most.last(), (PairCount{4, 6, 1}));
+    }
+
     void emptyRangeHasNoPairCounts() {
         const BallCharts charts =
             BuildBallCharts(FiveballDefinition(), {BallDrawing(d1, {1, 2, 3, 4, 5})}, {d2, {}});

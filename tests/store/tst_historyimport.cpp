@@ -7,6 +7,7 @@
 #include "store/historyio/importplan.h"
 #include "store/historyio/textlines.h"
 #include "tests/support/endlessdevice.h"
+#include "tests/support/gamefixtures.h"
 #include "tests/support/games.h"
 
 #include <QBuffer>
@@ -133,6 +134,8 @@ private slots:
     void pagesAreToldByNameOrFirstTag_data();
     void pagesAreToldByNameOrFirstTag();
     void resultsTextWithoutItsHeaderKeepsEveryDrawing();
+    void readsSevenNumbers_data();
+    void readsSevenNumbers();
 };
 
 void HistoryImportTests::readsEachFormat_data() {
@@ -1025,6 +1028,61 @@ void HistoryImportTests::powerballOpenDataKeepsItsPeriodAndDays() {
     QCOMPARE(kept, (QStringList{"2015-10-07 18-30-40-48-52 PB9", "2015-10-10 12-28-31-44-66 PB20",
                                 "2021-08-21 7-15-22-35-61 PB8", "2021-08-23 4-19-42-62-69 PB26",
                                 "2022-12-31 13-33-37-53-62 PB18"}));
+}
+
+// A game of seven numbers from a game file: each layout that can hold them reads all seven, and a
+// file of six or eight numbers a drawing is another game's.
+void HistoryImportTests::readsSevenNumbers_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("drawings"); // as Spelled writes them
+    QTest::addColumn<QString>("fatal");        // part of it; empty when the file is read
+    const QStringList both{"2024-12-04 3-9-17-22-31-40-47", "2024-12-07 1-2-3-4-5-6-7"};
+    QTest::newRow("own export")
+        << QByteArray("Game,GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,Ball6,Ball7\n"
+                      "Seven Lotto,2024-12-04,3,9,17,22,31,40,47\nSeven Lotto,2024-12-07,1,2,3,4,5,6,7\n")
+        << both << QString();
+    QTest::newRow("mdb-export of a table of seven")
+        << QByteArray("GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,Ball6,Ball7\n"
+                      "\"12/04/24 00:00:00\",3,9,17,22,31,40,47\n\"12/07/24 00:00:00\",1,2,3,4,5,6,7\n")
+        << both << QString();
+    QTest::newRow("one column per number")
+        << QByteArray("Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Ball 7\n"
+                      "12/04/2024,3,9,17,22,31,40,47\n12/07/2024,1,2,3,4,5,6,7\n")
+        << both << QString();
+    QTest::newRow("the numbers in one field")
+        << QByteArray(
+               "Draw Date,Winning Numbers\n12/04/2024,03 09 17 22 31 40 47\n12/07/2024,1 2 3 4 5 6 7\n")
+        << both << QString();
+    QTest::newRow("no header") << QByteArray("12/4/2024,3,9,17,22,31,40,47\n2024-12-07 1 2 3 4 5 6 7\n")
+                               << both << QString();
+    QTest::newRow("the month, day and year apart")
+        << QByteArray("Seven Lotto,12,4,2024,3,9,17,22,31,40,47\nSeven Lotto,12,7,2024,1,2,3,4,5,6,7\n")
+        << both << QString();
+    QTest::newRow("six numbers a drawing")
+        << QByteArray("Draw Date,Winning Numbers\n12/04/2024,3 9 17 22 31 40\n12/07/2024,1 2 3 4 5 6\n")
+        << QStringList{} << "line 2 has 6 numbers, but Seven Lotto draws 7 numbers";
+    QTest::newRow("eight number columns")
+        << QByteArray("Date,Num1,Num2,Num3,Num4,Num5,Num6,Num7,Num8\n12/04/2024,3,9,17,22,31,40,47,1\n")
+        << QStringList{} << "the file has 8 number columns, but Seven Lotto draws 7 numbers";
+    QTest::newRow("mdb-export of a table of eight")
+        << QByteArray("GameDate,Ball1,Ball2,Ball3,Ball4,Ball5,Ball6,Ball7,Ball8\n"
+                      "\"12/04/24 00:00:00\",3,9,17,22,31,40,47,1\n")
+        << QStringList{} << "more numbers than Seven Lotto draws 7 numbers";
+}
+
+void HistoryImportTests::readsSevenNumbers() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, drawings);
+    QFETCH(QString, fatal);
+    const GameDefinition game = GameOfFile(SevenOfFortySeven, QStringLiteral("sevenlotto"));
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    const HistoryFile read = ReadHistoryFile(game, HistoryFileProfile{}, buffer, Today);
+    if (fatal.isEmpty())
+        QCOMPARE(read.Fatal, QString());
+    else
+        QVERIFY2(read.Fatal.contains(fatal), qPrintable(read.Fatal));
+    QCOMPARE(SpelledDrawings(game, read), drawings);
 }
 
 QTEST_GUILESS_MAIN(HistoryImportTests)

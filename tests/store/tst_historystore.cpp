@@ -2,6 +2,7 @@
 #include "store/historystore.h"
 #include "tests/store/storefixture.h"
 #include "tests/support/drawings.h"
+#include "tests/support/gamefixtures.h"
 #include "tests/support/seedstore.h"
 
 #include <QDir>
@@ -14,6 +15,23 @@ using namespace numora::testing;
 namespace {
 QStringList StoreFiles(const QDir& dir) {
     return dir.entryList({QStringLiteral("*")}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList TableColumns(const QString& path) {
+    QStringList names;
+    for (const auto& row : RawRows(path, QStringLiteral("SELECT name FROM pragma_table_info('GameData')")))
+        names << row.value(0).toString();
+    return names;
+}
+
+const GameDefinition& SevenLotto() {
+    static const GameDefinition game = GameOfFile(SevenOfFortySeven, QStringLiteral("sevenlotto"));
+    return game;
+}
+
+const GameDefinition& EightFifty() {
+    static const GameDefinition game = GameOfFile(EightOfFifty, QStringLiteral("eightfifty"));
+    return game;
 }
 } // namespace
 
@@ -28,6 +46,8 @@ private slots:
     void openGivesTableToEmptyDatabase();
     void openLeavesUnusableFileAlone_data();
     void openLeavesUnusableFileAlone();
+    void gamesOfMoreNumbersKeepThemAll_data();
+    void gamesOfMoreNumbersKeepThemAll();
 
     void storedOrderAndFirstOfADate();
     void findByDateMatchesInstance_data();
@@ -161,6 +181,14 @@ void HistoryStoreTests::openLeavesUnusableFileAlone_data() {
         << "CREATE TABLE gamedata (gamedate TEXT, ball1 INT, ball2 INT, ball3 INT, "
            "ball4 INT, strnum TEXT)"
         << "Instance";
+    // A table of six balls is never widened: the seventh would stay empty in every old row.
+    QTest::newRow("seven numbers, a table of six")
+        << &SevenLotto() << QByteArray() << GameDataTable << "Ball7";
+    QTest::newRow("eight numbers, a table of seven")
+        << &EightFifty() << QByteArray()
+        << "CREATE TABLE GameData (GameDate TEXT, Ball1 INTEGER, Ball2 INTEGER, Ball3 INTEGER, "
+           "Ball4 INTEGER, Ball5 INTEGER, Ball6 INTEGER, Ball7 INTEGER, PowerBall INTEGER)"
+        << "lacks the column Ball8";
 }
 
 void HistoryStoreTests::openLeavesUnusableFileAlone() {
@@ -192,6 +220,53 @@ void HistoryStoreTests::openLeavesUnusableFileAlone() {
     QVERIFY(!store.FindByDate(QDate(2003, 3, 15)).Ok());
     QCOMPARE(FileBytes(path), before);
     QCOMPARE(StoreFiles(QDir(dir.path())), QStringList{game->StoreFileName()});
+}
+
+void HistoryStoreTests::gamesOfMoreNumbersKeepThemAll_data() {
+    QTest::addColumn<const GameDefinition*>("game");
+    QTest::addColumn<QStringList>("further"); // the columns after Ball6
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<int>("bonus"); // 0: none
+    QTest::newRow("7 of 47") << &SevenLotto() << QStringList{"Ball7"} << QList<int>{3, 9, 17, 22, 31, 40, 47}
+                             << 0;
+    QTest::newRow("8 of 50 + 12") << &EightFifty() << QStringList{"Ball7", "Ball8"}
+                                  << QList<int>{50, 1, 12, 23, 34, 45, 7, 19} << 12;
+}
+
+// A game of more than six numbers has its further ball columns from the start, and every number
+// of a drawing goes to the store and comes back in its place.
+void HistoryStoreTests::gamesOfMoreNumbersKeepThemAll() {
+    QFETCH(const GameDefinition*, game);
+    QFETCH(QStringList, further);
+    QFETCH(QList<int>, numbers);
+    QFETCH(int, bonus);
+    QTemporaryDir dir;
+    HistoryStore store(*game, QDir(dir.path()));
+    QCOMPARE(store.Open(), StoreOpening::Created);
+    QCOMPARE(TableColumns(store.FilePath()),
+             QStringList({"GameDate", "Ball1", "Ball2", "Ball3", "Ball4", "Ball5", "Ball6"}) + further +
+                 QStringList({"PowerBall", "StrNum", "Instance"}));
+
+    const QDate date(2024, 12, 4);
+    const Drawing drawing = BallDrawing(date, numbers, bonus > 0 ? std::optional<int>(bonus) : std::nullopt);
+    const auto appended = store.Append(drawing);
+    QVERIFY2(appended.Ok(), qPrintable(appended.Error));
+    QCOMPARE(*store.ReadAll().Value, QList<Drawing>{drawing});
+    QCOMPARE(store.FindByDate(date).Value->value(), drawing);
+    const QList<QVariantList> raw =
+        RawRows(store.FilePath(), QStringLiteral("SELECT Ball6, Ball7, PowerBall FROM GameData"));
+    QCOMPARE(raw.size(), 1);
+    QCOMPARE(raw[0][0].toInt(), numbers[5]);
+    QCOMPARE(raw[0][1].toInt(), numbers[6]);
+    QCOMPARE(raw[0][2].isNull(), bonus == 0);
+    if (numbers.size() > 7)
+        QCOMPARE(RawRows(store.FilePath(), QStringLiteral("SELECT Ball8 FROM GameData"))[0][0].toInt(),
+                 numbers[7]);
+
+    // Opened again, the store it made is the store it keeps.
+    HistoryStore again(*game, QDir(dir.path()));
+    QCOMPARE(again.Open(), StoreOpening::Opened);
+    QCOMPARE(*again.ReadAll().Value, QList<Drawing>{drawing});
 }
 
 void HistoryStoreTests::storedOrderAndFirstOfADate() {

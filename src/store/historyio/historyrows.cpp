@@ -136,7 +136,7 @@ public:
     NamedColumnsReader(const GameDefinition& game, const QStringList& header, bool ownExport) : game_(game) {
         gameColumn_ = ownExport ? 0 : -1;
         date_ = FindColumn(header, QStringLiteral("GameDate"));
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < MaxDrawnNumbers; ++i)
             balls_[i] = FindColumn(header, QStringLiteral("Ball%1").arg(i + 1));
         bonus_ = FindColumn(header, QStringLiteral("PowerBall"));
         strNum_ = FindColumn(header, QStringLiteral("StrNum"));
@@ -162,7 +162,7 @@ public:
             return out;
         }
         // Numbers in columns this game does not have belong to another game.
-        for (int i = game_.BallCount; i < 6; ++i)
+        for (int i = game_.BallCount; i < MaxDrawnNumbers; ++i)
             if (balls_[i] >= 0 && !fields.value(balls_[i]).trimmed().isEmpty())
                 out.OtherGame = true;
         if (!game_.HasBonusBall() && bonus_ >= 0 && !fields.value(bonus_).trimmed().isEmpty())
@@ -203,7 +203,7 @@ private:
     const GameDefinition& game_;
     int gameColumn_ = -1;
     int date_ = -1;
-    int balls_[6];
+    int balls_[MaxDrawnNumbers];
     int bonus_ = -1;
     int strNum_ = -1;
     int instance_ = -1;
