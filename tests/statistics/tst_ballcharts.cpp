@@ -227,7 +227,7 @@ private slots:
         game.BallCount = 8;
         game.NumberMax = 10;
         const BallCharts charts = BuildBallCharts(game, {BallDrawing(d1, {8, 1, 7, 2, 6, 3, 5, 4})}, {});
-        QCOMPARE(charts.Counts, Counts({1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+        QCOMPARE(charts.Main.Counts, Counts({1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
         QCOMPARE(charts.Pairs.Pairs, qint64(45));
         QCOMPARE(charts.Pairs.Spread, (std::vector<qint64>{17, 28}));
         // The twenty most drawn, in number order: (1, 2) ... (1, 8), (2, 3) ... (4, 6).
