@@ -122,9 +122,16 @@ void UpdateCommands::Update() {
     if (!finished)
         update.Cancel();
 
-    const UpdateReport report = WhileTheStoreWorks(window_, [&] {
-        HistoryStore store(game, window_->DataDir());
+    const UpdateReport report = StoreAndShow([&](HistoryStore& store) {
         return StoreUpdate(game, window_->Profile().Files, outcome, store, today);
+    });
+    window_->Tell(ReportText(report), report.ExitCode == 2 ? MessageIcon::Warning : MessageIcon::Information);
+}
+
+UpdateReport UpdateCommands::StoreAndShow(const std::function<UpdateReport(HistoryStore&)>& store) {
+    const UpdateReport report = WhileTheStoreWorks(window_, [&] {
+        HistoryStore opened(window_->Game(), window_->DataDir());
+        return store(opened);
     });
     if (report.Stored > 0) {
         emit window_->DrawingAppended();
@@ -132,7 +139,7 @@ void UpdateCommands::Update() {
         history->setEnabled(true);
         window_->Status->SetPanelText(2, QString());
     }
-    window_->Tell(ReportText(report), report.ExitCode == 2 ? MessageIcon::Warning : MessageIcon::Information);
+    return report;
 }
 
 void UpdateCommands::AfterStart(bool storeCreated) {
@@ -157,15 +164,9 @@ void UpdateCommands::OfferStart() {
             OfferStarterHistory(game, window_->Profile().Files, today)) {
         if (prompts.YesNo(window_, offer->Question) != Answer::Yes)
             return;
-        const UpdateReport report = WhileTheStoreWorks(window_, [&] {
-            HistoryStore store(game, window_->DataDir());
+        const UpdateReport report = StoreAndShow([&](HistoryStore& store) {
             return StoreStarterHistory(game, window_->Profile().Files, store, today);
         });
-        if (report.Stored > 0) {
-            emit window_->DrawingAppended();
-            QPushButton* history = window_->Ball() ? window_->Ball()->History : window_->Digit()->History;
-            history->setEnabled(true);
-        }
         window_->Status->SetPanelText(2, report.ExitCode == 2 ? report.Lines.join(QLatin1Char(' '))
                                                               : StatusLine(report));
         return;
@@ -209,15 +210,9 @@ void UpdateCommands::StoreCheck(const FeedOutcome& outcome) {
     }
     const GameDefinition& game = window_->Game();
     const QDate today = window_->Platform().clock->Today();
-    const UpdateReport report = WhileTheStoreWorks(window_, [&] {
-        HistoryStore store(game, window_->DataDir());
+    const UpdateReport report = StoreAndShow([&](HistoryStore& store) {
         return StoreUpdate(game, window_->Profile().Files, outcome, store, today);
     });
-    if (report.Stored > 0) {
-        emit window_->DrawingAppended();
-        QPushButton* history = window_->Ball() ? window_->Ball()->History : window_->Digit()->History;
-        history->setEnabled(true);
-    }
     const QString line = StatusLine(report);
     window_->Status->SetPanelText(2, line);
     emit CheckedOnStart(line);

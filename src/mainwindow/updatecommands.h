@@ -1,9 +1,12 @@
 #pragma once
 
 #include "update/feedupdate.h"
+#include "update/updatestore.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QAction;
 class QProgressDialog;
@@ -40,6 +43,9 @@ private:
     void CheckOnStart();
     void StoreCheck(const FeedOutcome& outcome);
     QList<FeedSource> Sources();
+    // Runs `store` on the store's thread; when drawings were stored, the window shows them and
+    // History is enabled, and the status line that said the history was empty is cleared.
+    UpdateReport StoreAndShow(const std::function<UpdateReport(HistoryStore&)>& store);
 
     MainWindow* window_;
     QAction* checkAction_;

@@ -5,35 +5,14 @@
 #include "prizes/oddsview.h"
 #include "prizes/prizetexts.h"
 
+#include "core/texttable.h"
+
 namespace numora {
-
-namespace {
-
-// Rows of cells as aligned lines, every column left-aligned: tier names and prizes are words.
-QStringList LeftAligned(const QList<QStringList>& rows) {
-    QList<qsizetype> widths;
-    for (const QStringList& row : rows)
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (widths.size() <= i)
-                widths << 0;
-            widths[i] = std::max(widths[i], row[i].size());
-        }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QStringList cells;
-        for (qsizetype i = 0; i < row.size(); ++i)
-            cells << row[i].leftJustified(widths[i]);
-        lines << cells.join(QStringLiteral("  ")).trimmed();
-    }
-    return lines;
-}
-
-} // namespace
 
 QStringList OddsLines(const GameDefinition& game, const GamePeriod& period) {
     QStringList lines{OddsHeading(game, period)};
     const GameOdds odds = OddsOf(game.Family, period);
-    lines << LeftAligned(TierRows(game.Family, odds));
+    lines << AlignedRows(TierRows(game.Family, odds), LaterColumns::LeftAligned);
     QList<QStringList> plays;
     for (const PlayOdds& play : odds.Plays)
         plays << QStringList{play.Label + QLatin1Char(':'), OddsText(play.Chance),
@@ -44,7 +23,7 @@ QStringList OddsLines(const GameDefinition& game, const GamePeriod& period) {
     // Beside "Any prize", so that the two chances line up.
     if (game.IsBallGame())
         plays << QStringList{QStringLiteral("No prize:"), OddsText(odds.NoPrize), QString()};
-    lines << LeftAligned(plays);
+    lines << AlignedRows(plays, LaterColumns::LeftAligned);
     lines << SourceLines(period.Prizes);
     return lines;
 }

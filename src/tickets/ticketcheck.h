@@ -85,8 +85,4 @@ QStringList MatchCsvLines(const GameDefinition& game, const TicketCheckReport& r
 // "3 tickets checked against 836 drawings from 1/3/2001 to 12/31/2005."
 QString CheckSummary(const TicketCheckReport& report);
 
-// Rows of cells as lines of text, each column as wide as its widest cell; the first column is
-// left-aligned, the others right-aligned like numbers.
-QStringList AlignedRows(const QList<QStringList>& rows);
-
 } // namespace numora

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/filenames.h"
+#include "core/texttable.h"
 #include "store/historyio/historyexport.h"
 #include "store/historyio/rejectionlisting.h"
 #include "store/historyio/textlines.h"

@@ -1,6 +1,7 @@
 #include "tickets/ticketmoney.h"
 
 #include "core/dates.h"
+#include "core/texttable.h"
 #include "prizes/odds.h"
 #include "prizes/prizetexts.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/dates.h"
 #include "store/historyio/historyimport.h"
-#include "store/historyio/importplan.h"
 
 #include <QFile>
 
@@ -41,25 +40,8 @@ UpdateReport StoreStarterHistory(const GameDefinition& game, const HistoryFilePr
         report.Lines << QStringLiteral("Nothing was stored: this program comes with no history.");
         return report;
     }
-    ImportPlan plan = PrepareImport(game, files, file,
-                                    QStringLiteral("the history that comes with the program"), store, today);
-    if (!plan.Fatal.isEmpty()) {
-        report.Lines << QStringLiteral("Nothing was stored: ") + plan.Fatal;
-        return report;
-    }
-    const StoreResult<StoreDone> stored = CarryOutImport(game, store, plan);
-    report.Lines << ImportSummary(plan, game);
-    if (!stored.Ok()) {
-        report.Lines << QStringLiteral("Nothing was stored: ") + stored.Error;
-        return report;
-    }
-    report.Lines << ImportedText(plan);
-    report.Stored = plan.New.size();
-    for (const Drawing& drawing : plan.New)
-        if (!report.LastStored.isValid() || drawing.GameDate > report.LastStored)
-            report.LastStored = drawing.GameDate;
-    report.ExitCode = ImportExitCode(plan, false);
-    return report;
+    return StoreImport(game, files, file, QStringLiteral("the history that comes with the program"), store,
+                       today);
 }
 
 } // namespace numora

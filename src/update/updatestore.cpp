@@ -54,7 +54,21 @@ UpdateReport StoreUpdate(const GameDefinition& game, const HistoryFileProfile& f
     QByteArray bytes = outcome.ImportBytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    ImportPlan plan = PrepareImport(game, files, buffer, outcome.ImportName, store, today);
+    const UpdateReport stored = StoreImport(game, files, buffer, outcome.ImportName, store, today);
+    report.Lines << stored.Lines;
+    report.Stored = stored.Stored;
+    report.LastStored = stored.LastStored;
+    report.Carried = stored.Carried;
+    // Once stored, an update ends 0 or 1: items of the answer that gave no drawing count as left out.
+    if (stored.Carried)
+        report.ExitCode = stored.ExitCode == 0 && outcome.Rejected.isEmpty() ? 0 : 1;
+    return report;
+}
+
+UpdateReport StoreImport(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& source,
+                         const QString& sourceName, HistoryStore& store, const QDate& today) {
+    UpdateReport report;
+    ImportPlan plan = PrepareImport(game, files, source, sourceName, store, today);
     if (!plan.Fatal.isEmpty()) {
         report.Lines << QStringLiteral("Nothing was stored: ") + plan.Fatal;
         return report;
@@ -74,11 +88,12 @@ UpdateReport StoreUpdate(const GameDefinition& game, const HistoryFileProfile& f
         return report;
     }
     report.Lines << ImportedText(plan);
+    report.Carried = true;
     report.Stored = plan.New.size();
     for (const Drawing& drawing : plan.New)
         if (!report.LastStored.isValid() || drawing.GameDate > report.LastStored)
             report.LastStored = drawing.GameDate;
-    report.ExitCode = ImportExitCode(plan, false) == 0 && outcome.Rejected.isEmpty() ? 0 : 1;
+    report.ExitCode = ImportExitCode(plan, false);
     return report;
 }
 

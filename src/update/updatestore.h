@@ -7,6 +7,7 @@
 #include "update/feedupdate.h"
 
 #include <QDate>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -28,12 +29,19 @@ struct UpdateReport {
     qint64 Stored = 0;
     QDate LastStored; // the last new drawing's date, when some were stored
     int ExitCode = 2;
+    bool Carried = false; // the import's transaction went through (it may have stored nothing new)
 };
 
 // Stores what the sources gave with the checks and single transaction of Import History; nothing
 // is stored when the update was cancelled, failed, or the import fails.
 UpdateReport StoreUpdate(const GameDefinition& game, const HistoryFileProfile& files,
                          const FeedOutcome& outcome, HistoryStore& store, const QDate& today);
+
+// Imports `source` with the checks and single transaction of Import History and reports it as
+// an update: the import's summary, the drawings left out, what was stored; exit code 0 when all
+// was taken, 1 when something was left out, 2 when nothing could be stored.
+UpdateReport StoreImport(const GameDefinition& game, const HistoryFileProfile& files, QIODevice& source,
+                         const QString& sourceName, HistoryStore& store, const QDate& today);
 
 // "3 new drawings stored (to 12/16/2026)", "No new drawings", or that no source could be reached:
 // the status bar's line after a check on start.
