@@ -13,12 +13,13 @@ struct BallGameTexts {
     bool GamesGrouped = false;                   // the counter in "###,###" rather than plain decimal
     bool WonGrouped =
         false; // the history list's "Won" cells in "#,###,###" (0 empty), else grouped with 0 shown
-    bool OverdueDisablesItself = false;        // Overdue turns itself off until another view is shown
-    bool EnterShowsDrawing = false;            // Enter in the number list does what a double-click does
-    QString SummaryTitle;                      // first printed page
-    bool SummaryMostDrawnFirst = false;        // printed rows from the most drawn number down
-    QString BonusSummaryTitle;                 // the PowerBall page; empty when there is none
-    int ViewGameWidth = 0, ViewGameHeight = 0; // in 1/1440 inch
+    bool OverdueDisablesItself = false;          // Overdue turns itself off until another view is shown
+    bool EnterShowsDrawing = false;              // Enter in the number list does what a double-click does
+    QString SummaryTitle;                        // first printed page
+    bool SummaryMostDrawnFirst = false;          // printed rows from the most drawn number down
+    QString BonusSummaryTitle;                   // the PowerBall page; empty when there is none
+    QString BonusCaption = QStringLiteral("PB"); // under the bonus ball of the drawing's window
+    int ViewGameWidth = 0, ViewGameHeight = 0;   // in 1/1440 inch
 };
 
 // Caption of the History button once the history has been loaded.

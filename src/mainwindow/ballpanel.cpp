@@ -103,7 +103,7 @@ void BallPanel::MakeHeadlineAndBalls(const GameDefinition& game, const WindowTex
         powerBall->UseColoursOf(game);
         powerBall->setObjectName(QStringLiteral("Label1(%1)").arg(game.BallCount));
         Balls << powerBall;
-        BonusCaption = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("PB"));
+        BonusCaption = MakeLabel(this, QStringLiteral("Label2"), texts.BonusCaption);
         BonusCaption->setAlignment(Qt::AlignCenter);
     }
     // The picks hide the balls and show them one by one; the row must not shift meanwhile.

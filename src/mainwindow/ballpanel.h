@@ -25,7 +25,7 @@ public:
 
     QLabel* Headline = nullptr;     // headline
     QList<BallLabel*> Balls;        // Label1(0).. : the top numbers; bonusball's Label1(5) is the PowerBall
-    QLabel* BonusCaption = nullptr; // bonusball: "PB" under the PowerBall
+    QLabel* BonusCaption = nullptr; // bonusball: "PB" under the PowerBall; a game file: its bonus name
     QLabel* Instruction = nullptr;  // instruction line
     QTreeWidget* NumberList = nullptr; // number list (report view)
     QTreeWidget* BonusList = nullptr;  // bonusball: PowerBall list

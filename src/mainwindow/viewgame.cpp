@@ -49,7 +49,7 @@ ViewGame::ViewGame(const GameDefinition& game, const BallGameTexts& texts, QWidg
         BallLabel* ball =
             NumberBall(this, QStringLiteral("Text%1").arg(game.BallCount + 1), BallLook::Bonus, game);
         NumberBoxes << ball->Box();
-        BonusCaption = new QLabel(QStringLiteral("PB"), this);
+        BonusCaption = new QLabel(texts.BonusCaption, this);
         BonusCaption->setObjectName(QStringLiteral("Label8"));
         BonusCaption->setAlignment(Qt::AlignCenter);
         auto* pb = new QVBoxLayout;

@@ -24,7 +24,7 @@ public:
 
     QLabel* TitleLabel = nullptr;       // "Winning Results for: " and the date
     QList<QLineEdit*> NumberBoxes;      // Text1.. (index 0 is Text1)
-    QLabel* BonusCaption = nullptr;     // bonusball: "PB"
+    QLabel* BonusCaption = nullptr;     // bonusball: "PB"; a game file: its bonus name
     QPushButton* CloseButton = nullptr; // Close
 
 protected:

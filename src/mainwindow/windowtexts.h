@@ -21,6 +21,7 @@ struct WindowTexts {
     QString SimulatorCaption, PicksCaption, EntryCaption;
     QString Headline, Instruction, Games;
     QString ListTip;
+    QString BonusCaption = QStringLiteral("PB"); // under the bonus ball of a ball game
     QString ImageTip;
     QString PrintMenuEntry, SearchMenu, SearchMenuEntry;
     // The objectName of the button that Esc clicks; empty for none.

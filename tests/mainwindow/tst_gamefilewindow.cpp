@@ -12,6 +12,7 @@
 #include "tests/support/drawings.h"
 #include "tests/support/gamefixtures.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -79,6 +80,9 @@ void GameFileWindowTests::historyAndSimulatorOfAGameFromAFile() {
     QCOMPARE(Sum(panel->NumberList, 1), 8);
     QCOMPARE(Sum(panel->BonusList, 1), 2);
     QCOMPARE(panel->Balls.size(), 5);
+    // The bonus ball is captioned with the game's own name for it, not bonusball's "PB".
+    QVERIFY(panel->BonusCaption);
+    QCOMPARE(panel->BonusCaption->text(), QStringLiteral("Star"));
     QCOMPARE(w.Label("Label7"), QStringLiteral("Top Previous Four Thirty Winners"));
     QCOMPARE(panel->NumberList->topLevelItem(0)->text(0), QStringLiteral("3"));
 

@@ -29,6 +29,7 @@ WindowTexts Window(const GameDefinition& g) {
     t.PicksCaption = QStringLiteral("Picks");
     t.EntryCaption = QStringLiteral("New drawings");
     t.Headline = QStringLiteral("Top %1 Numbers").arg(g.GameName);
+    t.BonusCaption = g.BonusName;
     t.Instruction = QStringLiteral("Click History to get started");
     t.Games = QStringLiteral("Drawings:");
     t.ListTip = QStringLiteral("Double-click a number for more details");
@@ -65,6 +66,7 @@ BallGameTexts Ball(const GameDefinition& g) {
     t.SummaryTitle = QStringLiteral("%1 Numbers Drawn").arg(g.GameName);
     if (g.HasBonusBall())
         t.BonusSummaryTitle = QStringLiteral("%1 Numbers Drawn").arg(g.BonusName);
+    t.BonusCaption = g.BonusName;
     t.ViewGameWidth = 5775;
     t.ViewGameHeight = 2520;
     return t;
