@@ -113,7 +113,8 @@ for row in "${games[@]}"; do
     mkdir -p icons/hicolor/scalable
     svgball "$light" "$dark" "$iconLabel" >"icons/hicolor/scalable/$exe.svg"
 
-    # Logo: one small ball per number drawn above the game's name, 150 x 90.
+    # Logo: one small ball per number drawn above the game's name, 150 x 90; a name wider than
+    # 134 pixels is scaled down to it, so that it clears the rounded plate the window draws.
     count=${balls%%+*}
     bonus=0
     [[ "$balls" == *+* ]] && bonus=${balls##*+}
@@ -138,7 +139,7 @@ for row in "${games[@]}"; do
         \( "$work/row.png" \( +clone -background "#00000050" -shadow 60x2+1+2 \) \
         +swap -background none -layers merge +repage \) \
         -gravity north -geometry +0+$((size > 22 ? 13 : 18)) -compose Over -composite \
-        \( -background none -font "$font" -pointsize 19 -fill "$ink" label:"$name" -trim +repage \) \
+        \( -background none -font "$font" -pointsize 19 -fill "$ink" label:"$name" -trim +repage -resize "134x>" \) \
         -gravity south -geometry +0+16 -compose Over -composite \
         -depth 8 -strip "logos/$exe.png"
 done
