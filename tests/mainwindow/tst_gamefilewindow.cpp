@@ -103,6 +103,35 @@ void GameFileWindowTests::historyAndSimulatorOfAGameFromAFile() {
     QVERIFY(window && window->isVisible());
     QVERIFY2(window->HeadingLabel->text().startsWith(QStringLiteral("Four Thirty")),
              qPrintable(window->HeadingLabel->text()));
+    window->close();
+
+    // Enter Results takes a Monday's four numbers and its Star; Search finds them again.
+    w.Press("EnterResults");
+    auto* entry = w.window->findChild<EnterResultsDialog*>();
+    QVERIFY(entry);
+    QCOMPARE(entry->NumberBoxes.size(), 5);
+    entry->Calendar->setSelectedDate(QDate(2024, 12, 9));
+    auto* days = entry->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->currentIndex()).center());
+    const QStringList entered{"5", "6", "17", "29", "9"};
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(entry->NumberBoxes[i], Qt::LeftButton);
+        entry->NumberBoxes[i]->selectAll();
+        QTest::keyClicks(entry->NumberBoxes[i], entered[i]);
+    }
+    QTest::mouseClick(entry->EnterButton, Qt::LeftButton);
+    QTRY_COMPARE(Stored(profile.Game, QDir(w.dir.path())).size(), 3);
+    QCOMPARE(Stored(profile.Game, QDir(w.dir.path())).last(), drawing(QDate(2024, 12, 9), {5, 6, 17, 29}, 9));
+
+    w.window->SearchByDateAction->trigger();
+    auto* search = w.window->findChild<SearchResultsDialog*>();
+    QVERIFY(search);
+    QCOMPARE(search->NumberBoxes.size(), 5);
+    search->Calendar->setSelectedDate(QDate(2024, 12, 9));
+    days = search->Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->currentIndex()).center());
+    QTest::mouseClick(search->SearchButton, Qt::LeftButton);
+    QTRY_COMPARE(BoxTexts(search->NumberBoxes), entered);
 }
 
 // A lotto of seven numbers in the window: every view, pick and dialog shows all seven.
