@@ -1,6 +1,7 @@
 #include "wheels/wheelsearch.h"
 
 #include "core/random.h"
+#include "wheels/wheelsplit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -454,21 +455,28 @@ public:
 
     bool Cancelled() const { return options_.Cancel && options_.Cancel->load(std::memory_order_relaxed); }
 
+    // Work done outside the runner's own annealer (the parts of a split) counts against it too.
+    void Spend(std::uint64_t work) { spent_ += work; }
+
     double Done(std::uint64_t work) const {
-        const double used = options_.Seed ? double(work) / std::max(work_, 1.0)
+        const double used = options_.Seed ? double(work + spent_) / std::max(work_, 1.0)
                                           : std::chrono::duration<double>(Clock::now() - start_).count() /
                                                 std::max(options_.Seconds, 1e-9);
         return std::min(used, 1.0);
     }
 
-    void Report(std::uint64_t work, int bestTickets, std::uint64_t lowerBound, bool force = false) {
+    void Report(std::uint64_t work, int bestTickets, std::uint64_t lowerBound) {
+        ReportDone(Done(work), bestTickets, lowerBound);
+    }
+
+    void ReportDone(double done, int bestTickets, std::uint64_t lowerBound) {
         if (!options_.Progress)
             return;
         const Clock::time_point now = Clock::now();
-        if (!force && now - lastReport_ < std::chrono::milliseconds(100))
+        if (now - lastReport_ < std::chrono::milliseconds(100))
             return;
         lastReport_ = now;
-        options_.Progress({force ? 1.0 : Done(work), bestTickets, lowerBound});
+        options_.Progress({std::min(done, 1.0), bestTickets, lowerBound});
     }
 
 private:
@@ -476,6 +484,7 @@ private:
     Clock::time_point start_;
     Clock::time_point lastReport_;
     double work_;
+    std::uint64_t spent_ = 0;
 };
 
 // What the runners of one search share: the smallest complete wheel any has made, for the
@@ -491,12 +500,62 @@ struct Shared {
     }
 };
 
-WheelSearchResult Run(const WheelShape& shape, const WheelSearchOptions& options, std::uint64_t seed,
-                      Shared& shared, bool reports) {
+struct RunOutcome {
+    WheelSearchResult Result;
+    std::uint64_t Work = 0;
+};
+
+// How a runner starts and whether it may stop before its start is a complete wheel.
+struct RunStart {
+    int Runner = 0;      // which split of the numbers it takes, when the shape has more than one
+    bool Finish = false; // complete the greedy start even when cancelled
+};
+
+RunOutcome Run(const WheelShape& shape, const WheelSearchOptions& options, std::uint64_t seed, Shared& shared,
+               bool reports, RunStart how);
+
+// The share of a runner's budget that each part of a split gets; the rest anneals the joined
+// wheel as a whole.
+constexpr double SplitPartShare = 0.3;
+
+// Both parts of the split searched in turn, on one core, and joined: a complete wheel, or nothing
+// when cancelled before both parts had one.
+std::vector<PointSet> SplitStart(const WheelSplit& split, const WheelSearchOptions& options,
+                                 std::uint64_t seed, Budget& budget, Shared& shared, bool reports,
+                                 std::uint64_t lowerBound) {
+    std::vector<PointSet> parts[2];
+    const WheelShape shapes[2] = {split.First, split.Second};
+    for (int part = 0; part < 2; ++part) {
+        WheelSearchOptions partOptions;
+        partOptions.Seconds = options.Seconds * SplitPartShare;
+        partOptions.Seed = options.Seed;
+        partOptions.Cancel = options.Cancel;
+        if (reports)
+            partOptions.Progress = [&, part](const WheelSearchProgress& progress) {
+                budget.ReportDone((part + progress.Done) * SplitPartShare,
+                                  shared.Best.load(std::memory_order_relaxed), lowerBound);
+            };
+        // The parts' own runs never stop the whole search at their lower bounds.
+        Shared own;
+        RandomGenerator mix(seed + std::uint64_t(part) + 1);
+        // A cancel during the parts still leaves a wheel: the parts' best so far, joined; a part's
+        // greedy start takes a fraction of a second.
+        const RunOutcome outcome = Run(shapes[part], partOptions, mix.Next(), own, reports, {0, true});
+        budget.Spend(outcome.Work);
+        parts[part] = outcome.Result.Tickets;
+        if (parts[part].empty())
+            return {};
+    }
+    return JoinSplit(split, parts[0], parts[1]);
+}
+
+// One runner: a start (the runner's split of the numbers when the shape has one, else greedy),
+// then the anneal at each size, one ticket fewer after each success.
+RunOutcome Run(const WheelShape& shape, const WheelSearchOptions& options, std::uint64_t seed, Shared& shared,
+               bool reports, RunStart how) {
     WheelSearchResult result;
     const std::uint64_t lowerBound = WheelLowerBound(shape);
     Budget budget(options);
-    Annealer annealer(shape, seed);
     // A seeded search is repeatable only if each runner ends by its own budget alone.
     auto stopped = [&] {
         if (budget.Cancelled()) {
@@ -505,14 +564,28 @@ WheelSearchResult Run(const WheelShape& shape, const WheelSearchOptions& options
         }
         return !options.Seed && shared.Done.load(std::memory_order_relaxed);
     };
+
+    const std::vector<WheelSplit> splits = WheelSplits(shape);
+    std::vector<PointSet> start;
+    if (!splits.empty()) {
+        start = SplitStart(splits[std::min(std::size_t(how.Runner), splits.size() - 1)], options, seed,
+                           budget, shared, reports, lowerBound);
+        if (start.empty()) {
+            result.Cancelled = true;
+            return {result, 0};
+        }
+    }
+
+    Annealer annealer(shape, seed);
     auto report = [&](int best) {
         if (reports)
             budget.Report(annealer.Work(), best, lowerBound);
     };
-
+    for (const PointSet ticket : start)
+        annealer.Add(ticket);
     while (annealer.Uncovered() > 0) {
-        if (stopped())
-            return result;
+        if (!how.Finish && stopped())
+            return {result, annealer.Work()};
         annealer.AddGreedy();
         report(shared.Best.load(std::memory_order_relaxed));
     }
@@ -536,6 +609,9 @@ WheelSearchResult Run(const WheelShape& shape, const WheelSearchOptions& options
             shared.Done = true;
             break;
         }
+        // A cancel while the parts were searched still leaves their joined wheel.
+        if (stopped() || budget.Done(annealer.Work()) >= 1.0)
+            break;
         for (int i = 0; i < 64 && annealer.Uncovered() > 0; ++i)
             annealer.Step(temperature);
         atTemperature += 64;
@@ -545,12 +621,10 @@ WheelSearchResult Run(const WheelShape& shape, const WheelSearchOptions& options
             if (temperature < Coldest)
                 temperature = Hottest;
         }
-        if (stopped() || budget.Done(annealer.Work()) >= 1.0)
-            break;
         report(shared.Best.load(std::memory_order_relaxed));
     }
     result.ReachedLowerBound = result.Tickets.size() <= lowerBound;
-    return result;
+    return {result, annealer.Work()};
 }
 
 // Each runner has a seed of its own, drawn from the search's.
@@ -573,9 +647,10 @@ WheelSearchResult SearchWheel(const WheelShape& shape, const WheelSearchOptions&
     std::vector<std::thread> helpers;
     for (int runner = 1; runner < Runners; ++runner)
         helpers.emplace_back([&, runner] {
-            results[std::size_t(runner)] = Run(shape, options, RunnerSeed(seed, runner), shared, false);
+            results[std::size_t(runner)] =
+                Run(shape, options, RunnerSeed(seed, runner), shared, false, {runner, false}).Result;
         });
-    results[0] = Run(shape, options, RunnerSeed(seed, 0), shared, true);
+    results[0] = Run(shape, options, RunnerSeed(seed, 0), shared, true, {0, false}).Result;
     for (std::thread& helper : helpers)
         helper.join();
 

@@ -40,10 +40,12 @@ struct WheelSearchResult {
 constexpr double WheelWorkPerSecond = 20e6;
 
 // Makes a wheel of the shape (which must have no WheelShapeProblem) on both cores: each runner
-// starts greedily, then anneals on the count of uncovered drawn sets, taking a ticket away each
-// time it has covered them all, until the budget is used, the lower bound is reached or it is
-// cancelled; the smallest wheel of the runners is kept. The tickets are sets of positions
-// 0..Numbers-1; the caller proves the result with CheckWheel.
+// starts from the wheels of two groups of the numbers when the shape can be split (WheelSplits;
+// each runner its own split, the groups' wheels searched first), else greedily; then it anneals
+// on the count of uncovered drawn sets, taking a ticket away each time it has covered them all,
+// until the budget is used, the lower bound is reached or it is cancelled; the smallest wheel of
+// the runners is kept. The tickets are sets of positions 0..Numbers-1; the caller proves the
+// result with CheckWheel.
 WheelSearchResult SearchWheel(const WheelShape& shape, const WheelSearchOptions& options);
 
 } // namespace numora

@@ -8,6 +8,7 @@
 #include "wheels/wheelfilecheck.h"
 #include "wheels/wheelholes.h"
 #include "wheels/wheelsearch.h"
+#include "wheels/wheelsplit.h"
 
 #include <QFile>
 #include <QSet>
@@ -162,8 +163,14 @@ private slots:
     void knownOptimaAreFound();
     void searchedWheelsHoldAndMissATicketEach_data();
     void searchedWheelsHoldAndMissATicketEach();
+    void aSeedRepeatsTheRun_data();
     void aSeedRepeatsTheRun();
+    void cancelKeepsTheBestWheelSoFar_data();
     void cancelKeepsTheBestWheelSoFar();
+    void everySplitJoinsIntoAProvenWheel_data();
+    void everySplitJoinsIntoAProvenWheel();
+    void noSplitWhereOneGroupCannotHold_data();
+    void noSplitWhereOneGroupCannotHold();
     void requestProblems_data();
     void requestProblems();
     void ticketsUseThePlayersNumbersAndRotateTheBonus();
@@ -350,9 +357,23 @@ void WheelTests::searchedWheelsHoldAndMissATicketEach() {
     QCOMPARE(spare, 0);
 }
 
+void WheelTests::aSeedRepeatsTheRun_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("t");
+    QTest::newRow("3 if 3 on 14 of 5") << 14 << 5 << 3 << 3;
+    // Made from the wheels of two groups of its numbers, each searched first.
+    QTest::newRow("3 if 6 on 22 of 6") << 22 << 6 << 6 << 3;
+}
+
 void WheelTests::aSeedRepeatsTheRun() {
+    QFETCH(int, v);
+    QFETCH(int, k);
+    QFETCH(int, p);
+    QFETCH(int, t);
     // Too large to reach its lower bound, so the run goes to the end of its budget.
-    const WheelShape shape{14, 5, 3, 3};
+    const WheelShape shape{v, k, p, t};
     const WheelSearchResult first = SearchWheel(shape, Seeded(42, 0.2));
     const WheelSearchResult second = SearchWheel(shape, Seeded(42, 0.2));
     QVERIFY(!first.ReachedLowerBound);
@@ -360,23 +381,100 @@ void WheelTests::aSeedRepeatsTheRun() {
     QVERIFY(first.Tickets == second.Tickets);
 }
 
+void WheelTests::cancelKeepsTheBestWheelSoFar_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<bool>("atOnce"); // cancelled at the first report, not at the first wheel
+    QTest::newRow("4 if 4 on 20 of 6") << 20 << 6 << 4 << 4 << false;
+    // Made from the wheels of two groups: cancelled while the first group's is searched.
+    QTest::newRow("3 if 6 on 30 of 6, at once") << 30 << 6 << 6 << 3 << true;
+}
+
 void WheelTests::cancelKeepsTheBestWheelSoFar() {
-    const WheelShape shape{20, 6, 4, 4};
+    QFETCH(int, v);
+    QFETCH(int, k);
+    QFETCH(int, p);
+    QFETCH(int, t);
+    QFETCH(bool, atOnce);
+    const WheelShape shape{v, k, p, t};
     std::atomic<bool> cancel{false};
     WheelSearchOptions options;
     options.Seconds = 60;
     options.Cancel = &cancel;
     int reports = 0;
+    double lastDone = 0;
+    bool doneRises = true;
     options.Progress = [&](const WheelSearchProgress& progress) {
         ++reports;
-        if (progress.BestTickets > 0)
+        doneRises = doneRises && progress.Done >= lastDone;
+        lastDone = progress.Done;
+        if (atOnce || progress.BestTickets > 0)
             cancel = true;
     };
     const WheelSearchResult result = SearchWheel(shape, options);
     QVERIFY(result.Cancelled);
     QVERIFY(reports > 0);
+    QVERIFY(doneRises);
     QVERIFY(!result.Tickets.empty());
     QVERIFY(CheckWheel(shape, result.Tickets).Holds);
+}
+
+void WheelTests::everySplitJoinsIntoAProvenWheel_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("t");
+    QTest::newRow("3 if 6 on 22 of 6") << 22 << 6 << 6 << 3;
+    QTest::newRow("3 if 5 on 16 of 5") << 16 << 5 << 5 << 3;
+    QTest::newRow("2 if 4 on 14 of 5") << 14 << 5 << 4 << 2;
+}
+
+void WheelTests::everySplitJoinsIntoAProvenWheel() {
+    QFETCH(int, v);
+    QFETCH(int, k);
+    QFETCH(int, p);
+    QFETCH(int, t);
+    const WheelShape shape{v, k, p, t};
+    const std::vector<WheelSplit> splits = WheelSplits(shape);
+    QVERIFY(!splits.empty());
+    for (const WheelSplit& split : splits) {
+        const QString name =
+            QStringLiteral("%1 + %2 numbers").arg(split.First.Numbers).arg(split.Second.Numbers);
+        QCOMPARE(split.First.Numbers + split.Second.Numbers, v);
+        const std::vector<PointSet> joined =
+            JoinSplit(split, SearchWheel(split.First, Seeded(5, 0.02)).Tickets,
+                      SearchWheel(split.Second, Seeded(6, 0.02)).Tickets);
+        for (const PointSet ticket : joined) {
+            QCOMPARE(PointCount(ticket), k);
+            QVERIFY2((ticket & ~FirstPoints(v)) == 0, qPrintable(name));
+        }
+        PointSet uncovered = 0;
+        QVERIFY2(PlainCheck(shape, joined, &uncovered),
+                 qPrintable(name + QStringLiteral(": uncovered %1").arg(uncovered)));
+    }
+}
+
+void WheelTests::noSplitWhereOneGroupCannotHold_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("t");
+    // Three drawn in each of two groups: neither group holds four of them.
+    QTest::newRow("4 if 6 on 30 of 6") << 30 << 6 << 6 << 4;
+    // Two in each group.
+    QTest::newRow("3 if 4 on 18 of 5") << 18 << 5 << 4 << 3;
+    // A covering: three drawn may fall two and one.
+    QTest::newRow("3 if 3 on 20 of 6") << 20 << 6 << 3 << 3;
+}
+
+void WheelTests::noSplitWhereOneGroupCannotHold() {
+    QFETCH(int, v);
+    QFETCH(int, k);
+    QFETCH(int, p);
+    QFETCH(int, t);
+    QVERIFY(WheelSplits({v, k, p, t}).empty());
 }
 
 void WheelTests::requestProblems_data() {
