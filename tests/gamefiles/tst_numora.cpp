@@ -1,3 +1,5 @@
+#include "programs/numora/gamechoice.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,6 +18,7 @@ class NumoraTests : public QObject {
 private slots:
     void answersBeforeAnyWindow_data();
     void answersBeforeAnyWindow();
+    void gamesAreShownByTheirNames();
 };
 
 void NumoraTests::answersBeforeAnyWindow_data() {
@@ -82,7 +85,27 @@ void NumoraTests::answersBeforeAnyWindow() {
     if (out.isEmpty())
         QCOMPARE(gotOut, QString());
     if (QTest::currentDataTag() == QByteArray("the list names the shipped game"))
-        QVERIFY2(gotOut.contains("  megamillions  ("), qPrintable(gotOut));
+        QVERIFY2(gotOut.contains(QStringLiteral("  megamillions  Mega Millions — 5 of 70 + 1 of 25\n")),
+                 qPrintable(gotOut));
+}
+
+// The chooser and the list name each game as a player knows it, and say why a file cannot be used.
+void NumoraTests::gamesAreShownByTheirNames() {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(Write(folder.filePath("four.toml"), "name = \"Four Thirty\"\nfamily = \"ball\"\nnumbers = 4\n"
+                                                "pool = 30\nbonus = 10\ndata_file = \"Four.sqlite\"\n"));
+    QVERIFY(Write(folder.filePath("broken.toml"),
+                  "name = \"B\"\nfamily = \"ball\"\nnumbers = 0\npool = 30\ndata_file = \"B.sqlite\"\n"));
+    const QStringList folders{dir.path()};
+    const QList<numora::FoundGame> games = numora::FindGames(folders);
+    QCOMPARE(games.size(), 2);
+    QCOMPARE(games[0].Key, QStringLiteral("broken"));
+    const QString broken = numora::GameLabel(games[0], folders);
+    QVERIFY2(broken.startsWith(QStringLiteral("broken cannot be opened: ")) &&
+                 broken.contains(QStringLiteral("line 3: numbers = 0")),
+             qPrintable(broken));
+    QCOMPARE(numora::GameLabel(games[1], folders), QStringLiteral("Four Thirty — 4 of 30 + 1 of 10"));
 }
 
 QTEST_GUILESS_MAIN(NumoraTests)

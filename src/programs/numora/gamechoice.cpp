@@ -63,6 +63,13 @@ GameFileReading ReadCheckedGame(const QString& path, const QStringList& folders)
     return reading;
 }
 
+QString GameLabel(const FoundGame& game, const QStringList& folders) {
+    const GameFileReading reading = ReadCheckedGame(game.Path, folders);
+    if (const auto* file = std::get_if<GameFile>(&reading))
+        return file->Game.MainCaption;
+    return QStringLiteral("%1 cannot be opened: %2").arg(game.Key, std::get<GameFileError>(reading).Text());
+}
+
 QString NumoraUsage(const QStringList& folders) {
     QString text =
         QStringLiteral("Usage: numora NAME [options]       a game found in the folders below\n"
@@ -72,7 +79,7 @@ QString NumoraUsage(const QStringList& folders) {
                        "those of every program of the suite: numora NAME --help lists them.\n\nGames:\n");
     const QList<FoundGame> games = FindGames(folders);
     for (const FoundGame& game : games)
-        text += QStringLiteral("  %1  (%2)\n").arg(game.Key, game.Path);
+        text += QStringLiteral("  %1  %2\n      %3\n").arg(game.Key, GameLabel(game, folders), game.Path);
     if (games.isEmpty())
         text += QStringLiteral("  none yet\n");
     text += QStringLiteral("\nFolders looked in:\n");

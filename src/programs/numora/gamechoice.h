@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamefiles/gamefile.h"
+#include "gamefiles/gamelibrary.h"
 
 #include <QByteArray>
 #include <QList>
@@ -31,6 +32,10 @@ GameChoice ChooseFromArguments(const QList<QByteArray>& arguments, const QString
 // Reads the game file and checks that its data file is its own: not a compiled program's, nor
 // another game file's in `folders`.
 GameFileReading ReadCheckedGame(const QString& path, const QStringList& folders);
+
+// How a player sees a game found in the folders, in the list and the chooser: its name and numbers
+// ("Mega Millions — 5 of 70 + 1 of 25"), or why its file cannot be used.
+QString GameLabel(const FoundGame& game, const QStringList& folders);
 
 // "numora NAME [options] | numora --game FILE [options] | numora --list", and the games found.
 QString NumoraUsage(const QStringList& folders);

@@ -41,8 +41,11 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("numora"));
         QStringList names;
         const QList<FoundGame> games = FindGames(folders);
-        for (const FoundGame& game : games)
-            names << game.Key;
+        for (const FoundGame& game : games) {
+            const QString label = GameLabel(game, folders);
+            // Two files may name the same game; their names tell them apart.
+            names << (names.contains(label) ? QStringLiteral("%1 (%2)").arg(label, game.Key) : label);
+        }
         if (names.isEmpty()) {
             QMessageBox::information(
                 nullptr, QStringLiteral("numora"),
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         bool ok = false;
-        const QString chosen = QInputDialog::getItem(nullptr, QStringLiteral("numora"),
+        const QString chosen = QInputDialog::getItem(nullptr, QStringLiteral("Numora"),
                                                      QStringLiteral("Choose a &game:"), names, 0, false, &ok);
         if (!ok)
             return 0;
