@@ -3,12 +3,14 @@
 #include <QDate>
 #include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QObject;
+class QPainter;
 class QWidget;
 
 namespace numora {
@@ -68,9 +70,19 @@ struct PrintItem {
 using PrintLine = QList<PrintItem>;
 using PrintPage = QList<PrintLine>;
 
+// Draws a document page after page: `area` is the part of the page inside its margins, in the
+// device's pixels; `newPage` starts the next page and says whether it could.
+using PagePainter =
+    std::function<bool(QPainter& painter, const QRectF& area, const std::function<bool()>& newPage)>;
+
 struct PrintDocument {
     QString Title;
     QList<PrintPage> Pages;
+    // A document drawn rather than set in character columns (a chart beside its table): the
+    // printer calls it instead of printing `Pages`, inside margins of `MarginMillimetres` on
+    // every side. Empty for the text printouts, which keep the printer's own margins.
+    PagePainter Paint;
+    qreal MarginMillimetres = 0;
 };
 
 class Printer {

@@ -4,9 +4,27 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace numora {
+
+namespace {
+// Measures a cell at its column's width, so a wrapped text gets the lines it needs: a tree view asks
+// its delegate for a row's height without saying how wide the cells are.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem sized = option;
+        sized.rect = QRect(0, 0, view_->header()->sectionSize(index.column()), option.fontMetrics.height());
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+private:
+    QTreeView* view_;
+};
+} // namespace
 
 HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const ImportPlan& plan, QWidget* parent,
                                          const QString& title)
@@ -42,6 +60,13 @@ HistoryImportDialog::HistoryImportDialog(const GameDefinition& game, const Impor
     header->setSectionResizeMode(1, QHeaderView::Interactive);
     RejectedList->resizeColumnToContents(1);
     RejectedList->setColumnWidth(1, std::min(RejectedList->columnWidth(1), 300));
+    // A long reason wraps onto more lines rather than end in "…"; each row is as high as its text,
+    // measured again when the columns change width.
+    RejectedList->setWordWrap(true);
+    RejectedList->setItemDelegate(new WrappingDelegate(RejectedList));
+    RejectedList->setUniformRowHeights(false);
+    connect(header, &QHeaderView::sectionResized, RejectedList,
+            [list = RejectedList] { list->doItemsLayout(); });
     RejectedList->setVisible(!rows.isEmpty());
     layout->addWidget(RejectedList, 1);
     if (const QString moreRejected = MoreRejectedText(plan); !moreRejected.isEmpty()) {

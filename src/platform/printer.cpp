@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,11 +17,25 @@ bool QtPrinter::Available() const {
 
 namespace {
 bool Render(QPrinter& printer, const PrintDocument& document, QString* error) {
+    // A drawn document sets its own margins; the text printouts keep the printer's.
+    if (document.Paint)
+        printer.setPageMargins(QMarginsF(document.MarginMillimetres, document.MarginMillimetres,
+                                         document.MarginMillimetres, document.MarginMillimetres),
+                               QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
             *error = QObject::tr("The printer could not be started.");
         return false;
+    }
+    if (document.Paint) {
+        // The painter's origin is the corner inside the margins.
+        const QRectF area(0, 0, printer.width(), printer.height());
+        const bool drawn = document.Paint(painter, area, [&printer] { return printer.newPage(); });
+        const bool ended = painter.end();
+        if (!(drawn && ended) && error)
+            *error = QObject::tr("The pages could not be drawn.");
+        return drawn && ended;
     }
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(10);

@@ -6,8 +6,10 @@
 #include "store/historyio/importplan.h"
 #include "tests/support/drawings.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 using namespace numora;
@@ -32,6 +34,7 @@ private slots:
     void importAsksAndReportShowsOnlyClose();
     void longReportListsTheFirstLinesAndCountsTheRest_data();
     void longReportListsTheFirstLinesAndCountsTheRest();
+    void aLongReasonIsReadWhole();
 };
 
 void HistoryImportDialogTests::previewTellsWhatTheFileHolds_data() {
@@ -135,3 +138,32 @@ void HistoryImportDialogTests::longReportListsTheFirstLinesAndCountsTheRest() {
 
 QTEST_MAIN(HistoryImportDialogTests)
 #include "tst_historyimportdialog.moc"
+
+// A reason longer than its column wraps onto more lines, every one of them inside its row, and
+// stays whole when the window is narrowed after it was shown.
+void HistoryImportDialogTests::aLongReasonIsReadWhole() {
+    const QByteArray file = "Draw Date,Winning Numbers\n2005-08-29,1 2 3 4 9\n";
+    HistoryImportDialog dialog(
+        FiveballDefinition(),
+        PlanOf(FiveballDefinition(), file, {BallDrawing(QDate(2005, 8, 29), {1, 2, 3, 4, 6})}));
+    dialog.resize(640, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.RejectedList;
+    const QString reason = list->topLevelItem(0)->text(2);
+    QVERIFY(reason.startsWith(QStringLiteral("in conflict: the store holds")));
+    QCOMPARE(list->topLevelItem(0)->toolTip(2), reason);
+    for (const int width : {640, 420}) {
+        dialog.resize(width, 400);
+        QApplication::processEvents();
+        const QModelIndex cell = list->model()->index(0, 2);
+        const QRect shown = list->visualRect(cell);
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, shown.width() - 2 * margin, 10000),
+                                                              Qt::TextWordWrap, reason);
+        QVERIFY2(
+            needed.height() <= shown.height(),
+            qPrintable(
+                QStringLiteral("%1 px wide: %2 > %3").arg(width).arg(needed.height()).arg(shown.height())));
+    }
+}

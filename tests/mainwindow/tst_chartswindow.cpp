@@ -5,6 +5,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/printflow.h"
 #include "statistics/chartpages.h"
+#include "statistics/rangedrawings.h"
+#include "statistics/ui/chartkey.h"
 #include "statistics/ui/chartpageheads.h"
 #include "statistics/ui/chartswindow.h"
 #include "tests/support/drawings.h"
@@ -18,14 +20,21 @@
 #include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -33,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace numora;
@@ -141,6 +151,77 @@ struct Window {
     ChartCommands* commands = nullptr;
     bool ok = false;
 };
+
+// A page that keeps what is drawn on it: each text with its box, each picture's box.
+struct DrawnPage {
+    QList<std::pair<QString, QRectF>> Texts;
+    QList<QRectF> Pictures;
+};
+
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { Pages.last().Pictures << r; }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+        Pages.last().Pictures << r;
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        const QFontMetricsF metrics(item.font());
+        Pages.last().Texts.append(
+            {item.text(), QRectF(p.x(), p.y() - metrics.ascent(), item.width(), metrics.height())});
+    }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    Type type() const override { return User; }
+    QList<DrawnPage> Pages{DrawnPage{}};
+};
+
+// An A4 sheet at 100 dots per inch.
+class RecordingSheet : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return 827;
+        case PdmHeight:
+            return 1169;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 100;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+    mutable RecordingEngine engine;
+};
+
+// Draws a document's pages on the sheet inside margins of its own width; the area drawn in.
+QRectF DrawOnSheet(const PrintDocument& document, RecordingSheet& sheet) {
+    const double margin = document.MarginMillimetres / 25.4 * 100;
+    const QRectF area = QRectF(0, 0, 827, 1169).adjusted(margin, margin, -margin, -margin);
+    QPainter painter(&sheet);
+    const bool drawn = document.Paint(painter, area, [&sheet] {
+        sheet.engine.Pages << DrawnPage{};
+        return true;
+    });
+    return drawn ? area : QRectF();
+}
 
 void AddPrograms() {
     QTest::addColumn<QString>("program");
@@ -487,25 +568,134 @@ private slots:
                  qPrintable(w.services.prompts.LastText()));
     }
 
+    // The chart prints as a picture under its title, range and source, the findings and the whole
+    // table below it, its column headings again on every page it continues on, all inside margins
+    // of a letter's width.
+    void printGoesThroughThePrintFlow_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("page");
+        QTest::newRow("bonusball, Powerball frequency") << "bonusball" << 1;
+        QTest::newRow("bonusball, pairs") << "bonusball" << 3;
+        QTest::newRow("fourdigit, heat map") << "fourdigit" << 0;
+    }
     void printGoesThroughThePrintFlow() {
-        Window w(QStringLiteral("bonusball"));
+        QFETCH(QString, program);
+        QFETCH(int, page);
+        Window w(program);
         QVERIFY(w.ok);
         ChartsWindow* charts = w.Open();
-        charts->Tabs->setCurrentIndex(1);
+        charts->Tabs->setCurrentIndex(page);
         QTest::mouseClick(charts->PrintButton, Qt::LeftButton);
         QCOMPARE(w.services.printer.printed.size(), 1);
         const PrintDocument& document = w.services.printer.printed.first();
-        QCOMPARE(document.Title, w.Expected({})[1].Title);
-        // The table follows the findings: its header line, then one line per number of the pool.
-        int lines = 0;
-        for (const PrintPage& page : document.Pages)
-            lines += int(page.size());
-        QVERIFY(lines > w.profile.Game.BonusMax);
+        const ChartPage expected = w.Expected({})[page];
+        QCOMPARE(document.Title, expected.Title);
+        QVERIFY(document.MarginMillimetres >= 15 && document.MarginMillimetres <= 20);
+        QVERIFY(document.Pages.isEmpty());
+        QVERIFY(document.Paint);
+
+        RecordingSheet sheet;
+        const QRectF area = DrawOnSheet(document, sheet);
+        QVERIFY(!area.isEmpty());
+        const QList<DrawnPage>& pages = sheet.engine.Pages;
+        // Text is set on whole pixels: a pixel's leeway.
+        const QRectF inside = area.adjusted(-1, -1, 1, 1);
+        QStringList texts;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            for (const auto& [text, box] : pages[p].Texts) {
+                QVERIFY2(inside.contains(box),
+                         qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(text)));
+                texts << text;
+            }
+            for (const QRectF& picture : pages[p].Pictures)
+                QVERIFY(inside.contains(picture));
+        }
+        // The chart, once, across the first page.
+        QCOMPARE(pages.first().Pictures.size(), 1);
+        QVERIFY(pages.first().Pictures.first().width() >= area.width() * 0.9);
+        for (qsizetype p = 1; p < pages.size(); ++p)
+            QVERIFY(pages[p].Pictures.isEmpty());
+        const auto drawn = [&texts](const QString& line) {
+            // A wrapped line is drawn in parts: its first part will do, if it is not a short word.
+            return std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+                return t.size() >= std::min<qsizetype>(line.size(), 20) && line.startsWith(t);
+            });
+        };
+        QVERIFY(drawn(w.profile.Game.AppTitle + QStringLiteral(": ") + expected.Title));
+        QVERIFY(drawn(charts->RangeLabel->text()));
+        QVERIFY(drawn(QStringLiteral("From the drawing history in ") + w.profile.Game.StoreFileName()));
+        // Every row of the table, its cells in order, after the headings.
+        qsizetype at = texts.indexOf(expected.Table.Headers.last());
+        QVERIFY(at >= 0);
+        for (const QList<TableCell>& row : expected.Table.Rows) {
+            for (const TableCell& cell : row) {
+                at = texts.indexOf(cell.Text, at + 1);
+                QVERIFY2(at >= 0, qPrintable(cell.Text));
+            }
+        }
+        // The headings start the table on each page it reaches.
+        for (qsizetype p = 1; p < pages.size(); ++p)
+            QCOMPARE(pages[p].Texts.first().first, expected.Table.Headers.first());
 
         // Without a printer the flow offers a PDF instead.
         w.services.printer.available = false;
         QTest::mouseClick(charts->PrintButton, Qt::LeftButton);
         QCOMPARE(w.services.prompts.LastText(), NoPrinterQuestion(document.Title));
+    }
+
+    // Each chart's key names every series of its legend whole, on as many lines as its width needs,
+    // at the window's size and in a narrow window; the axis labels under a chart leave room between
+    // them.
+    void keysAndLabelsAreWhole_data() { AddPrograms(); }
+    void keysAndLabelsAreWhole() {
+        QFETCH(QString, program);
+        Window w(program);
+        QVERIFY(w.ok);
+        ChartsWindow* charts = w.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(charts));
+        for (const int width : {charts->width(), 640}) {
+            charts->resize(width, charts->height());
+            for (int i = 0; i < charts->Tabs->count(); ++i) {
+                charts->Tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                for (QChartView* view : charts->ChartViews(i)) {
+                    QChart* chart = view->chart();
+                    const QString where = QStringLiteral("%1 at %2").arg(view->objectName()).arg(width);
+                    auto* key = view->parentWidget()->findChild<ChartKey*>(QStringLiteral("Key") +
+                                                                           view->objectName().mid(5));
+                    QVERIFY2(key, qPrintable(where));
+                    QStringList names;
+                    for (QLegendMarker* marker : chart->legend()->markers())
+                        names << marker->label();
+                    if (chart->legend()->alignment() == Qt::AlignBottom) {
+                        QVERIFY2(!chart->legend()->isVisible(), qPrintable(where));
+                        QVERIFY(key->isVisible());
+                        QCOMPARE(key->Names(), names);
+                        QVERIFY2(key->height() >= key->heightForWidth(key->width()), qPrintable(where));
+                        for (const QString& name : names)
+                            QVERIFY2(key->fontMetrics().horizontalAdvance(name) < key->width() - 40,
+                                     qPrintable(where + QStringLiteral(": ") + name));
+                    } else {
+                        QVERIFY(chart->legend()->isVisible());
+                        QVERIFY(!key->isVisible());
+                    }
+                    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+                        QStringList labels;
+                        if (auto* bars = qobject_cast<QBarCategoryAxis*>(axis))
+                            labels = bars->categories();
+                        else if (auto* numbers = qobject_cast<QCategoryAxis*>(axis))
+                            labels = numbers->categoriesLabels();
+                        const QFontMetrics metrics(axis->labelsFont());
+                        int needed = 0;
+                        for (const QString& label : labels)
+                            needed += metrics.horizontalAdvance(label) +
+                                      metrics.horizontalAdvance(QLatin1Char(' '));
+                        QVERIFY2(needed <= chart->plotArea().width(),
+                                 qPrintable(where + QStringLiteral(": ") + labels.join(' ')));
+                    }
+                }
+            }
+        }
     }
 
     void simulationOverlayAfterAStop_data() {

@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
@@ -80,17 +81,10 @@ QBarCategoryAxis* RowAxis(const QStringList& labels) {
     return axis;
 }
 
-// Bars of consecutive numbers from `first`, one at each position 0..count-1. With many of them a
-// label under each would not fit, so only every fifth number is labelled.
+// Bars of consecutive numbers from `first`, one at each position 0..count-1, labelled under each
+// bar while the labels fit the chart's width, else on every 2nd, 5th, 10th… number, so their
+// digits never run together; the labels follow the chart as it is resized.
 QAbstractAxis* NumberedAxis(QChart* chart, int first, int count, const QString& title) {
-    if (count <= 30) {
-        QStringList labels;
-        for (int i = 0; i < count; ++i)
-            labels << QString::number(first + i);
-        QBarCategoryAxis* bars = CategoryAxis(labels, title);
-        chart->addAxis(bars, Qt::AlignBottom);
-        return bars;
-    }
     auto* numbers = new QCategoryAxis;
     numbers->setTitleText(title);
     numbers->setTruncateLabels(false);
@@ -98,10 +92,30 @@ QAbstractAxis* NumberedAxis(QChart* chart, int first, int count, const QString& 
     numbers->setStartValue(-0.5);
     numbers->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     numbers->setGridLineVisible(false);
-    for (int i = 0; i < count; ++i) {
-        if ((first + i) % 5 == 0)
-            numbers->append(QString::number(first + i), i);
-    }
+    const auto label = [numbers, first, count](double width) {
+        const QFontMetrics metrics(numbers->labelsFont());
+        const int each = metrics.horizontalAdvance(QString::number(first + count - 1)) +
+                         metrics.horizontalAdvance(QStringLiteral("  "));
+        int step = 1;
+        for (const int s : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+            step = s;
+            if ((count + s - 1) / s * each <= width)
+                break;
+        }
+        if (numbers->property("step").toInt() == step)
+            return;
+        numbers->setProperty("step", step);
+        for (const QString& old : numbers->categoriesLabels())
+            numbers->remove(old);
+        for (int i = 0; i < count; ++i) {
+            if ((first + i) % step == 0)
+                numbers->append(QString::number(first + i), i);
+        }
+    };
+    // Until the chart is laid out: the width of a chart in a window of the first size.
+    label(600);
+    QObject::connect(chart, &QChart::plotAreaChanged, numbers,
+                     [label](const QRectF& area) { label(area.width()); });
     chart->addAxis(numbers, Qt::AlignBottom);
     return numbers;
 }

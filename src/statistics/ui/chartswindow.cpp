@@ -1,10 +1,11 @@
 #include "statistics/ui/chartswindow.h"
 
 #include "core/dates.h"
-#include "statistics/chartprint.h"
 #include "statistics/ui/chartbuilder.h"
 #include "statistics/ui/chartexport.h"
+#include "statistics/ui/chartkey.h"
 #include "statistics/ui/chartpageheads.h"
+#include "statistics/ui/chartprintout.h"
 #include "statistics/ui/charttablemodel.h"
 #include "statistics/ui/findingslabel.h"
 
@@ -12,10 +13,13 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -39,6 +43,7 @@ struct ChartsWindow::PageWidgets {
     QSplitter* Split = nullptr;   // the chart area beside the table
     QWidget* ChartArea = nullptr; // what an export draws: the page's one chart, or its two
     QList<QChartView*> Views;
+    QList<ChartKey*> Keys;       // one under each view
     QTableView* Table = nullptr; // null until the page is first shown
     ChartTableModel* Model = nullptr;
     FindingsLabel* Sentences = nullptr;
@@ -74,6 +79,17 @@ DateField* DateBox(QWidget* parent, const QString& name) {
     return box;
 }
 
+// The window's first size: room for a chart beside its table, but never more than the screen holds
+// with the window's frame.
+QSize FirstSize(const QWidget* parent) {
+    const QSize wanted(1180, 740);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    return wanted.boundedTo(room);
+}
+
 // Each view shows when it has the keyboard, so a player tabbing through the page sees where it is.
 const QString FocusMark = QStringLiteral("QChartView { border: 2px solid transparent; }"
                                          "QChartView:focus { border: 2px solid palette(highlight); }");
@@ -87,7 +103,13 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     setWindowTitle(QStringLiteral("Charts"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* central = new QWidget(this);
+    // On a small screen, or a large scale, the window fits the screen and its content scrolls:
+    // squeezed, the tables would lose columns and the charts their labels.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ChartsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* central = new QWidget(scroll);
     auto* layout = new QVBoxLayout(central);
 
     auto* rangeRow = new QHBoxLayout;
@@ -129,7 +151,7 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
         QStringLiteral("Save the chart shown as a PNG picture, an SVG drawing or a PDF page"));
     PrintButton = new QPushButton(QStringLiteral("&Print..."), central);
     PrintButton->setObjectName(QStringLiteral("ChartsPrint"));
-    PrintButton->setToolTip(QStringLiteral("Print the figures of the chart shown"));
+    PrintButton->setToolTip(QStringLiteral("Print the chart shown with its table and findings"));
     CloseButton = new QPushButton(QStringLiteral("Close"), central);
     CloseButton->setObjectName(QStringLiteral("ChartsClose"));
     for (QPushButton* button : {ExportButton, PrintButton, CloseButton})
@@ -140,7 +162,8 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     buttons->addWidget(PrintButton);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
-    setCentralWidget(central);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
     statusBar()->setSizeGripEnabled(true);
 
     connect(AllDrawings, &QCheckBox::toggled, this, &ChartsWindow::OnAllDrawingsToggled);
@@ -162,7 +185,7 @@ ChartsWindow::ChartsWindow(ChartsSetup setup, Services services, QWidget* parent
     SetSimulation(std::nullopt);
     MakePages(ChartPageHeads(setup_.Game, setup_.BonusName));
     MakePageContents(widgets_.first());
-    resize(1180, 740);
+    resize(FirstSize(parent));
 }
 
 ChartsWindow::~ChartsWindow() {
@@ -403,8 +426,11 @@ void ChartsWindow::FillPage(int index) {
         w->Fitted = true;
     }
     ShowCharts(w, page.Kind, ChartsOf(page));
-    for (QChartView* view : w->Views) {
+    for (qsizetype v = 0; v < w->Views.size(); ++v) {
+        QChartView* view = w->Views[v];
         FollowPalette(view->chart(), palette());
+        // After the colours, so the key's marks have them too.
+        w->Keys[v]->SetChart(view->chart());
         view->setAccessibleName(page.AccessibleName);
         view->setAccessibleDescription(page.Sentences.join(QLatin1Char(' ')));
     }
@@ -421,9 +447,8 @@ QList<QChart*> ChartsWindow::ChartsOf(const ChartPage& page) const {
     case ChartKind::Waits:
         return {WaitsChart(ball_->Waits, page.Title)};
     case ChartKind::Pairs:
-        return {
-            PairsChart(ball_->Pairs, QStringLiteral("The %1 most drawn pairs").arg(PairsListed)),
-            PairSpreadChart(ball_->Pairs, QStringLiteral("How many pairs were drawn together how often"))};
+        return {PairsChart(ball_->Pairs, QStringLiteral("The %1 most drawn pairs").arg(PairsListed)),
+                PairSpreadChart(ball_->Pairs, QStringLiteral("How often pairs were drawn together"))};
     case ChartKind::HeatMap:
         return {HeatMapChart(digit_->HeatMap, page.Title)};
     case ChartKind::DigitSums:
@@ -449,8 +474,15 @@ void ChartsWindow::ShowCharts(PageWidgets* w, ChartKind kind, const QList<QChart
         view->setRenderHint(QPainter::Antialiasing);
         view->setFrameShape(QFrame::NoFrame);
         view->setFocusPolicy(Qt::StrongFocus);
+        auto* key = new ChartKey(w->ChartArea);
+        key->setObjectName(QStringLiteral("Key") + KindName(kind) +
+                           (v > 0 ? QString::number(v + 1) : QString()));
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addWidget(view, 1);
+        column->addWidget(key);
         // Equal stretch: the views share the area evenly whatever their charts' own size hints.
-        static_cast<QHBoxLayout*>(w->ChartArea->layout())->addWidget(view, 1);
+        static_cast<QHBoxLayout*>(w->ChartArea->layout())->addLayout(column, 1);
         // Its share of the area from the start, so the chart is laid out once, at the size shown.
         const int spacing = w->ChartArea->layout()->spacing();
         const QRect area = w->ChartArea->contentsRect();
@@ -461,6 +493,7 @@ void ChartsWindow::ShowCharts(PageWidgets* w, ChartKind kind, const QList<QChart
         // Tab would pass it by until then.
         view->show();
         w->Views << view;
+        w->Keys << key;
     }
 }
 
@@ -470,6 +503,8 @@ void ChartsWindow::FitTable(PageWidgets* w) {
     QTableView* table = w->Table;
     const int wanted = table->horizontalHeader()->length() + 2 * table->frameWidth() +
                        table->verticalScrollBar()->sizeHint().width();
+    // Never narrower: a small window scrolls rather than cut a column.
+    table->setMinimumWidth(wanted);
     const QList<int> sizes = w->Split->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (total <= 0)
@@ -504,22 +539,41 @@ void ChartsWindow::ExportCurrent() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     QString error;
-    const QDate today = services_.clock ? services_.clock->Today() : QDate::currentDate();
-    const QStringList heading{QStringLiteral("%1: %2").arg(setup_.Game.AppTitle, page.Title), Summary(),
-                              QStringLiteral("From the drawing history in %1, charted on %2.")
-                                  .arg(setup_.Game.StoreFileName(), DateText(today))};
-    if (!ExportChart(widgets_[index]->ChartArea, path, heading, &error)) {
+    if (!ExportChart(widgets_[index]->ChartArea, path, Heading(page), &error)) {
         services_.prompts->Message(this, error, MessageIcon::Warning);
         return;
     }
     statusBar()->showMessage(QStringLiteral("The chart was saved as %1").arg(QDir::toNativeSeparators(path)));
 }
 
+QStringList ChartsWindow::Heading(const ChartPage& page) const {
+    const QDate today = services_.clock ? services_.clock->Today() : QDate::currentDate();
+    return {QStringLiteral("%1: %2").arg(setup_.Game.AppTitle, page.Title), Summary(),
+            QStringLiteral("From the drawing history in %1, charted on %2.")
+                .arg(setup_.Game.StoreFileName(), DateText(today))};
+}
+
 void ChartsWindow::PrintCurrent() {
     const int index = CurrentPage();
     if (index < 0 || index >= pages_.size())
         return;
-    emit PrintRequested(ChartPrintDocument(pages_[index], setup_.Game.AppTitle, Summary()));
+    FillPage(index);
+    const ChartPage& page = pages_[index];
+    ChartPrintout printout;
+    printout.Heading = Heading(page);
+    // Drawn afresh at a page's proportions, not the window's; two charts side by side get more room.
+    const QList<QChart*> charts = ChartsOf(page);
+    const QSize size = charts.size() > 1 ? QSize(1100, 560) : QSize(820, 500);
+    printout.Chart = ChartPicture(charts, size, 2.5);
+    printout.Sentences = page.Sentences;
+    printout.Table = page.Table;
+    PrintDocument document;
+    document.Title = page.Title;
+    document.MarginMillimetres = ChartPrintMargin;
+    document.Paint = [printout](QPainter& painter, const QRectF& area, const std::function<bool()>& newPage) {
+        return PaintChartPrintout(printout, painter, area, newPage);
+    };
+    emit PrintRequested(document);
 }
 
 } // namespace numora

@@ -103,6 +103,8 @@ private:
     void OrderFocus(PageWidgets* page);
     void OnAllDrawingsToggled(bool all);
     QString Summary() const;
+    // The lines above an exported or printed chart: what it shows, of which range, from where.
+    QStringList Heading(const ChartPage& page) const;
 
     ChartsSetup setup_;
     Services services_;
