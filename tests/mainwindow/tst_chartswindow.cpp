@@ -616,9 +616,11 @@ private slots:
         for (qsizetype p = 1; p < pages.size(); ++p)
             QVERIFY(pages[p].Pictures.isEmpty());
         const auto drawn = [&texts](const QString& line) {
-            // A wrapped line is drawn in parts: its first part will do, if it is not a short word.
+            // A wrapped line is drawn in parts: its first part will do, if it is not a short word;
+            // a line given by its start is found by that.
             return std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
-                return t.size() >= std::min<qsizetype>(line.size(), 20) && line.startsWith(t);
+                return t.size() >= std::min<qsizetype>(line.size(), 20) &&
+                       (line.startsWith(t) || t.startsWith(line));
             });
         };
         QVERIFY(drawn(w.profile.Game.AppTitle + QStringLiteral(": ") + expected.Title));
@@ -629,6 +631,8 @@ private slots:
         QVERIFY(at >= 0);
         for (const QList<TableCell>& row : expected.Table.Rows) {
             for (const TableCell& cell : row) {
+                if (cell.Text.isEmpty()) // nothing to draw
+                    continue;
                 at = texts.indexOf(cell.Text, at + 1);
                 QVERIFY2(at >= 0, qPrintable(cell.Text));
             }
