@@ -85,7 +85,7 @@ QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing,
         return QStringLiteral("the number %1 is drawn twice")
             .arg(drawing.Ball.at(std::size_t(problem.Ball)).value_or(0));
     case DrawingFault::NoInstance:
-        return QStringLiteral("neither the Mid-Day nor the Evening drawing");
+        return NoneOfTheDrawingsText(game);
     case DrawingFault::FutureDate:
         return QStringLiteral("the date is later than today");
     case DrawingFault::NotDrawingDay:
@@ -93,6 +93,23 @@ QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing,
             .arg(game.GameName, EnglishDayName(drawing.GameDate));
     }
     return {};
+}
+
+QString DrawingNameOf(const QString& instance) {
+    return instance.compare(QLatin1String("MidDay"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Mid-Day")
+                                                                               : instance;
+}
+
+QString NoneOfTheDrawingsText(const GameDefinition& game) {
+    QStringList names;
+    for (const QString& instance : game.Instances)
+        names << DrawingNameOf(instance);
+    if (names.size() == 1)
+        return QStringLiteral("no drawing of the game (the %1 drawing)").arg(names.first());
+    if (names.size() == 2)
+        return QStringLiteral("neither the %1 nor the %2 drawing").arg(names.first(), names.last());
+    const QString last = names.takeLast();
+    return QStringLiteral("none of the drawings %1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 bool SameNumbers(const GameDefinition& game, const Drawing& a, const Drawing& b) {

@@ -21,7 +21,7 @@ enum class DrawingFault {
     BallOutOfRange,  // a main number (digit) missing or outside the game's pool
     BonusOutOfRange, // the PowerBall missing or outside 1..BonusMax
     DuplicateBall,   // two equal main numbers in a ball game
-    NoInstance,      // a digit-game drawing that is neither of the game's two daily drawings
+    NoInstance,      // a digit-game drawing that is none of the game's daily drawings
     FutureDate,      // later than today
     NotDrawingDay,   // a weekday on which the game holds no drawing
 };
@@ -50,10 +50,18 @@ std::optional<DrawingProblem> CheckDrawing(const GameDefinition& game, const Dra
 // A short English reason for reports on rows read from a file ("Ball 3: 54 is not within 1 - 53").
 QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing, const DrawingProblem& problem);
 
-// The Mid-Day drawing is the first of the game's two daily drawings, the Evening the second.
+// The Mid-Day drawing is the first of the game's daily drawings, the Evening the second.
 inline QString MiddayInstance(const GameDefinition& game) {
     return game.Instances.value(0);
 }
+
+// A drawing's name as the player reads it: "Mid-Day" for the stored "MidDay", others as stored.
+QString DrawingNameOf(const QString& instance);
+
+// What a digit-game drawing that names none of the game's drawings is told: "neither the Mid-Day nor
+// the Evening drawing", "no drawing of the game (the Day drawing)", "none of the drawings Midday,
+// Evening and Night".
+QString NoneOfTheDrawingsText(const GameDefinition& game);
 
 // Whether two drawings hold the same numbers (main numbers in order and the PowerBall).
 bool SameNumbers(const GameDefinition& game, const Drawing& a, const Drawing& b);

@@ -40,7 +40,7 @@ std::optional<EntryProblem> CheckEntry(const GameDefinition& game, const EntryDi
     case DrawingFault::DuplicateBall:
         return EntryProblem{dialogtext::Duplicate, -1};
     case DrawingFault::NoInstance:
-        return drawingChosen ? std::nullopt : std::optional(EntryProblem{dialogtext::NoDrawingChosen, -1});
+        return drawingChosen ? std::nullopt : std::optional(EntryProblem{texts.NoDrawingChosen, -1});
     default:
         // The date rule runs when a day is clicked, not here.
         return std::nullopt;

@@ -28,15 +28,17 @@ std::optional<Slot> SlotOf(const GameDefinition& game, const Drawing& drawing) {
     return std::nullopt;
 }
 
-// Whether the game holds that drawing on that day; the first Instance is the Mid-Day one.
-bool IsHeld(const GameDefinition& game, const QDate& date, int instanceIndex) {
-    if (!game.IsDigitGame())
-        return game.IsDrawingDay(date);
-    return instanceIndex != 0 || HasMiddayDrawing(date);
+// Whether the game holds that drawing on that day.
+bool IsHeld(const GameDefinition& game, const QDate& date, int instanceIndex, FirstDrawing firstDrawing) {
+    if (!game.IsDrawingDay(date))
+        return false;
+    return !game.IsDigitGame() || instanceIndex != 0 || firstDrawing == FirstDrawing::EveryDrawingDay ||
+           HasMiddayDrawing(date);
 }
 } // namespace
 
-QList<MissingDrawing> MissingDrawings(const GameDefinition& game, const QList<Drawing>& drawings) {
+QList<MissingDrawing> MissingDrawings(const GameDefinition& game, const QList<Drawing>& drawings,
+                                      FirstDrawing firstDrawing) {
     std::set<Slot> stored;
     for (const Drawing& drawing : drawings)
         if (const std::optional<Slot> slot = SlotOf(game, drawing))
@@ -52,7 +54,7 @@ QList<MissingDrawing> MissingDrawings(const GameDefinition& game, const QList<Dr
         const QDate date = QDate::fromJulianDay(day);
         for (int i = 0; i < perDay; ++i) {
             const Slot slot{day, i};
-            if (slot <= first || slot >= last || stored.count(slot) || !IsHeld(game, date, i))
+            if (slot <= first || slot >= last || stored.count(slot) || !IsHeld(game, date, i, firstDrawing))
                 continue;
             missing.append({date, game.IsDigitGame() ? game.Instances[i] : QString()});
         }

@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "core/dialogtexts.h"
+#include "core/drawingcheck.h"
 #include "core/drawingrules.h"
 #include "core/suite.h"
 #include "widgets/ballbox.h"
@@ -288,15 +289,23 @@ void DateDialog::AddDrawingChoices(const Frame& frame, QBoxLayout* column) {
     if (QLabel* logo = Logo(game_, frame.LogoLinkTip, services_, box))
         layout->addWidget(logo, 0, Qt::AlignHCenter);
     auto* choices = new QHBoxLayout;
-    MiddayChoice = new QRadioButton(frame.MiddayCaption, box);
-    MiddayChoice->setObjectName(QStringLiteral("midday"));
-    EveningChoice = new QRadioButton(frame.EveningCaption, box);
-    EveningChoice->setObjectName(QStringLiteral("Evening"));
     choices->addStretch();
-    choices->addWidget(MiddayChoice);
-    choices->addSpacing(24);
-    choices->addWidget(EveningChoice);
+    for (int i = 0; i < game_.Instances.size(); ++i) {
+        // The first two keep the names scripts and screen readers know from the compiled games.
+        const QString name = i == 0   ? QStringLiteral("midday")
+                             : i == 1 ? QStringLiteral("Evening")
+                                      : QStringLiteral("Drawing%1").arg(i + 1);
+        auto* choice =
+            new QRadioButton(frame.DrawingCaptions.value(i, DrawingNameOf(game_.Instances[i])), box);
+        choice->setObjectName(name);
+        if (i > 0)
+            choices->addSpacing(24);
+        choices->addWidget(choice);
+        DrawingChoices << choice;
+    }
     choices->addStretch();
+    MiddayChoice = DrawingChoices.value(0);
+    EveningChoice = DrawingChoices.value(1);
     layout->addLayout(choices);
     column->addWidget(box);
 }
@@ -317,9 +326,10 @@ void DateDialog::OnDateClick(const QDate& date) {
 QString DateDialog::ChosenInstance() const {
     if (!game_.IsDigitGame())
         return {};
-    if (MiddayChoice->isChecked())
-        return game_.Instances.value(0);
-    return EveningChoice->isChecked() ? game_.Instances.value(1) : QString();
+    for (int i = 0; i < DrawingChoices.size(); ++i)
+        if (DrawingChoices[i]->isChecked())
+            return game_.Instances.value(i);
+    return {};
 }
 
 void DateDialog::keyPressEvent(QKeyEvent* event) {

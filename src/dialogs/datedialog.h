@@ -30,12 +30,15 @@ class DateDialog : public QDialog {
 public:
     QLabel* CalendarLabel = nullptr; // over the calendar
     QCalendarWidget* Calendar = nullptr;
-    QLabel* BoxesLabel = nullptr;          // over the number boxes
-    QLabel* DateLabel = nullptr;           // the accepted date
-    QLabel* DateCaptionLabel = nullptr;    // "Drawing Date: "
-    QList<QLineEdit*> NumberBoxes;         // object names Text1, Text2, ...; bonusball's PowerBall box last
-    QRadioButton* MiddayChoice = nullptr;  // digit games
-    QRadioButton* EveningChoice = nullptr; // digit games
+    QLabel* BoxesLabel = nullptr;       // over the number boxes
+    QLabel* DateLabel = nullptr;        // the accepted date
+    QLabel* DateCaptionLabel = nullptr; // "Drawing Date: "
+    QList<QLineEdit*> NumberBoxes;      // object names Text1, Text2, ...; bonusball's PowerBall box last
+    // Digit games: one choice per drawing of the day, in the order of the game's Instances; the
+    // first two are also known by the names the compiled games give them.
+    QList<QRadioButton*> DrawingChoices;
+    QRadioButton* MiddayChoice = nullptr;  // the first drawing's choice, objectName "midday"
+    QRadioButton* EveningChoice = nullptr; // the second's, objectName "Evening"
     QPushButton* Cancel = nullptr;
 
 protected:
@@ -51,7 +54,7 @@ protected:
         QFont BoxFont;
         int BoxLength = 2;
         bool BoxesEditable = true;
-        QString MiddayCaption, EveningCaption;
+        QStringList DrawingCaptions; // digit games: one per drawing of the day
         bool LogoFramed = false;
         QString LogoLinkTip;            // non-empty: the picture is a link to the lottery's home page
         QString ActionName, ActionText; // the dialog's own button

@@ -24,8 +24,7 @@ EnterResultsDialog::EnterResultsDialog(const GameDefinition& game, const EntryDi
     frame.BoxCaptions = texts_.BoxCaptions;
     frame.BoxFont = BoxFont(texts_.BoxFontFamily, texts_.BoxFontPoints, texts_.BoxFontBold);
     frame.BoxLength = BoxLength(game_);
-    frame.MiddayCaption = texts_.MiddayCaption;
-    frame.EveningCaption = texts_.EveningCaption;
+    frame.DrawingCaptions = texts_.DrawingCaptions;
     frame.LogoLinkTip = texts_.LogoLinkTip;
     frame.ActionName = QStringLiteral("UpdateDB");
     frame.ActionText = dialogtext::EnterResultsButton;

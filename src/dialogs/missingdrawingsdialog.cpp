@@ -65,8 +65,9 @@ MissingDrawingsDialog::MissingDrawingsDialog(QWidget* parent) : QDialog(parent) 
     connect(CloseReport, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void MissingDrawingsDialog::ShowReport(const GameDefinition& game, const QList<Drawing>& drawings) {
-    const QList<MissingDrawing> missing = MissingDrawings(game, drawings);
+void MissingDrawingsDialog::ShowReport(const GameDefinition& game, const QList<Drawing>& drawings,
+                                       FirstDrawing firstDrawing) {
+    const QList<MissingDrawing> missing = MissingDrawings(game, drawings, firstDrawing);
     Summary->setText(MissingSummary(drawings, missing));
     // The list's description is the summary, so a screen reader entering it hears what it holds.
     MissingList->setAccessibleDescription(Summary->text());

@@ -29,7 +29,8 @@ public:
     explicit MissingDrawingsDialog(QWidget* parent = nullptr);
 
     // Fills the window from the stored drawings; called again, it shows the store as it is now.
-    void ShowReport(const GameDefinition& game, const QList<Drawing>& drawings);
+    void ShowReport(const GameDefinition& game, const QList<Drawing>& drawings,
+                    FirstDrawing firstDrawing = FirstDrawing::WeekdaysOnly);
 
     QLabel* Summary = nullptr;
     QListWidget* MissingList = nullptr;

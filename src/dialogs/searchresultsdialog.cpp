@@ -55,8 +55,7 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
     frame.BoxFont = BoxFont(QStringLiteral("Arial"), 18, true);
     frame.BoxLength = 2;
     frame.BoxesEditable = false;
-    frame.MiddayCaption = texts_.MiddayCaption;
-    frame.EveningCaption = texts_.EveningCaption;
+    frame.DrawingCaptions = texts_.DrawingCaptions;
     frame.LogoFramed = texts_.LogoFramed;
     frame.LogoLinkTip = texts_.LogoLinkTip;
     frame.ActionName = QStringLiteral("SearchDB");
@@ -76,13 +75,13 @@ SearchResultsDialog::SearchResultsDialog(const GameDefinition& game, const Searc
     Build(frame);
     SearchButton = Action();
     if (game_.IsDigitGame()) {
-        connect(MiddayChoice, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
-        connect(EveningChoice, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
+        for (QRadioButton* choice : DrawingChoices)
+            connect(choice, &QRadioButton::clicked, this, &SearchResultsDialog::OnDrawingChoice);
     }
 }
 
 void SearchResultsDialog::OnDateAccepted(const QDate& date) {
-    if (game_.IsDigitGame())
+    if (game_.IsDigitGame() && texts_.FirstChoiceOnWeekdaysOnly)
         MiddayChoice->setEnabled(HasMiddayDrawing(date) || HoldsMiddayDrawing(date));
     if (texts_.EmptiesBoxesOnDateClick) {
         ClearShown(QString());
@@ -121,7 +120,7 @@ void SearchResultsDialog::OnAction() {
     const QDate date = AcceptedDate();
     const QString instance = ChosenInstance();
     if (game_.IsDigitGame() && instance.isEmpty()) {
-        services_.prompts->Message(this, dialogtext::NoDrawingChosen, texts_.NoChoiceIcon);
+        services_.prompts->Message(this, texts_.NoDrawingChosen, texts_.NoChoiceIcon);
         return;
     }
 

@@ -32,6 +32,12 @@ QString StraightText(int number, int digits) {
     return text;
 }
 
+QString PastYearMark(const DigitLayout& layout, const QString& instance) {
+    // Compared exactly: a stored "evening" is no "Evening".
+    const qsizetype i = layout.PastYearMarked.indexOf(instance);
+    return i >= 0 ? layout.PastYearMarks.value(i) : layout.PastYearOtherMark;
+}
+
 int StraightValue(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok);
@@ -54,8 +60,6 @@ DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& g
     state.HistoryDrawings = 0;
     state.DigitTally.fill(0);
 
-    static const QString evening = QStringLiteral(" (E)");
-    static const QString other = QStringLiteral(" (M)");
     DigitReadOutcome outcome;
     std::array<int, 6> digits{};
     for (const Drawing& drawing : drawings) {
@@ -81,9 +85,8 @@ DigitReadOutcome ReadDigitHistory(DigitGameState& state, const GameDefinition& g
                 state.LastGameDate = date;
         }
         if (layout.HasPastYear && date >= state.PastYearStart) {
-            // Only "Evening" exactly is the evening drawing; any other value counts as Mid-Day.
-            const QString& mark = drawing.Instance == QLatin1String("Evening") ? evening : other;
-            state.PastYearDrawings.append({StraightText(s, n) + mark, straight.TimesDrawn, date});
+            state.PastYearDrawings.append(
+                {StraightText(s, n) + PastYearMark(layout, drawing.Instance), straight.TimesDrawn, date});
             ++state.PastYearCount;
         }
         ++state.HistoryDrawings;

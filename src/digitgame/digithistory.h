@@ -21,6 +21,8 @@ struct DigitReadOutcome {
 
 // The straight number text with leading zeros ("0042", "007").
 QString StraightText(int number, int digits);
+// The mark of a drawing in the past year's list (" (E)").
+QString PastYearMark(const DigitLayout& layout, const QString& instance);
 // The number a list or order text spells; an empty or unreadable text counts as 0.
 int StraightValue(const QString& text);
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace numora {
 
-// What differs between Play 3 and Play 4 in the digit-game views: sizes, column gaps, texts.
+// What differs between the digit games' views: sizes, column gaps, texts (Play 3, Play 4, and the
+// layout a game file's digit game gets).
 // Gaps and leads are counts of spaces.
 struct DigitLayout {
     int Digits = 4;    // digits per drawing
@@ -30,6 +32,15 @@ struct DigitLayout {
     // Play 4 keeps Start disabled while a simulation runs.
     bool StartWaitsForSimulator = false;
     bool HasPastYear = false;
+    // The first drawing of the day is held Monday to Friday only, the later ones daily (the compiled
+    // games' Mid-Day); otherwise every drawing is held on every drawing day.
+    bool FirstDrawingOnWeekdaysOnly = false;
+    // Past Year marks each drawing after its straight number: PastYearMarks[i] for a drawing whose
+    // Instance is exactly PastYearMarked[i], PastYearOtherMark for any other (Play 4: " (E)" for
+    // "Evening", " (M)" for every other value).
+    QStringList PastYearMarked;
+    QStringList PastYearMarks;
+    QString PastYearOtherMark;
     bool HasOverdue = false;
     // Play 4 can print as soon as the history is loaded; Play 3 once its overdue table exists.
     bool PrintWithHistory = false;

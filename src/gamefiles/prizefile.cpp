@@ -1,5 +1,7 @@
 #include "gamefiles/prizefile.h"
 
+#include "prizes/odds.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -46,6 +48,44 @@ QString TierText(const PrizeTier& tier, const GamePeriod& period) {
     return QStringLiteral("%1 %2 the bonus").arg(tier.Matched).arg(tier.Bonus ? "and" : "without");
 }
 
+// The prize of a tier: an amount, or "unknown" where no published figure was found; the ball games
+// may also mark it "jackpot" or "shared".
+std::optional<Failure> ReadPrize(const Table& t, PrizeTier& tier, const QString& tierText, bool marks) {
+    const toml::node* prize = t.Node("prize");
+    const QString choices =
+        marks ? QStringLiteral("\"jackpot\", \"shared\" or \"unknown\"") : QStringLiteral("\"unknown\"");
+    if (!prize)
+        return Failure{t.TableLine(),
+                       QStringLiteral("prizes: the tier of %1 has no prize: write an amount, or %2")
+                           .arg(tierText, choices)};
+    static const QList<std::pair<QString, PrizeKind>> words{{QStringLiteral("jackpot"), PrizeKind::Jackpot},
+                                                            {QStringLiteral("shared"), PrizeKind::Shared},
+                                                            {QStringLiteral("unknown"), PrizeKind::Unknown}};
+    if (auto text = prize->value<std::string>()) {
+        for (const auto& [word, kind] : words) {
+            if (Q(*text).trimmed().compare(word, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!marks && kind != PrizeKind::Unknown)
+                return Failure{LineOf(prize),
+                               QStringLiteral("%1: a digit game's prizes are set amounts or \"unknown\"")
+                                   .arg(Spelled("prize", *prize))};
+            tier.Kind = kind;
+            return std::nullopt;
+        }
+    }
+    std::optional<qint64> cents;
+    NUMORA_TAKE(cents, Money(*prize, "prize"));
+    if (!cents)
+        return Failure{LineOf(prize), QStringLiteral("%1: write an amount (1000000 or \"291.50\") or %2")
+                                          .arg(Spelled("prize", *prize), choices)};
+    if (*cents == 0)
+        return Failure{LineOf(prize), QStringLiteral("%1: a tier that wins nothing is left out of the table")
+                                          .arg(Spelled("prize", *prize))};
+    tier.Kind = PrizeKind::Fixed;
+    tier.AmountCents = *cents;
+    return std::nullopt;
+}
+
 std::variant<PrizeTier, Failure> ReadTier(const toml::node& item, const GamePeriod& period) {
     const toml::table* fields = item.as_table();
     if (!fields)
@@ -79,35 +119,94 @@ std::variant<PrizeTier, Failure> ReadTier(const toml::node& item, const GamePeri
     NUMORA_TAKE(note, t.Text("note"));
     tier.Note = note.value_or(QString());
 
-    const toml::node* prize = t.Node("prize");
-    if (!prize)
-        return Failure{t.TableLine(),
-                       QStringLiteral("prizes: the tier of %1 has no prize: write an amount, or \"jackpot\", "
-                                      "\"shared\" or \"unknown\"")
-                           .arg(TierText(tier, period))};
-    static const QList<std::pair<QString, PrizeKind>> marks{{QStringLiteral("jackpot"), PrizeKind::Jackpot},
-                                                            {QStringLiteral("shared"), PrizeKind::Shared},
-                                                            {QStringLiteral("unknown"), PrizeKind::Unknown}};
-    if (auto text = prize->value<std::string>()) {
-        for (const auto& [word, kind] : marks)
-            if (Q(*text).trimmed().compare(word, Qt::CaseInsensitive) == 0)
-                tier.Kind = kind;
-        if (tier.Kind != PrizeKind::Unknown ||
-            Q(*text).trimmed().compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0)
-            return tier;
+    if (auto failure = ReadPrize(t, tier, TierText(tier, period), true))
+        return *failure;
+    return tier;
+}
+
+// "a straight", "a box of 6 ways", "a straight/box of 6 ways won in another order".
+QString DigitTierText(const PrizeTier& tier) {
+    switch (tier.Play) {
+    case DigitPlay::Straight:
+        return QStringLiteral("a straight");
+    case DigitPlay::Box:
+        return QStringLiteral("a box of %1 ways").arg(tier.Ways);
+    case DigitPlay::StraightBox:
+        return QStringLiteral("a straight/box of %1 ways won %2")
+            .arg(tier.Ways)
+            .arg(tier.Hit == DigitHit::Exact ? QStringLiteral("straight")
+                                             : QStringLiteral("in another order"));
     }
-    std::optional<qint64> cents;
-    NUMORA_TAKE(cents, Money(*prize, "prize"));
-    if (!cents)
-        return Failure{LineOf(prize),
-                       QStringLiteral("%1: write an amount (1000000 or \"291.50\") or \"jackpot\", "
-                                      "\"shared\" or \"unknown\"")
-                           .arg(Spelled("prize", *prize))};
-    if (*cents == 0)
-        return Failure{LineOf(prize), QStringLiteral("%1: a tier that wins nothing is left out of the table")
-                                          .arg(Spelled("prize", *prize))};
-    tier.Kind = PrizeKind::Fixed;
-    tier.AmountCents = *cents;
+    return {};
+}
+
+// A digit game's tier: the play, for a box the orders its digits can be drawn in (6 for 123), for
+// a straight/box also how it was won, and the prize.
+std::variant<PrizeTier, Failure> ReadDigitTier(const toml::node& item, const GamePeriod& period) {
+    const toml::table* fields = item.as_table();
+    if (!fields)
+        return Failure{LineOf(&item),
+                       QStringLiteral("prizes: write each tier as { play = \"straight\", prize = 500 }")};
+    const Table t(*fields, {"play", "ways", "hit", "prize", "note"});
+    if (auto unknown = t.UnknownKey())
+        return *unknown;
+    PrizeTier tier;
+    std::optional<QString> play;
+    NUMORA_TAKE(play, t.Text("play"));
+    static const QList<std::pair<QString, DigitPlay>> plays{
+        {QStringLiteral("straight"), DigitPlay::Straight},
+        {QStringLiteral("box"), DigitPlay::Box},
+        {QStringLiteral("straight/box"), DigitPlay::StraightBox}};
+    const auto found = std::find_if(plays.begin(), plays.end(), [&](const auto& known) {
+        return play && play->trimmed().compare(known.first, Qt::CaseInsensitive) == 0;
+    });
+    if (found == plays.end())
+        return Failure{play ? t.Line("play") : t.TableLine(),
+                       QStringLiteral("prizes: each tier names its play: play = \"straight\", \"box\" or "
+                                      "\"straight/box\"")};
+    tier.Play = found->second;
+    std::optional<int> ways;
+    NUMORA_TAKE(ways, t.Number("ways"));
+    std::optional<QString> hit;
+    NUMORA_TAKE(hit, t.Text("hit"));
+    if (tier.Play == DigitPlay::Straight) {
+        if (ways || hit)
+            return Failure{t.Line(ways ? "ways" : "hit"),
+                           QStringLiteral("%1: a straight wins in the exact order only; leave it out")
+                               .arg(QLatin1String(ways ? "ways" : "hit"))};
+    } else {
+        QList<int> known = DigitWaysOf(period.BallCount);
+        known.removeAll(1); // a number of one digit repeated has no other order to box
+        std::sort(known.begin(), known.end());
+        if (!ways || !known.contains(*ways)) {
+            QStringList texts;
+            for (const int w : known)
+                texts << QString::number(w);
+            const QString last = texts.takeLast();
+            const QString counts =
+                texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+            return Failure{ways ? t.Line("ways") : t.TableLine(),
+                           QStringLiteral("ways: a box of %1 digits is won in %2 orders (ways = 6 for 123)")
+                               .arg(period.BallCount)
+                               .arg(counts)};
+        }
+        tier.Ways = *ways;
+        if (tier.Play == DigitPlay::Box && hit)
+            return Failure{t.Line("hit"), QStringLiteral("hit: a box wins in any order; leave it out")};
+        if (tier.Play == DigitPlay::StraightBox) {
+            if (!hit || (*hit != QLatin1String("straight") && *hit != QLatin1String("box")))
+                return Failure{
+                    hit ? t.Line("hit") : t.TableLine(),
+                    QStringLiteral("hit: a straight/box tier is won straight (hit = \"straight\") or in "
+                                   "another order (hit = \"box\")")};
+            tier.Hit = *hit == QLatin1String("straight") ? DigitHit::Exact : DigitHit::OtherOrder;
+        }
+    }
+    std::optional<QString> note;
+    NUMORA_TAKE(note, t.Text("note"));
+    tier.Note = note.value_or(QString());
+    if (auto failure = ReadPrize(t, tier, DigitTierText(tier), false))
+        return *failure;
     return tier;
 }
 
@@ -155,7 +254,9 @@ const char* FirstPrizeKey(const Table& table) {
     return "price";
 }
 
-std::variant<PrizeTable, Failure> ReadPrizeTable(const Table& table, const GamePeriod& period) {
+std::variant<PrizeTable, Failure> ReadPrizeTable(const Table& table, const GamePeriod& period,
+                                                 GameFamily family) {
+    const bool digits = family == GameFamily::DigitGame;
     PrizeTable prizes;
     if (!HasPrizes(table))
         return prizes;
@@ -180,12 +281,23 @@ std::variant<PrizeTable, Failure> ReadPrizeTable(const Table& table, const GameP
         const toml::array* array = tiers->as_array();
         if (!array)
             return Failure{LineOf(tiers),
-                           QStringLiteral("prizes: write a list of tiers in brackets, "
-                                          "[{ matched = 5, bonus = true, prize = \"jackpot\" }]")};
+                           digits ? QStringLiteral("prizes: write a list of tiers in brackets, "
+                                                   "[{ play = \"straight\", prize = 500 }]")
+                                  : QStringLiteral("prizes: write a list of tiers in brackets, "
+                                                   "[{ matched = 5, bonus = true, prize = \"jackpot\" }]")};
         for (const toml::node& item : *array) {
             PrizeTier tier;
-            NUMORA_TAKE(tier, ReadTier(item, period));
+            NUMORA_TAKE(tier, digits ? ReadDigitTier(item, period) : ReadTier(item, period));
             const int line = LineOf(&item);
+            if (digits) {
+                for (const PrizeTier& earlier : prizes.Tiers)
+                    if (earlier.Play == tier.Play && earlier.Ways == tier.Ways && earlier.Hit == tier.Hit)
+                        return Failure{
+                            line,
+                            QStringLiteral("prizes: the tier of %1 is named twice").arg(DigitTierText(tier))};
+                prizes.Tiers << tier;
+                continue;
+            }
             for (const PrizeTier& earlier : prizes.Tiers) {
                 if (earlier.Matched == tier.Matched && earlier.Bonus == tier.Bonus)
                     return Failure{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gamedefinition.h"
 #include "core/gameperiod.h"
 #include "core/prizetable.h"
 #include "gamefiles/tomltable.h"
@@ -20,7 +21,10 @@ const char* FirstPrizeKey(const Table& table);
 
 // The prize table that `table` writes for `period` (whose numbers it checks the tiers against);
 // empty when it writes none. A table with a price or tiers names its sources; a tier is an amount
-// of money or marked "jackpot", "shared" or "unknown", never left without a prize.
-std::variant<PrizeTable, Failure> ReadPrizeTable(const Table& table, const GamePeriod& period);
+// of money or marked "jackpot", "shared" or "unknown" (a digit game's: "unknown" only), never left
+// without a prize. A ball game's tier names the main numbers matched and the bonus; a digit game's
+// its play ("straight", "box", "straight/box"), the ways of a box and how a straight/box was won.
+std::variant<PrizeTable, Failure> ReadPrizeTable(const Table& table, const GamePeriod& period,
+                                                 GameFamily family);
 
 } // namespace numora::gamefile

@@ -50,7 +50,9 @@ void DialogCommands::ShowMissingDrawings() {
         missing_ = new MissingDrawingsDialog(window_);
         window_->AdoptWindow(missing_);
     }
-    missing_->ShowReport(window_->Game(), *drawings);
+    missing_->ShowReport(window_->Game(), *drawings,
+                         window_->Profile().Digit.FirstDrawingOnWeekdaysOnly ? FirstDrawing::WeekdaysOnly
+                                                                             : FirstDrawing::EveryDrawingDay);
     BringToFront(missing_);
 }
 

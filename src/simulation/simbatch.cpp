@@ -66,10 +66,21 @@ void DrawBatch(const SimShape& shape, RandomGenerator& random, SimTallies& talli
             BallBatch<6>(shape, random, tallies, drawings);
         else
             AnyBallBatch(shape, random, tallies, drawings);
-    } else if (shape.Digits == 4) {
-        DigitBatch<4>(random, tallies, drawings);
     } else {
-        DigitBatch<3>(random, tallies, drawings);
+        switch (shape.Digits) {
+        case 2:
+            DigitBatch<2>(random, tallies, drawings);
+            break;
+        case 4:
+            DigitBatch<4>(random, tallies, drawings);
+            break;
+        case 5:
+            DigitBatch<5>(random, tallies, drawings);
+            break;
+        default:
+            DigitBatch<3>(random, tallies, drawings);
+            break;
+        }
     }
     tallies.Count += drawings;
 }

@@ -6,6 +6,10 @@
 
 namespace numora {
 
+QString DigitTicketExample(int digits) {
+    return QStringLiteral("10427").right(digits);
+}
+
 namespace {
 
 // A whole number of at most `maxDigits` plain digits, nothing else: the Enter Results boxes'
@@ -25,7 +29,7 @@ QString NotWithin(const QString& what, int value, int low, int high) {
 
 std::variant<Ticket, QString> ParseDigitTicket(const GameDefinition& game, const QStringList& fields) {
     const int count = game.BallCount;
-    const QString example = QStringLiteral("0427").right(count);
+    const QString example = DigitTicketExample(count);
     if (fields.size() != 1 || fields.first().size() != count || !PlainNumber(fields.first(), count))
         return QStringLiteral("a ticket is one number of %1 digits, such as %2").arg(count).arg(example);
     Ticket ticket;

@@ -27,6 +27,9 @@ Ticket TicketOfPick(const GameDefinition& game, QList<int> numbers, std::optiona
 // the pool, no number twice, the bonus number in its own pool), or why not, in a short sentence.
 // Ball games take BallCount numbers, then the bonus number last in a game that has one (it may be
 // left out); digit games take the digits as one number of BallCount digits ("0427").
+// A digit game's ticket as an example for the player: "0427" in a game of 4 digits, "27" of 2.
+QString DigitTicketExample(int digits);
+
 std::variant<Ticket, QString> ParseTicket(const GameDefinition& game, const QStringList& fields);
 // The same from a line of text whose fields are separated by commas, spaces or tabs; a field may
 // stand in double quotes.

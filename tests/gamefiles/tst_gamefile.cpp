@@ -1,4 +1,5 @@
 #include "core/drawingrules.h"
+#include "core/drawingschedule.h"
 #include "gamefiles/gamefile.h"
 #include "programs/app/commandline.h"
 #include "programs/numora/gameprofile.h"
@@ -11,8 +12,10 @@
 #include <QTest>
 
 using namespace numora;
+using numora::testing::FiveDigits;
 using numora::testing::FourOfThirty;
 using numora::testing::SevenOfFortySeven;
+using numora::testing::TwoDigitsThreeTimes;
 
 namespace {
 
@@ -77,6 +80,10 @@ private slots:
     void megaMillionsImportsTheOpenDataFile();
     void aGameNeverNamedWorksFromTheCommandLine();
     void aLottoOfSevenWorksFromTheCommandLine();
+    void aDigitGameOfThreeDrawingsFromTheCommandLine();
+    void aGameOfFiveDigitsFromTheCommandLine();
+    void missingDrawingsOfADigitGameFromAFile();
+    void aDigitGamesPrizesPayItsTickets();
     void twoGamesNeverShareADataFile();
 };
 
@@ -129,6 +136,33 @@ void GameFileTests::badFiles_data() {
         << QByteArray("name = \"X\"\nfamily = \"digit\"\ndigits = 2\ndrawings = [\"Day\"]\npool = 30\n" +
                       tail)
         << "x.toml: line 5: pool: a digit game draws digits; write digits = N";
+    const QByteArray digit = "name = \"X\"\nfamily = \"digit\"\n";
+    QTest::newRow("one digit") << QByteArray(digit + "digits = 1\ndrawings = [\"Day\"]\n" + tail)
+                               << "x.toml: line 3: digits = 1: a digit game draws 2 to 5 digits";
+    QTest::newRow("six digits") << QByteArray(digit + "digits = 6\ndrawings = [\"Day\"]\n" + tail)
+                                << "x.toml: line 3: digits = 6: a digit game draws 2 to 5 digits";
+    QTest::newRow("no digits") << QByteArray(digit + "drawings = [\"Day\"]\n" + tail)
+                               << "x.toml: line 1: digits: how many digits a drawing holds is missing";
+    const QString shape =
+        "name the drawings of a day, 1 to 4 different names, as drawings = [\"Day\", \"Night\"]";
+    QTest::newRow("no drawings") << QByteArray(digit + "digits = 3\n" + tail)
+                                 << "x.toml: line 1: drawings: " + shape;
+    QTest::newRow("empty drawings") << QByteArray(digit + "digits = 3\ndrawings = []\n" + tail)
+                                    << "x.toml: line 4: drawings = []: " + shape;
+    QTest::newRow("a drawing named twice")
+        << QByteArray(digit + "digits = 3\ndrawings = [\"Day\", \"Night\", \"day\"]\n" + tail)
+        << "x.toml: line 4: drawings: \"day\" is named twice";
+    QTest::newRow("five drawings a day")
+        << QByteArray(digit + "digits = 3\ndrawings = [\"A\", \"B\", \"C\", \"D\", \"E\"]\n" + tail)
+        << "x.toml: line 4: drawings: 5 drawings a day are too many; " + shape;
+    QTest::newRow("a drawing without a name")
+        << QByteArray(digit + "digits = 3\ndrawings = [\"Day\", \" \"]\n" + tail)
+        << "x.toml: line 4: drawings: \" \" is no drawing's name: up to 20 letters, digits, spaces and "
+           "\"-\"";
+    QTest::newRow("a ball game with drawings")
+        << QByteArray("name = \"X\"\nfamily = \"ball\"\nnumbers = 5\npool = 30\ndrawings = [\"Day\"]\n" +
+                      tail)
+        << "x.toml: line 5: drawings: only a digit game has it";
 
     // Prize tables: every tier has a prize (an amount or a mark), fits the period's numbers, is named
     // once, and the table names its sources.
@@ -185,10 +219,26 @@ void GameFileTests::badFiles_data() {
         << QByteArray(game + "[[period]]\nfrom = 2020-01-01\npool = 20\nbonus = 0\nprice = 1\n" + sources +
                       "prizes = [{ matched = 2, bonus = true, prize = 1 }]\n")
         << "x.toml: line 14: bonus = true: period \"5 of 20\" draws no bonus number";
-    QTest::newRow("a digit game's prizes")
-        << QByteArray("name = \"X\"\nfamily = \"digit\"\ndigits = 2\ndrawings = [\"Day\"]\n" + tail +
-                      "price = 1\n" + sources)
-        << "x.toml: line 7: price: a digit game's prizes cannot be written in a game file yet";
+    const QByteArray pair = "name = \"X\"\nfamily = \"digit\"\ndigits = 2\ndrawings = [\"Day\"]\n" + tail +
+                            "price = 1\n" + sources;
+    QTest::newRow("a digit game's tier without its play")
+        << QByteArray(pair + "prizes = [{ prize = 50 }]\n")
+        << "x.toml: line 9: prizes: each tier names its play: play = \"straight\", \"box\" or "
+           "\"straight/box\"";
+    QTest::newRow("a box of ways two digits cannot make")
+        << QByteArray(pair + "prizes = [{ play = \"box\", ways = 6, prize = 25 }]\n")
+        << "x.toml: line 9: ways: a box of 2 digits is won in 2 orders (ways = 6 for 123)";
+    QTest::newRow("a straight/box without how it was won")
+        << QByteArray(pair + "prizes = [{ play = \"straight/box\", ways = 2, prize = 25 }]\n")
+        << "x.toml: line 9: hit: a straight/box tier is won straight (hit = \"straight\") or in another "
+           "order (hit = \"box\")";
+    QTest::newRow("a digit game's jackpot")
+        << QByteArray(pair + "prizes = [{ play = \"straight\", prize = \"jackpot\" }]\n")
+        << "x.toml: line 9: prize = \"jackpot\": a digit game's prizes are set amounts or \"unknown\"";
+    QTest::newRow("a digit game's tier named twice")
+        << QByteArray(pair + "prizes = [\n  { play = \"box\", ways = 2, prize = 25 },\n  { play = \"Box\", "
+                             "ways = 2, prize = 20 },\n]\n")
+        << "x.toml: line 11: prizes: the tier of a box of 2 ways is named twice";
 
     // Colours and update sources.
     QTest::newRow("a colour by its name")
@@ -489,6 +539,147 @@ void GameFileTests::aLottoOfSevenWorksFromTheCommandLine() {
     QVERIFY2(check.Out.contains("3 9 17 22 31 40 47,7,,1,"), qPrintable(check.Out));
     QVERIFY2(check.Out.contains("3 9 17 22 31 40 47,1,,1,"), qPrintable(check.Out));
     QVERIFY2(check.Out.contains("1 2 3 4 5 6 46,6,,1,"), qPrintable(check.Out));
+}
+
+// The digits, the drawing and the date of each stored drawing, as "2024-12-01 Midday 07".
+QStringList DigitRows(const QList<Drawing>& drawings) {
+    QStringList rows;
+    for (const Drawing& d : drawings)
+        rows << QStringLiteral("%1 %2 %3").arg(d.GameDate.toString(Qt::ISODate), d.Instance, d.StrNum);
+    return rows;
+}
+
+void GameFileTests::aDigitGameOfThreeDrawingsFromTheCommandLine() {
+    const ProgramProfile profile = GameFileProfile(Parsed(TwoDigitsThreeTimes, QStringLiteral("duodaily")));
+    const GameDefinition& game = profile.Game;
+    QCOMPARE(game.Instances, (QStringList{"Midday", "Evening", "Night"}));
+    QCOMPARE(game.MainCaption, QStringLiteral("Duo Daily — 2 digits"));
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    // Every line a date, the drawing, then its digits; a drawing's name in any letter case.
+    QVERIFY(Write(folder.filePath("history.txt"), "12/01/2024,Midday,07\n"
+                                                  "12/01/2024,Evening,4 2\n"
+                                                  "12/01/2024,NIGHT,99\n"
+                                                  "12/02/2024,Morning,12\n"
+                                                  "12/02/2024,Night,123\n"
+                                                  "12/02/2024,Evening,30\n"));
+    const Run imported = RunIn(profile, folder, {"--import", "history.txt", "--verbose"});
+    QCOMPARE(imported.Code, 1);
+    QVERIFY2(imported.Err.contains("Imported 4 drawings"), qPrintable(imported.Err));
+    QVERIFY2(imported.Err.contains("it names none of the drawings Midday, Evening and Night"),
+             qPrintable(imported.Err));
+    QVERIFY2(imported.Err.contains("\"123\" is not a number of 2 digits"), qPrintable(imported.Err));
+    const QList<Drawing> stored = Stored(game, folder);
+    QCOMPARE(DigitRows(stored), (QStringList{"2024-12-01 Midday 07", "2024-12-01 Evening 42",
+                                             "2024-12-01 Night 99", "2024-12-02 Evening 30"}));
+    QCOMPARE(BallsOf(stored.first()), (QList<int>{0, 7}));
+
+    // Export and import again into an empty folder: the same drawings.
+    QCOMPARE(RunIn(profile, folder, {"--export", "out.csv"}).Code, 0);
+    QTemporaryDir other;
+    QVERIFY(QFile::copy(folder.filePath("out.csv"), QDir(other.path()).filePath("out.csv")));
+    const Run again = RunIn(profile, QDir(other.path()), {"--import", "out.csv"});
+    QVERIFY2(again.Code == 0, qPrintable(again.Err));
+    QCOMPARE(Stored(game, QDir(other.path())), stored);
+
+    // Straight and box wins of each ticket.
+    QVERIFY(Write(folder.filePath("t.csv"), "42\n24\n70\n55\n"));
+    const Run check = RunIn(profile, folder, {"--check-tickets", "t.csv", "--csv"});
+    QVERIFY2(check.Code == 0, qPrintable(check.Err));
+    QVERIFY(check.Out.startsWith("Ticket,Matches,Bonus,Drawings,Prize,Amount\n"));
+    QVERIFY2(check.Out.contains("\n42,straight,,1,"), qPrintable(check.Out));
+    QVERIFY2(check.Out.contains("\n24,box,,1,"), qPrintable(check.Out));
+    QVERIFY2(check.Out.contains("\n70,box,,1,"), qPrintable(check.Out));
+    QVERIFY2(!check.Out.contains("\n55,"), qPrintable(check.Out));
+}
+
+void GameFileTests::aGameOfFiveDigitsFromTheCommandLine() {
+    const ProgramProfile profile = GameFileProfile(Parsed(FiveDigits, QStringLiteral("fiveup")));
+    const GameDefinition& game = profile.Game;
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    // 12/1/2024 is a Sunday, when the game holds no drawing; "Eve" is the Evening drawing.
+    QVERIFY(Write(folder.filePath("history.txt"), "11/30/2024 Evening 01234\n"
+                                                  "12/01/2024 Evening 55555\n"
+                                                  "12/02/2024 Eve 99999\n"
+                                                  "12/03/2024 Evening 1234\n"));
+    const Run imported = RunIn(profile, folder, {"--import", "history.txt", "--verbose"});
+    QCOMPARE(imported.Code, 1);
+    QVERIFY2(imported.Err.contains("Imported 2 drawings"), qPrintable(imported.Err));
+    QVERIFY2(imported.Err.contains("Five Up holds no drawing on a Sunday"), qPrintable(imported.Err));
+    QVERIFY2(imported.Err.contains("\"1234\" is not a number of 5 digits"), qPrintable(imported.Err));
+    const QList<Drawing> stored = Stored(game, folder);
+    QCOMPARE(DigitRows(stored), (QStringList{"2024-11-30 Evening 01234", "2024-12-02 Evening 99999"}));
+
+    QCOMPARE(RunIn(profile, folder, {"--export", "out.csv"}).Code, 0);
+    QTemporaryDir other;
+    QVERIFY(QFile::copy(folder.filePath("out.csv"), QDir(other.path()).filePath("out.csv")));
+    const Run again = RunIn(profile, QDir(other.path()), {"--import", "out.csv"});
+    QVERIFY2(again.Code == 0, qPrintable(again.Err));
+    QCOMPARE(Stored(game, QDir(other.path())), stored);
+}
+
+// A game file's drawings are all held on every drawing day; only the compiled games' Mid-Day
+// skips the weekend.
+void GameFileTests::missingDrawingsOfADigitGameFromAFile() {
+    const ProgramProfile profile = GameFileProfile(Parsed(TwoDigitsThreeTimes, QStringLiteral("duodaily")));
+    QVERIFY(!profile.Digit.FirstDrawingOnWeekdaysOnly);
+    QVERIFY(!profile.Search.FirstChoiceOnWeekdaysOnly);
+    auto drawing = [](QDate date, const QString& instance) {
+        Drawing d;
+        d.GameDate = date;
+        d.Instance = instance;
+        return d;
+    };
+    // Friday 11/29/2024 to Sunday 12/1/2024.
+    const QList<Drawing> drawings{drawing(QDate(2024, 11, 29), "Midday"),
+                                  drawing(QDate(2024, 11, 30), "Evening"),
+                                  drawing(QDate(2024, 12, 1), "Night")};
+    const QList<MissingDrawing> expected{{QDate(2024, 11, 29), "Evening"}, {QDate(2024, 11, 29), "Night"},
+                                         {QDate(2024, 11, 30), "Midday"},  {QDate(2024, 11, 30), "Night"},
+                                         {QDate(2024, 12, 1), "Midday"},   {QDate(2024, 12, 1), "Evening"}};
+    QCOMPARE(MissingDrawings(profile.Game, drawings, FirstDrawing::EveryDrawingDay), expected);
+
+    // Five Up draws Monday to Saturday: its Sunday is no missing drawing.
+    const GameDefinition five = Parsed(FiveDigits, QStringLiteral("fiveup")).Game;
+    QCOMPARE(MissingDrawings(
+                 five, {drawing(QDate(2024, 11, 29), "Evening"), drawing(QDate(2024, 12, 3), "Evening")},
+                 FirstDrawing::EveryDrawingDay),
+             (QList<MissingDrawing>{{QDate(2024, 11, 30), "Evening"}, {QDate(2024, 12, 2), "Evening"}}));
+}
+
+void GameFileTests::aDigitGamesPrizesPayItsTickets() {
+    const QByteArray text =
+        TwoDigitsThreeTimes +
+        "price = 1\n"
+        "prizes = [\n"
+        "  { play = \"straight\", prize = 50 },\n"
+        "  { play = \"box\", ways = 2, prize = 25 },\n"
+        "  { play = \"straight/box\", ways = 2, hit = \"straight\", prize = \"37.50\" },\n"
+        "  { play = \"straight/box\", ways = 2, hit = \"box\", prize = \"unknown\" },\n"
+        "]\n"
+        "prize_sources = [{ title = \"A prize chart\" }]\n";
+    const ProgramProfile profile = GameFileProfile(Parsed(text, QStringLiteral("duodaily")));
+    const PrizeTable& table = profile.Game.Periods.Known.first().Prizes;
+    QCOMPARE(table.TicketPriceCents, 100);
+    QCOMPARE(table.Tiers.size(), 4);
+    QCOMPARE(table.Tiers[1].Play, DigitPlay::Box);
+    QCOMPARE(table.Tiers[1].Ways, 2);
+    QCOMPARE(table.Tiers[2].Hit, DigitHit::Exact);
+    QCOMPARE(table.Tiers[2].AmountCents, 3750);
+    QCOMPARE(table.Tiers[3].Kind, PrizeKind::Unknown);
+
+    // Checked as straight plays: 42 wins its straight, 24 matches the box of 42 but a straight play
+    // pays nothing for it.
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(Write(folder.filePath("history.txt"), "12/01/2024,Night,42\n12/02/2024,Midday,77\n"));
+    QCOMPARE(RunIn(profile, folder, {"--import", "history.txt"}).Code, 0);
+    QVERIFY(Write(folder.filePath("t.csv"), "42\n24\n"));
+    const Run straight = RunIn(profile, folder, {"--check-tickets", "t.csv", "--csv"});
+    QCOMPARE(straight.Code, 0);
+    QVERIFY2(straight.Out.contains("\n42,straight,,1,$50,50.00"), qPrintable(straight.Out));
+    QVERIFY2(straight.Out.contains("\n24,box,,1,,"), qPrintable(straight.Out));
 }
 
 void GameFileTests::twoGamesNeverShareADataFile() {

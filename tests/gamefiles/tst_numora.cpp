@@ -47,6 +47,14 @@ void NumoraTests::answersBeforeAnyWindow_data() {
     QTest::newRow("a good game file, then a command")
         << good << QStringList{"--game", "x.toml", "--bogus"} << 2 << QString()
         << "numora --game x.toml: unknown option \"--bogus\"";
+    const QByteArray digits =
+        "name = \"D\"\nfamily = \"digit\"\ndigits = 2\ndrawings = [\"Midday\", \"Evening\", \"Night\"]\n"
+        "data_file = \"D.sqlite\"\n";
+    QTest::newRow("a digit game's file") << digits << QStringList{"--game", "x.toml", "--version"} << 0
+                                         << "numora --game x.toml " << QString();
+    QTest::newRow("a digit game of six digits")
+        << QByteArray(digits).replace("digits = 2", "digits = 6") << QStringList{"--game", "x.toml"} << 2
+        << QString() << "numora: x.toml: line 3: digits = 6: a digit game draws 2 to 5 digits\n";
     QTest::newRow("the shipped game") << QByteArray() << QStringList{"megamillions", "--version"} << 0
                                       << "numora megamillions " << QString();
     QTest::newRow("the list names the shipped game")

@@ -46,4 +46,21 @@ bonus = 12
 data_file = "EightFifty.sqlite"
 )";
 
+// A digit game this project never names: two digits, drawn three times a day, every day.
+inline const QByteArray TwoDigitsThreeTimes = R"(name = "Duo Daily"
+family = "digit"
+digits = 2
+drawings = ["Midday", "Evening", "Night"]
+data_file = "DuoDaily.sqlite"
+)";
+
+// Five digits, one drawing a day, Monday to Saturday.
+inline const QByteArray FiveDigits = R"(name = "Five Up"
+family = "digit"
+digits = 5
+drawings = ["Evening"]
+days = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+data_file = "FiveUp.sqlite"
+)";
+
 } // namespace numora::testing

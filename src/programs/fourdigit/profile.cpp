@@ -77,6 +77,7 @@ WindowTexts Window() {
 
 DigitLayout Digit() {
     DigitLayout l;
+    l.FirstDrawingOnWeekdaysOnly = true;
     l.Digits = 4;
     l.Straights = 10000;
     l.ProgressMaximum = 9999;
@@ -93,6 +94,9 @@ DigitLayout Digit() {
     l.CaptionOnEveryShow = false;
     l.StartWaitsForSimulator = true;
     l.HasPastYear = true;
+    l.PastYearMarked = {QStringLiteral("Evening")};
+    l.PastYearMarks = {QStringLiteral(" (E)")};
+    l.PastYearOtherMark = QStringLiteral(" (M)");
     l.PrintWithHistory = true;
     l.NeverWonMessage = QStringLiteral("No history info - that number has never won");
     l.CheckPrompt = QStringLiteral("Enter the number you'd like to check");
@@ -116,8 +120,7 @@ EntryDialogTexts Entry() {
     t.BoxesCaption = QStringLiteral("Enter Winning Numbers Below");
     t.DateAtOpening = QStringLiteral("Click date above");
     t.BoxCaptions = BallCaptions(4);
-    t.MiddayCaption = QStringLiteral("Mid-Day");
-    t.EveningCaption = QStringLiteral("Evening");
+    t.DrawingCaptions = {QStringLiteral("Mid-Day"), QStringLiteral("Evening")};
     t.BoxMessages = Repeated(QStringLiteral("Only Numbers from 0 - 9 are allowed!"), 4);
     t.ConfirmSentence = QStringLiteral("The {instance} drawing of {numbers} for {date} has been added");
     t.BoxFontFamily = QStringLiteral("Arial");
@@ -126,6 +129,7 @@ EntryDialogTexts Entry() {
 
 SearchDialogTexts Search() {
     SearchDialogTexts t;
+    t.FirstChoiceOnWeekdaysOnly = true;
     t.Caption = QStringLiteral("Search for winning results by date");
     t.CalendarCaption = QStringLiteral("Click date to Search");
     t.BoxesCaptionAtOpening = QStringLiteral("Winning Numbers below");
@@ -134,8 +138,7 @@ SearchDialogTexts Search() {
     t.CalendarNote = QStringLiteral("Drawings Held Daily");
     t.CalendarNoteName = QStringLiteral("Label10");
     t.BoxCaptions = BallCaptions(4);
-    t.MiddayCaption = QStringLiteral("Mid - Day");
-    t.EveningCaption = QStringLiteral("Evening");
+    t.DrawingCaptions = {QStringLiteral("Mid - Day"), QStringLiteral("Evening")};
     t.FutureDateIcon = MessageIcon::Warning;
     t.NoChoiceIcon = MessageIcon::Information;
     return t;

@@ -40,11 +40,6 @@ GameFileReading ReadCheckedGame(const QString& path, const QStringList& folders)
     auto* file = std::get_if<GameFile>(&reading);
     if (!file)
         return reading;
-    // The digit games' windows are laid out from their compiled programs' tables so far.
-    if (file->Game.IsDigitGame())
-        return GameFileError{path, 0,
-                             QStringLiteral("family = \"digit\": numora runs ball games; a digit game's file "
-                                            "is read, but its window cannot be made from it yet")};
     QList<const GameDefinition*> others{&BonusballDefinition(),  &FourdigitDefinition(),
                                         &ThreedigitDefinition(), &SixballDefinition(),
                                         &FiveballDefinition(),   &PowerballDefinition()};

@@ -1,6 +1,9 @@
 #include "programs/numora/gameprofile.h"
 
+#include "core/drawingcheck.h"
 #include "programs/profileparts.h"
+
+#include <QSet>
 
 namespace numora {
 
@@ -136,10 +139,170 @@ PickTexts Picks(const GameDefinition& g) {
     return p;
 }
 
+// Digit games. Their lists are read in a fixed-pitch font: every line starts with one space and the
+// number, and its count starts in the same character column whatever the game's digits, so that
+// the headings over the list stand over their values.
+constexpr int CountColumn = 14;
+constexpr int DateGap = 6;
+
+int CountGap(const GameDefinition& g) {
+    return CountColumn - 1 - g.BallCount;
+}
+
+// "Midday, Evening or Night".
+QString DrawingNamesJoined(const GameDefinition& g, const QString& last) {
+    QStringList names;
+    for (const QString& instance : g.Instances)
+        names << DrawingNameOf(instance);
+    if (names.size() < 2)
+        return names.value(0);
+    const QString lastName = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QLatin1Char(' ') + last + QLatin1Char(' ') + lastName;
+}
+
+// The past year's list marks each drawing with its name's first letter, or its place in the day
+// where two names share one; a game of one drawing a day needs no mark.
+void SetPastYearMarks(DigitLayout& l, const GameDefinition& g) {
+    if (g.Instances.size() < 2)
+        return;
+    QStringList initials;
+    for (const QString& instance : g.Instances)
+        initials << instance.left(1).toUpper();
+    const bool distinct = QSet<QString>(initials.begin(), initials.end()).size() == initials.size();
+    for (int i = 0; i < g.Instances.size(); ++i) {
+        l.PastYearMarked << g.Instances[i];
+        l.PastYearMarks << QStringLiteral(" (%1)").arg(distinct ? initials[i] : QString::number(i + 1));
+    }
+}
+
+DigitLayout Digit(const GameDefinition& g) {
+    const int digits = g.BallCount;
+    int straights = 1;
+    for (int i = 0; i < digits; ++i)
+        straights *= 10;
+    const QString zeros(digits, QLatin1Char('0'));
+    const QString nines(digits, QLatin1Char('9'));
+    DigitLayout l;
+    l.Digits = digits;
+    l.Straights = straights;
+    l.ProgressMaximum = straights - 1;
+    l.Lead = 1;
+    l.StraightGap1 = CountGap(g);
+    l.StraightGap2 = DateGap;
+    l.StraightGap1Wide = CountGap(g) - 1;
+    l.StraightGap2Wide = DateGap - 1;
+    l.DigitHeading = QStringLiteral("Digits sorted by most drawn...");
+    l.DigitGap1 = CountColumn - 2;
+    l.DigitGap2 = DateGap;
+    l.DigitLineHasDate = true;
+    l.HistoryInstruction = QStringLiteral("%1 numbers sorted by most drawn").arg(g.GameName);
+    l.StartWaitsForSimulator = true;
+    // Past Year rather than the overdue list: the overdue table's exchange sort grows with the
+    // square of the straight numbers, far too slow for 5 digits.
+    l.HasPastYear = true;
+    SetPastYearMarks(l, g);
+    l.PrintWithHistory = true;
+    l.NeverWonMessage = QStringLiteral("That number has never been drawn in %1").arg(g.GameName);
+    l.CheckPrompt = QStringLiteral("Enter the %1-digit number you'd like to check").arg(digits);
+    l.CheckTitle = QStringLiteral("Check a number of %1").arg(g.GameName);
+    l.CheckRangeMessage = QStringLiteral("Please enter a number between %1 and %2").arg(zeros, nines);
+    l.CheckMaximum = straights - 1;
+    l.CheckGap = CountGap(g);
+    l.PrintHeading = QStringLiteral("Number");
+    l.PrintHeadingUnderline = QStringLiteral("______");
+    l.TimesColumn = 20;
+    l.LastDateColumn = 40;
+    l.CountColumn = 25;
+    l.DateColumn = 45;
+    return l;
+}
+
+WindowTexts DigitWindow(const GameDefinition& g) {
+    WindowTexts t = Window(g);
+    t.Overdue.clear();
+    t.OverdueTip.clear();
+    t.SuperPick.clear();
+    t.SuperPickTip.clear();
+    t.ListColumns.clear();
+    t.BonusListColumns.clear();
+    t.PastYear = QStringLiteral("Past Year");
+    t.CheckEntryTip = QStringLiteral("Check whether a number has been drawn");
+    t.PrintMenuEntry = QStringLiteral("Print Top 50 Straight Winners");
+    t.CancelButton = QStringLiteral("Quit");
+    t.ListHeaders = {{QStringLiteral("Label5(0)"), QStringLiteral("Number"), 0},
+                     {QStringLiteral("Label6(0)"), QStringLiteral("Times drawn"), CountColumn - 3},
+                     {QStringLiteral("DateLbl(1)"), QStringLiteral("Last drawn"), CountColumn + 6}};
+    t.LogoWidth = 120;
+    return t;
+}
+
+EntryDialogTexts DigitEntry(const GameDefinition& g) {
+    EntryDialogTexts t = Entry(g);
+    t.BoxesCaption = QStringLiteral("Enter the winning %1 digits").arg(g.GameName);
+    t.DateAtOpening = QStringLiteral("Click a date above");
+    t.DrawingCaptions.clear();
+    for (const QString& instance : g.Instances)
+        t.DrawingCaptions << DrawingNameOf(instance);
+    t.NoDrawingChosen =
+        QStringLiteral("Please choose the %1 drawing").arg(DrawingNamesJoined(g, QStringLiteral("or")));
+    t.ConfirmSentence = QStringLiteral("The {instance} drawing of {numbers} for {date} has been added");
+    t.NumberSeparator.clear();
+    return t;
+}
+
+SearchDialogTexts DigitSearch(const GameDefinition& g, const EntryDialogTexts& entry) {
+    SearchDialogTexts t = Search(g);
+    t.DateAtOpening = entry.DateAtOpening;
+    t.DrawingCaptions = entry.DrawingCaptions;
+    t.NoDrawingChosen = entry.NoDrawingChosen;
+    t.CalendarNote = QStringLiteral("Drawings: %1").arg(DrawingNamesJoined(g, QStringLiteral("and")));
+    return t;
+}
+
+SimulatorProfile DigitSimulator(const GameDefinition& g) {
+    SimulatorProfile s = Simulator();
+    s.Instruction = QStringLiteral("Straight numbers sorted by most drawn");
+    s.ResetGamesCaption = QStringLiteral("Drawings:");
+    s.KeepsSimRunning = true;
+    s.Lead = 1;
+    s.Gap1 = CountGap(g);
+    s.Gap2 = DateGap;
+    return s;
+}
+
+PickTexts DigitPicks(const GameDefinition& g) {
+    PickTexts p;
+    p.QuickHeadline = QStringLiteral("Here is your Quick Pick!");
+    p.QuickInstruction = QStringLiteral("Quick Pick Numbers History");
+    p.QuickGames = QStringLiteral("Quick Pick");
+    p.FocusPickButton = true;
+    p.PausedDigits = g.BallCount;
+    p.StraightLead = 1;
+    p.StraightGap1 = CountGap(g);
+    p.StraightGap2 = DateGap;
+    p.DigitLead = 1;
+    p.DigitGap1 = CountColumn - 2;
+    p.DigitLineHasCount = true;
+    p.DigitGap2 = DateGap;
+    return p;
+}
+
 } // namespace
 
 ProgramProfile GameFileProfile(const GameFile& file) {
     const GameDefinition& g = file.Game;
+    if (g.IsDigitGame()) {
+        const EntryDialogTexts entry = DigitEntry(g);
+        return ProgramProfile{.Game = g,
+                              .Window = DigitWindow(g),
+                              .Ball = {},
+                              .Digit = Digit(g),
+                              .Entry = entry,
+                              .Search = DigitSearch(g, entry),
+                              .Simulator = DigitSimulator(g),
+                              .Picks = DigitPicks(g),
+                              .Files = {}};
+    }
     return ProgramProfile{.Game = g,
                           .Window = Window(g),
                           .Ball = Ball(g),

@@ -70,6 +70,7 @@ WindowTexts Window() {
 
 DigitLayout Digit() {
     DigitLayout l;
+    l.FirstDrawingOnWeekdaysOnly = true;
     l.Digits = 3;
     l.Straights = 1000;
     l.ProgressMaximum = 999;
@@ -109,8 +110,7 @@ EntryDialogTexts Entry() {
     t.BoxesCaption = QStringLiteral("Enter Winning Numbers below");
     t.DateAtOpening = QStringLiteral("Click Date Above");
     t.BoxCaptions = BallCaptions(3);
-    t.MiddayCaption = QStringLiteral("Mid - Day");
-    t.EveningCaption = QStringLiteral("Evening");
+    t.DrawingCaptions = {QStringLiteral("Mid - Day"), QStringLiteral("Evening")};
     t.BoxMessages = Repeated(QStringLiteral("Only Numbers from 0 - 9 are allowed!"), 3);
     t.ConfirmSentence = QStringLiteral("The {instance} drawing of {numbers} for {date} has been added");
     t.BoxFontFamily = QStringLiteral("Arial");
@@ -121,6 +121,7 @@ EntryDialogTexts Entry() {
 
 SearchDialogTexts Search() {
     SearchDialogTexts t;
+    t.FirstChoiceOnWeekdaysOnly = true;
     t.Caption = QStringLiteral("Search for winning results by date");
     t.CalendarCaption = QStringLiteral("Click date to Search");
     t.BoxesCaptionAtOpening = QStringLiteral("Winning Numbers below");
@@ -129,8 +130,7 @@ SearchDialogTexts Search() {
     t.CalendarNote = QStringLiteral("Drawings Held Daily");
     t.CalendarNoteName = QStringLiteral("Label10");
     t.BoxCaptions = BallCaptions(3);
-    t.MiddayCaption = QStringLiteral("Mid - Day");
-    t.EveningCaption = QStringLiteral("Evening");
+    t.DrawingCaptions = {QStringLiteral("Mid - Day"), QStringLiteral("Evening")};
     return t;
 }
 

@@ -64,9 +64,11 @@ QStringList KnownLayouts(const GameDefinition& game, const HistoryFileProfile& f
     if (game.IsBallGame())
         add(HistoryFormat::DateParts,
             QStringLiteral("%1,6,5,2020,%2").arg(game.GameName, sample.join(QLatin1Char(','))));
-    add(HistoryFormat::Headerless, game.IsDigitGame()
-                                       ? QStringLiteral("6/5/2020,Evening,") + sample.join(QString())
-                                       : QStringLiteral("6/5/2020,") + sample.join(QLatin1Char(',')));
+    add(HistoryFormat::Headerless,
+        game.IsDigitGame()
+            ? QStringLiteral("6/5/2020,%1,").arg(game.Instances.value(game.Instances.size() - 1)) +
+                  sample.join(QString())
+            : QStringLiteral("6/5/2020,") + sample.join(QLatin1Char(',')));
     return layouts;
 }
 

@@ -23,14 +23,15 @@ qint64 HistoryFile::OtherPeriodCount() const {
 }
 
 qint64 DrawingSlot(const GameDefinition& game, const Drawing& drawing) {
+    // Up to four drawings a day, and a place after them for a name the game does not know.
     qint64 instance = 0;
     if (game.IsDigitGame()) {
-        instance = 2;
+        instance = 7;
         for (int i = 0; i < game.Instances.size(); ++i)
             if (game.Instances.at(i).compare(drawing.Instance, Qt::CaseInsensitive) == 0)
                 instance = i;
     }
-    return drawing.GameDate.toJulianDay() * 4 + instance;
+    return drawing.GameDate.toJulianDay() * 8 + instance;
 }
 
 namespace {
@@ -57,11 +58,6 @@ QString DrawingName(const GameDefinition& game, const Drawing& drawing) {
 }
 
 namespace {
-
-QString InstanceLabel(const QString& instance) {
-    return instance.compare(QLatin1String("MidDay"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Mid-Day")
-                                                                               : instance;
-}
 
 class FileReading {
 public:
@@ -99,7 +95,7 @@ public:
             NoteDate(drawing.GameDate);
             const QString label =
                 game_.IsDigitGame() && several
-                    ? QStringLiteral("the %1 drawing: ").arg(InstanceLabel(drawing.Instance))
+                    ? QStringLiteral("the %1 drawing: ").arg(DrawingNameOf(drawing.Instance))
                     : QString();
             const GamePeriod* period = game_.Periods.PeriodOf(drawing.GameDate);
             if (drawing.GameDate <= today_ && !game_.Periods.IsEmpty()) {

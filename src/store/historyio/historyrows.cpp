@@ -43,10 +43,12 @@ QString PlainInstance(const QString& text) {
 QString KnownInstance(const GameDefinition& game, const QString& text) {
     const QString plain = PlainInstance(text);
     for (const QString& instance : game.Instances)
-        if (instance.toLower() == plain)
+        if (PlainInstance(instance) == plain)
             return instance;
-    if (plain == QLatin1String("eve") && game.Instances.size() > 1)
-        return game.Instances.at(1);
+    // "Eve", as some pages shorten it.
+    for (const QString& instance : game.Instances)
+        if (plain == QLatin1String("eve") && PlainInstance(instance).startsWith(plain))
+            return instance;
     return {};
 }
 
@@ -455,7 +457,7 @@ private:
             out.Reasons << DateReason(dateText);
         drawing.Instance = KnownInstance(game_, instance);
         if (drawing.Instance.isEmpty())
-            out.Reasons << QStringLiteral("it names neither the Mid-Day nor the Evening drawing");
+            out.Reasons << QStringLiteral("it names ") + NoneOfTheDrawingsText(game_);
         const QString digits = pieces.size() == 1 ? pieces.first() : pieces.join(QString());
         static const QRegularExpression plain(QStringLiteral("^\\d+$"));
         if (!plain.match(digits).hasMatch() || digits.size() != game_.BallCount ||
@@ -502,7 +504,10 @@ std::unique_ptr<RowReader> ColumnsReader(const GameDefinition& game, const QStri
         return nullptr;
     }
     if (game.IsDigitGame() && instance < 0) {
-        fatal = QStringLiteral("no column tells the Mid-Day from the Evening drawing");
+        fatal = game.Instances.size() == 2
+                    ? QStringLiteral("no column tells the %1 from the %2 drawing")
+                          .arg(DrawingNameOf(game.Instances.first()), DrawingNameOf(game.Instances.last()))
+                    : QStringLiteral("no column tells which drawing of the day a row holds");
         return nullptr;
     }
     return std::make_unique<BallColumnsReader>(game, balls, bonus, instance);

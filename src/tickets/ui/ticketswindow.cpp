@@ -81,7 +81,8 @@ void TicketsWindow::MakeTicketList() {
     TicketEntry->setObjectName(QStringLiteral("TicketEntry"));
     TicketEntry->setAccessibleName(QStringLiteral("Ticket to add"));
     TicketEntry->setToolTip(
-        game_.IsDigitGame() ? QStringLiteral("The digits as one number, such as 0427")
+        game_.IsDigitGame()
+            ? QStringLiteral("The digits as one number, such as %1").arg(DigitTicketExample(game_.BallCount))
         : game_.HasBonusBall()
             ? QStringLiteral("The numbers separated by spaces or commas, the bonus number last (after a + if "
                              "you like)")
