@@ -96,8 +96,8 @@ QString DrawingProblemText(const GameDefinition& game, const Drawing& drawing,
 }
 
 QString DrawingNameOf(const QString& instance) {
-    return instance.compare(QLatin1String("MidDay"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Mid-Day")
-                                                                               : instance;
+    // Only the compiled games' own stored name: a game file's "Midday" is written as it is.
+    return instance == QLatin1String("MidDay") ? QStringLiteral("Mid-Day") : instance;
 }
 
 QString NoneOfTheDrawingsText(const GameDefinition& game) {

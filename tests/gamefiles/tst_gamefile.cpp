@@ -155,9 +155,10 @@ void GameFileTests::badFiles_data() {
     QTest::newRow("five drawings a day")
         << QByteArray(digit + "digits = 3\ndrawings = [\"A\", \"B\", \"C\", \"D\", \"E\"]\n" + tail)
         << "x.toml: line 4: drawings: 5 drawings a day are too many; " + shape;
-    QTest::newRow("a drawing without a name")
-        << QByteArray(digit + "digits = 3\ndrawings = [\"Day\", \" \"]\n" + tail)
-        << "x.toml: line 4: drawings: \" \" is no drawing's name: up to 20 letters, digits, spaces and "
+    QTest::newRow("a drawing's name of other signs")
+        << QByteArray(digit + "digits = 3\ndrawings = [\"Day\", \"Day/Night\"]\n" + tail)
+        << "x.toml: line 4: drawings: \"Day/Night\" is no drawing's name: up to 20 letters, digits, spaces "
+           "and "
            "\"-\"";
     QTest::newRow("a ball game with drawings")
         << QByteArray("name = \"X\"\nfamily = \"ball\"\nnumbers = 5\npool = 30\ndrawings = [\"Day\"]\n" +
